@@ -1,0 +1,54 @@
+#include "app/otazky.h"
+
+#include <QTextStream>
+#include <atomic>
+
+namespace {
+Vzdavajici_otazky vychozi;
+std::atomic<Otazky*> nainstalovane{nullptr};
+
+void Vypsat(const QString& nazev_okna, const QString& text)
+{
+    QTextStream err(stderr);
+    err << nazev_okna << ": " << QString(text).replace(u'\r', u' ') << Qt::endl;
+}
+}  // namespace
+
+Otazky& otazky()
+{
+    Otazky* o = nainstalovane.load();
+    return o ? *o : vychozi;
+}
+
+void Nastavit_otazky(Otazky* o) { nainstalovane.store(o); }
+
+bool Zkusit_znovu(const QString& nazev_okna, const QString& text)
+{
+    return otazky().Zeptat_se(nazev_okna, text, Typ_zpravy::chyba, Tlacitka::ano_ne) == Odpoved::ano;
+}
+
+void Oznamit(const QString& nazev_okna, const QString& text, Typ_zpravy typ)
+{
+    otazky().Zeptat_se(nazev_okna, text, typ, Tlacitka::ok);
+}
+
+int Vzdavajici_otazky::Zobrazit_zpravu(const QString& nazev_okna, const QString& text_zpravy, Typ_zpravy,
+                                       const QStringList&, int vychozi_zruseni)
+{
+    Vypsat(nazev_okna, text_zpravy);
+    return vychozi_zruseni;
+}
+
+Odpoved Vzdavajici_otazky::Zeptat_se(const QString& nazev_okna, const QString& text, Typ_zpravy, Tlacitka tlacitka)
+{
+    Vypsat(nazev_okna, text);
+    switch (tlacitka) {
+    case Tlacitka::ok: return Odpoved::ok;
+    case Tlacitka::ano_ne: return Odpoved::ne;
+    case Tlacitka::ano_ne_zrusit: return Odpoved::zrusit;
+    }
+    return Odpoved::ne;
+}
+
+QString Vzdavajici_otazky::Soubor_k_otevreni(const QString&, const QString&) { return {}; }
+QString Vzdavajici_otazky::Soubor_k_ulozeni(const QString&, const QString&) { return {}; }

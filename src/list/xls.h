@@ -1,0 +1,29 @@
+#pragma once
+// The list workbook: an Excel 97-2003 (BIFF8) file with one worksheet of text cells.
+// Nothing else in the program knows the file format.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace xls {
+
+// The first worksheet's used range. Every row has exactly `pocet_sloupcu` cells; cells that are
+// not text come back as the text a user would have typed (an integer without decimals, a double
+// in its shortest form, a date as "yyyy-mm-dd"); empty cells are empty strings.
+struct List {
+    QVector<QStringList> radky;
+    int pocet_sloupcu = 0;
+};
+
+// Reads the first worksheet of the workbook at `cesta`. On failure returns false and, when
+// `chyba` is given, a short reason in Czech (for example "soubor není sešit Excelu 97-2003").
+bool Precist(const QString& cesta, List& vysledek, QString* chyba = nullptr);
+
+// Writes `radky` as the one worksheet of a new workbook, every non-empty cell as a text cell.
+// The used range is radky.size() rows by `pocet_sloupcu` columns. The file is written to a
+// temporary file in the target folder and renamed over `cesta` only when complete, so a failure
+// leaves a previous file whole. On failure returns false and, when given, fills `chyba`.
+bool Zapsat(const QString& cesta, const QVector<QStringList>& radky, int pocet_sloupcu, QString* chyba = nullptr);
+
+}  // namespace xls
