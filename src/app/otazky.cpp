@@ -6,12 +6,6 @@
 namespace {
 Vzdavajici_otazky vychozi;
 std::atomic<Otazky*> nainstalovane{nullptr};
-
-void Vypsat(const QString& nazev_okna, const QString& text)
-{
-    QTextStream err(stderr);
-    err << nazev_okna << ": " << QString(text).replace(u'\r', u' ') << Qt::endl;
-}
 }  // namespace
 
 Otazky& otazky()
@@ -30,6 +24,14 @@ bool Zkusit_znovu(const QString& nazev_okna, const QString& text)
 void Oznamit(const QString& nazev_okna, const QString& text, Typ_zpravy typ)
 {
     otazky().Zeptat_se(nazev_okna, text, typ, Tlacitka::ok);
+}
+
+void Vzdavajici_otazky::Vypsat(const QString& nazev_okna, const QString& text) const
+{
+    if (tiche)
+        return;
+    QTextStream err(stderr);
+    err << nazev_okna << ": " << QString(text).replace(u'\r', u' ') << Qt::endl;
 }
 
 int Vzdavajici_otazky::Zobrazit_zpravu(const QString& nazev_okna, const QString& text_zpravy, Typ_zpravy,

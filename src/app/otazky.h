@@ -42,9 +42,14 @@ void Oznamit(const QString& nazev_okna, const QString& text, Typ_zpravy typ);
 // and prints the text to stderr; used by kinotrax-cli and as the fallback before anything is set.
 class Vzdavajici_otazky : public Otazky {
 public:
+    explicit Vzdavajici_otazky(bool tiche = false) : tiche(tiche) {}
     int Zobrazit_zpravu(const QString& nazev_okna, const QString& text_zpravy, Typ_zpravy typ,
                         const QStringList& nazvy_tlacitek, int vychozi_zruseni) override;
     Odpoved Zeptat_se(const QString& nazev_okna, const QString& text, Typ_zpravy typ, Tlacitka tlacitka) override;
     QString Soubor_k_otevreni(const QString& slozka, const QString& filtr) override;
     QString Soubor_k_ulozeni(const QString& vychozi_cesta, const QString& filtr) override;
+
+private:
+    void Vypsat(const QString& nazev_okna, const QString& text) const;
+    bool tiche;  // when the caller reports the outcome itself
 };

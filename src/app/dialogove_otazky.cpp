@@ -1,0 +1,121 @@
+#include "app/dialogove_otazky.h"
+
+#include "app/zprava_f.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+
+namespace {
+// Runs `krok` in the GUI thread and returns its result; a worker blocks until it is done.
+template <class Krok>
+auto V_hlavnim_vlakne(Krok krok) -> decltype(krok())
+{
+    QCoreApplication* aplikace = QCoreApplication::instance();
+    if (!aplikace || QThread::currentThread() == aplikace->thread())
+        return krok();
+    decltype(krok()) vysledek{};
+    QMetaObject::invokeMethod(aplikace, [&] { vysledek = krok(); }, Qt::BlockingQueuedConnection);
+    return vysledek;
+}
+
+QMessageBox::Icon Ikona_boxu(Typ_zpravy typ)
+{
+    switch (typ) {
+    case Typ_zpravy::varovani: return QMessageBox::Warning;
+    case Typ_zpravy::chyba: return QMessageBox::Critical;
+    case Typ_zpravy::informace: return QMessageBox::Information;
+    case Typ_zpravy::otazka: return QMessageBox::Question;
+    case Typ_zpravy::zadna: break;
+    }
+    return QMessageBox::NoIcon;
+}
+}  // namespace
+
+QString Qt_filtr(const QString& filtr)
+{
+    if (filtr.isEmpty())
+        return {};
+    const QStringList casti = filtr.split(u'|');
+    QStringList filtry;
+    for (qsizetype i = 0; i < casti.size(); i += 2) {
+        const QString& popis = casti[i];
+        // A description without its pattern is taken as the pattern itself.
+        const QString vzory = i + 1 < casti.size() ? casti[i + 1] : popis;
+        QStringList seznam = vzory.split(u';', Qt::SkipEmptyParts);
+        for (QString& vzor : seznam)
+            vzor = vzor.trimmed();
+        filtry << QStringLiteral("%1 (%2)").arg(popis, seznam.join(u' '));
+    }
+    return filtry.join(QLatin1String(";;"));
+}
+
+Dialogove_otazky::Dialogove_otazky(QWidget* rodic) : rodic(rodic) {}
+
+int Dialogove_otazky::Zobrazit_zpravu(const QString& nazev_okna, const QString& text_zpravy, Typ_zpravy typ,
+                                      const QStringList& nazvy_tlacitek, int vychozi_zruseni)
+{
+    return V_hlavnim_vlakne([&] {
+        // A fresh box each time: a worker's question may arrive while another box is up.
+        Zprava_f zprava(rodic);
+        return zprava.Zobrazit(nazev_okna, text_zpravy, typ, nazvy_tlacitek, vychozi_zruseni);
+    });
+}
+
+Odpoved Dialogove_otazky::Zeptat_se(const QString& nazev_okna, const QString& text, Typ_zpravy typ,
+                                    Tlacitka tlacitka)
+{
+    return V_hlavnim_vlakne([&] {
+        QMessageBox box(Ikona_boxu(typ), nazev_okna, Text_s_radky(text), QMessageBox::NoButton, rodic);
+        box.setTextFormat(Qt::PlainText);
+        QPushButton* ok = nullptr;
+        QPushButton* ano = nullptr;
+        QPushButton* ne = nullptr;
+        QPushButton* zrusit = nullptr;
+        if (tlacitka == Tlacitka::ok) {
+            ok = box.addButton(QMessageBox::Ok);
+            ok->setText(QStringLiteral("OK"));
+            box.setDefaultButton(ok);
+            box.setEscapeButton(ok);
+        } else {
+            ano = box.addButton(QMessageBox::Yes);
+            ano->setText(QStringLiteral("&Ano"));
+            ne = box.addButton(QMessageBox::No);
+            ne->setText(QStringLiteral("&Ne"));
+            box.setDefaultButton(ano);
+            box.setEscapeButton(ne);
+            if (tlacitka == Tlacitka::ano_ne_zrusit) {
+                zrusit = box.addButton(QMessageBox::Cancel);
+                zrusit->setText(QStringLiteral("Storno"));
+                box.setEscapeButton(zrusit);
+            }
+        }
+        box.exec();
+        const QAbstractButton* stisknuto = box.clickedButton();
+        if (stisknuto && stisknuto == ok)
+            return Odpoved::ok;
+        if (stisknuto && stisknuto == ano)
+            return Odpoved::ano;
+        if (stisknuto && stisknuto == ne)
+            return Odpoved::ne;
+        if (tlacitka == Tlacitka::ok)
+            return Odpoved::ok;
+        return zrusit ? Odpoved::zrusit : Odpoved::ne;
+    });
+}
+
+QString Dialogove_otazky::Soubor_k_otevreni(const QString& slozka, const QString& filtr)
+{
+    return V_hlavnim_vlakne([&] { return QFileDialog::getOpenFileName(rodic, QString(), slozka, Qt_filtr(filtr)); });
+}
+
+QString Dialogove_otazky::Soubor_k_ulozeni(const QString& vychozi_cesta, const QString& filtr)
+{
+    return V_hlavnim_vlakne([&] {
+        // The program asks about overwriting in its own words.
+        return QFileDialog::getSaveFileName(rodic, QString(), vychozi_cesta, Qt_filtr(filtr), nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    });
+}

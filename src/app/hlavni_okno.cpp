@@ -1,0 +1,522 @@
+#include "app/hlavni_okno.h"
+
+#include "app/nastaveni_programu.h"
+#include "app/otazky.h"
+#include "app/otevrit_seznam_f.h"
+#include "app/prubeh_f.h"
+#include "app/zalohy_f.h"
+#include "list/vedlejsi_soubory.h"
+#include "platforma/datova_slozka.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Popis_tlacitka {
+    const char* popisek;
+    const char* napoveda;
+    bool povoleno;  // commands that are not available yet stay disabled
+};
+
+// The top row, in order.
+const Popis_tlacitka horni_tlacitka[] = {
+    {"&Nový seznam", "Vytvoří nový seznam filmů", false},
+    {"O&tevřít", "Otevře nabídku pro otevření seznamu filmů", true},
+    {"&Přidat", "Otevře okno pro přidání filmů či seriálů", false},
+    {"&Odebrat", "Odebere označené filmy", false},
+    {"Aktuali&zovat", "Aktualizuje označené nebo všechny filmy", false},
+    {"&Nastavení", "Otevře nabídku nastavení", false},
+    {"S&ynchronizovat", "Synchronizuje filmy s webovou verzí aplikace Kinotrax", false},
+    {"S&tatistika", "Otevře statistiku aktuálně zobrazených filmů", false},
+};
+
+const char* const polozky_dalsi[] = {
+    "&Uložit",
+    "Vybrat náhodný &film (Control + H)",
+    "O&debrat a smazat soubory",
+    "Odeslat moje &hodnocení na ČSFD - bohužel kvůli změně ČSFD nejde",
+    "&Sledované složky a ignorované",
+    "&Ignorované neexistující",
+    "&Prohledat sledované složky (Control + + (1))",
+    "Ode&brat soubory/filmy chybějící na disku (Control + ě (2))",
+    "Změnit &název",
+    "Změnit originální náze&v",
+    "Pře&jmenovat soubory",
+    "Změnit &umístění souborů",
+    "&Média tohoto filmu (Control + I)",
+    "&Export / Tisk...",
+    "Vytvořit přenosnou ve&rzi",
+    "&Zálohy",
+    "&O programu",
+};
+
+QPushButton* Nove_tlacitko(const QString& popisek, const QString& napoveda, bool povoleno, QWidget* rodic)
+{
+    auto* t = new QPushButton(popisek, rodic);
+    t->setObjectName(popisek);
+    t->setToolTip(napoveda);
+    t->setEnabled(povoleno);
+    t->setFocusPolicy(Qt::TabFocus);
+    return t;
+}
+
+}  // namespace
+
+Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, QWidget* rodic)
+    : QMainWindow(rodic), seznam(n), nastaveni(n), prvni_spusteni(prvni), argument(arg)
+{
+    setWindowTitle(QStringLiteral("Kinotrax"));
+    setAcceptDrops(true);
+    for (QTimer* t : {&casovac_otevrit, &casovac_otevrit_dialog, &casovac_druha_faze, &casovac_treti_faze, &casovac_viditelnost})
+        t->setSingleShot(true);
+    casovac_otevrit.setInterval(1);
+    casovac_otevrit_dialog.setInterval(250);
+    casovac_druha_faze.setInterval(1900);
+    casovac_treti_faze.setInterval(100);
+    casovac_viditelnost.setInterval(1);
+    connect(&casovac_otevrit, &QTimer::timeout, this, [this] { Otevrit(true); });
+    connect(&casovac_otevrit_dialog, &QTimer::timeout, this, &Hlavni_okno::Zobrazit_otevrit_seznam);
+    connect(&casovac_druha_faze, &QTimer::timeout, this, &Hlavni_okno::Druha_faze);
+    connect(&casovac_treti_faze, &QTimer::timeout, this, &Hlavni_okno::Treti_faze);
+    connect(&casovac_viditelnost, &QTimer::timeout, this, &Hlavni_okno::Viditelnost_sloupcu);
+    connect(&casovac_ukladani, &QTimer::timeout, this, &Hlavni_okno::Automaticky_ulozit);
+
+    Vytvorit_ovladani();
+    Vytvorit_klavesy();
+    otevrit_f = new Otevrit_seznam_f(this);
+    zalohy_f = new Zalohy_f(this);
+    otevirani_f = new Prubeh_f(QStringLiteral("Otevírání"), QStringLiteral("Probíhá otevírání seznamu..."), this);
+
+    connect(&seznam, &Seznam::zmenenoZmeneno, this, [this](bool z) { Polozka_menu(QStringLiteral("&Uložit"))->setEnabled(z); });
+    connect(&seznam, &Seznam::predZapisem, this, [this] {
+        const QModelIndex i = mrizka->currentIndex();
+        seznam.tabulka.Zapamatovat_film(i.isValid() ? filtr->mapToSource(i).row() : -1);
+    });
+    connect(&seznam, &Seznam::poZapisu, this, [this] {
+        const int r = seznam.tabulka.Najit_zapamatovany();
+        if (r >= 0)
+            mrizka->setCurrentIndex(filtr->mapFromSource(seznam.tabulka.index(r, 0)));
+    });
+
+    // Effects of the settings read at start.
+    casovac_ukladani.setInterval(nastaveni.automaticky_ukladat_po * 60000);
+    if (nastaveni.automaticky_ukladat_prubezne)
+        casovac_ukladani.start();
+    seznam.tabulka.Nazvy_sloupcu(nastaveni);
+    Umistit_okno();
+    Vycistit(false);
+    casovac_viditelnost.start();
+    // The first-run wizard, the version check and the new-version window come before Spousteni.
+}
+
+Hlavni_okno::~Hlavni_okno() = default;
+
+void Hlavni_okno::Vytvorit_ovladani()
+{
+    auto* stred = new QWidget(this);
+    auto* svisle = new QVBoxLayout(stred);
+    auto* horni = new QHBoxLayout;
+    for (const Popis_tlacitka& p : horni_tlacitka)
+        horni->addWidget(Nove_tlacitko(QString::fromUtf8(p.popisek), QString::fromUtf8(p.napoveda), p.povoleno, stred));
+
+    tl_dalsi = Nove_tlacitko(QStringLiteral("Dal&ší..."), QString(), true, stred);
+    menu_dalsi = new QMenu(tl_dalsi);
+    for (const char* p : polozky_dalsi) {
+        QAction* a = menu_dalsi->addAction(QString::fromUtf8(p));
+        a->setObjectName(a->text());
+        a->setEnabled(false);
+    }
+    Polozka_menu(QStringLiteral("&Zálohy"))->setEnabled(true);
+    connect(Polozka_menu(QStringLiteral("&Uložit")), &QAction::triggered, this, [this] { Ulozit(Rezim_ulozeni::s_dialogem); });
+    connect(Polozka_menu(QStringLiteral("&Zálohy")), &QAction::triggered, this, &Hlavni_okno::Zobrazit_zalohy);
+    // The menu opens just below its button with the first item highlighted; a click on the
+    // button while it is open only closes it.
+    connect(tl_dalsi, &QPushButton::clicked, this, [this] {
+        if (!menu_dalsi->actions().isEmpty())
+            menu_dalsi->setActiveAction(menu_dalsi->actions().first());
+        menu_dalsi->exec(tl_dalsi->mapToGlobal(QPoint(0, tl_dalsi->height())));
+    });
+    horni->addWidget(tl_dalsi);
+    horni->addStretch();
+    horni->addWidget(Nove_tlacitko(QStringLiteral("H&rají <<"), QStringLiteral("Zavře postranní lištu s fotkami herců"), false, stred));
+    svisle->addLayout(horni);
+
+    auto* prostredni = new QHBoxLayout;
+    mrizka = new QTableView(stred);
+    mrizka->setObjectName(QStringLiteral("mrizka"));
+    filtr = new QSortFilterProxyModel(this);
+    filtr->setSourceModel(&seznam.tabulka);
+    mrizka->setModel(filtr);
+    mrizka->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mrizka->setSelectionMode(QAbstractItemView::SingleSelection);
+    mrizka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mrizka->verticalHeader()->hide();
+    mrizka->verticalHeader()->setDefaultSectionSize(20);
+    prostredni->addWidget(mrizka, 1);
+
+    auto* lista = new QVBoxLayout;
+    lista->addStretch();
+    lista->addWidget(Nove_tlacitko(QStringLiteral("ČSFD"), QStringLiteral("Otevře stránku herce na ČSFD"), false, stred));
+    lista->addWidget(Nove_tlacitko(QStringLiteral("&Kde hraje"), QStringLiteral("Zobrazí pouze filmy, ve kterých hraje vybraný herec"), false, stred));
+    prostredni->addLayout(lista);
+    svisle->addLayout(prostredni, 1);
+
+    auto* dolni = new QHBoxLayout;
+    auto* csfd = Nove_tlacitko(QStringLiteral("ČSFD"), QStringLiteral("Otevře stránku filmu na ČSFD"), false, stred);
+    csfd->setObjectName(QStringLiteral("ČSFD filmu"));
+    dolni->addWidget(csfd);
+    dolni->addWidget(Nove_tlacitko(QStringLiteral("IMDb"), QStringLiteral("Otevře stránku filmu na IMDb"), false, stred));
+    dolni->addStretch();
+    dolni->addWidget(Nove_tlacitko(QStringLiteral("Přidat so&ubor"), QStringLiteral("Otevře okno pro přidání souboru k filmu"), false, stred));
+    dolni->addWidget(Nove_tlacitko(QStringLiteral("Přehrát"), QStringLiteral("Přehraje film"), false, stred));
+    svisle->addLayout(dolni);
+    setCentralWidget(stred);
+
+    connect(Tlacitko(QStringLiteral("&Nový seznam")), &QPushButton::clicked, this, &Hlavni_okno::Novy_seznam);
+    connect(Tlacitko(QStringLiteral("O&tevřít")), &QPushButton::clicked, this, [this] {
+        if (Polozky_seznamu(nastaveni.seznamy).isEmpty())
+            Otevrit(false);
+        else
+            Zobrazit_otevrit_seznam();
+    });
+}
+
+void Hlavni_okno::Vytvorit_klavesy()
+{
+    // A key acts only while the window is usable and its target is enabled.
+    auto klavesa = [this](const QKeySequence& k, auto akce) {
+        auto* s = new QShortcut(k, this);
+        connect(s, &QShortcut::activated, this, [this, akce] {
+            if (Povoleno())
+                akce();
+        });
+    };
+    auto stisknout = [this](const QString& popisek) {
+        return [this, popisek] {
+            if (QPushButton* t = Tlacitko(popisek); t->isEnabled())
+                t->click();
+        };
+    };
+    for (const QKeySequence& k : {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_N)})
+        klavesa(k, stisknout(QStringLiteral("&Nový seznam")));
+    klavesa(QKeySequence(Qt::Key_F2), stisknout(QStringLiteral("O&tevřít")));
+    klavesa(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Tlacitko(QStringLiteral("O&tevřít"))->click(); });
+    klavesa(QKeySequence(Qt::Key_F9), [this] { tl_dalsi->click(); });
+    klavesa(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+        if (Polozka_menu(QStringLiteral("&Uložit"))->isEnabled())
+            Ulozit(Rezim_ulozeni::s_dialogem);
+    });
+    klavesa(QKeySequence(Qt::CTRL | Qt::Key_L), [this] {
+        if (Polozka_menu(QStringLiteral("&Zálohy"))->isEnabled())
+            Zobrazit_zalohy();
+    });
+    for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)})
+        klavesa(k, [this] { close(); });
+}
+
+QPushButton* Hlavni_okno::Tlacitko(const QString& popisek) const
+{
+    return findChild<QPushButton*>(popisek);
+}
+
+QAction* Hlavni_okno::Polozka_menu(const QString& popisek) const
+{
+    return menu_dalsi->findChild<QAction*>(popisek);
+}
+
+bool Hlavni_okno::Povoleno() const
+{
+    return centralWidget()->isEnabled() && !QApplication::activeModalWidget();
+}
+
+void Hlavni_okno::Povolit_okno(bool povolit)
+{
+    // The central part rather than the window itself: disabling a window disables its dialogs too.
+    centralWidget()->setEnabled(povolit);
+    if (povolit)
+        mrizka->setFocus();
+}
+
+void Hlavni_okno::Umistit_okno()
+{
+    const QRect obrazovka = screen()->availableGeometry();
+    QSize velikost(1084, 728);
+    if (nastaveni.pamatovat_velikost) {
+        if (nastaveni.velikost_x > 1083)
+            velikost.setWidth(nastaveni.velikost_x - 12);
+        velikost.setHeight(qMin(qMax(nastaveni.velikost_y, 560), obrazovka.height()));
+    }
+    resize(velikost);
+    if (nastaveni.pamatovat_pozici)
+        move(nastaveni.pozice_x, nastaveni.pozice_y);
+    else
+        move(obrazovka.center() - rect().center());
+    if (nastaveni.pamatovat_velikost && nastaveni.stav_okna == 1)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void Hlavni_okno::Viditelnost_sloupcu()
+{
+    auto ukazat = [this](Sloupec s, bool ano) { mrizka->setColumnHidden(+s, !ano); };
+    for (int c = +Sloupec::actors; c < pocet_sloupcu; ++c)
+        ukazat(Sloupec_c(c), c == +Sloupec::note);
+    ukazat(Sloupec::originalTitle, nastaveni.originalni_nazev);
+    if (nastaveni.obe_hodnoceni) {
+        ukazat(Sloupec::csfdRating, true);
+        ukazat(Sloupec::imdbRating, true);
+    } else {
+        ukazat(Sloupec::csfdRating, nastaveni.hodnoceni == 7);
+        ukazat(Sloupec::imdbRating, nastaveni.hodnoceni != 7);
+    }
+    ukazat(Sloupec::userRating, nastaveni.moje_hodnoceni);
+    ukazat(Sloupec::watched, nastaveni.zhlednuto);
+    ukazat(Sloupec::addedDate, nastaveni.sloupec_pridano);
+    ukazat(Sloupec::custom1, nastaveni.vlastni1);
+    ukazat(Sloupec::custom2, nastaveni.vlastni2);
+    ukazat(Sloupec::custom3, nastaveni.vlastni3);
+    ukazat(Sloupec::note, nastaveni.poznamka);
+}
+
+void Hlavni_okno::Aktualizovat_titulek() { setWindowTitle(seznam.Nazev_okna()); }
+
+void Hlavni_okno::Spousteni()
+{
+    if (argument.endsWith(QStringLiteral(".xls"))) {
+        seznam.k_otevreni = argument;
+        casovac_otevrit.start();
+        return;
+    }
+    if (!nastaveni.vybrat_seznam && !nastaveni.seznam.isEmpty()) {
+        seznam.k_otevreni = nastaveni.seznam;
+        casovac_otevrit.start();
+        return;
+    }
+    if (prvni_spusteni)
+        return;  // the first-run wizard takes over here
+    const QStringList seznamy = Polozky_seznamu(nastaveni.seznamy);
+    if (nastaveni.vybrat_seznam && !seznamy.isEmpty()) {
+        if (seznamy.size() == 1) {
+            seznam.k_otevreni = seznamy.first();
+            casovac_otevrit.start();
+        } else {
+            casovac_otevrit_dialog.start();
+        }
+    }
+}
+
+void Hlavni_okno::Povolit(bool vse)
+{
+    if (seznam.Pocet_filmu() == 0 || seznam.tabulka.Bunka(0, Sloupec::title).isEmpty())
+        return;
+    Polozka_menu(QStringLiteral("&Uložit"))->setEnabled(seznam.zmeneno);
+    if (vse && filtr->rowCount() > 0)
+        mrizka->setCurrentIndex(filtr->index(0, 0));
+    mrizka->setEnabled(true);
+}
+
+void Hlavni_okno::Zakazat()
+{
+    Polozka_menu(QStringLiteral("&Uložit"))->setEnabled(false);
+    mrizka->setEnabled(false);
+}
+
+void Hlavni_okno::Vycistit(bool filtry)
+{
+    if (!filtry) {
+        Tlacitko(QStringLiteral("&Nový seznam"))->setEnabled(false);
+        Zakazat();
+    }
+    // The filters join here: kept with `pamatovat_filtry`, otherwise reset.
+}
+
+void Hlavni_okno::Novy_seznam()
+{
+    if (!seznam.Pred_nahrazenim())
+        return;
+    seznam.Novy();
+    Vycistit(false);
+    Aktualizovat_titulek();
+}
+
+void Hlavni_okno::Otevrit(bool automaticky)
+{
+    if (!seznam.Pred_nahrazenim())
+        return;
+    if (!automaticky) {
+        const QString vybrany = otazky().Soubor_k_otevreni(QFileInfo(seznam.cesta).absolutePath(), QStringLiteral("xls|*.xls"));
+        if (vybrany.isEmpty())
+            return;
+        seznam.k_otevreni = vybrany;
+    }
+    casovac_viditelnost.stop();
+    if (!QFileInfo::exists(seznam.k_otevreni)) {
+        switch (seznam.Resit_chybejici_seznam()) {
+        case Seznam::Volba_chybejiciho::obnoveno: Otevrit(true); break;
+        case Seznam::Volba_chybejiciho::otevrit_jiny:
+            if (Polozky_seznamu(nastaveni.seznamy).isEmpty())
+                Otevrit(false);
+            else
+                casovac_otevrit_dialog.start();
+            break;
+        case Seznam::Volba_chybejiciho::nic: break;
+        }
+        return;
+    }
+    casovac_druha_faze.stop();
+    Vycistit(true);
+    const auto vysledek = seznam.Otevrit_soubor();
+    if (vysledek != Seznam::Vysledek_otevreni::otevreno) {
+        Zakazat();
+        return;
+    }
+    casovac_viditelnost.start();
+    if (casovac_ukladani.isActive())
+        casovac_ukladani.start();  // its full interval begins now
+    if (seznam.Pocet_filmu() == 0) {
+        Aktualizovat_titulek();
+        seznam.Nacist_sledovane_slozky_a_ignorovane();
+        Zakazat();
+        return;
+    }
+    Povolit_okno(false);
+    oteviran = true;
+    otevirani_f->show();
+    casovac_druha_faze.start();
+    Tlacitko(QStringLiteral("&Nový seznam"))->setEnabled(true);
+    Povolit(false);
+    Aktualizovat_titulek();
+}
+
+void Hlavni_okno::Druha_faze()
+{
+    oteviran = false;
+    casovac_treti_faze.start();
+}
+
+void Hlavni_okno::Treti_faze()
+{
+    casovac_viditelnost.start();
+    Zavrit_prubeh(otevirani_f);
+    activateWindow();
+    Povolit_okno(true);
+    seznam.Nacist_sledovane_slozky_a_ignorovane();
+    Povolit(true);
+}
+
+bool Hlavni_okno::Ulozit(Rezim_ulozeni rezim)
+{
+    const bool ulozeno = seznam.Ulozit(rezim);
+    Aktualizovat_titulek();
+    if (rezim != Rezim_ulozeni::pri_zavreni) {
+        if (rezim == Rezim_ulozeni::s_dialogem && mrizka->isEnabled())
+            mrizka->setFocus();
+        casovac_viditelnost.start();
+    }
+    return ulozeno;
+}
+
+void Hlavni_okno::Automaticky_ulozit()
+{
+    if (seznam.Smi_automaticky_ulozit(zalohy_f->isVisible(), false))
+        Ulozit(Rezim_ulozeni::automaticky);
+}
+
+void Hlavni_okno::Zobrazit_otevrit_seznam()
+{
+    Povolit_okno(false);
+    const auto volba = otevrit_f->Zobrazit(nastaveni.seznamy);
+    Povolit_okno(true);
+    switch (volba) {
+    case Otevrit_seznam_f::Volba::otevrit:
+        seznam.k_otevreni = otevrit_f->vybrana_cesta;
+        Otevrit(true);
+        break;
+    case Otevrit_seznam_f::Volba::zvolit_jiny: Otevrit(false); break;
+    case Otevrit_seznam_f::Volba::soubory: Prijmout_soubory(otevrit_f->soubory_k_pridani); break;
+    case Otevrit_seznam_f::Volba::nic: break;
+    }
+}
+
+void Hlavni_okno::Zobrazit_zalohy()
+{
+    Povolit_okno(false);
+    const bool obnovit = zalohy_f->Zobrazit(seznam.cesta, seznam.nikdy_neulozeny);
+    Povolit_okno(true);
+    if (!obnovit)
+        return;
+    if (!seznam.nikdy_neulozeny && !seznam.cesta.isEmpty())
+        Vytvorit_zalohu(seznam.cesta);
+    QString chyba;
+    if (!Obnovit_zalohu(zalohy_f->obnovit, &chyba))
+        Oznamit(QStringLiteral("Obnova zálohy"),
+                QStringLiteral("Nepodařilo se nakopírovat zálohu na původní místo.\rChyba: %1").arg(chyba), Typ_zpravy::chyba);
+    seznam.k_otevreni = zalohy_f->obnovit.cesta_seznamu;
+    Otevrit(true);
+}
+
+void Hlavni_okno::Prijmout_soubory(const QStringList& soubory)
+{
+    if (soubory.size() == 1 && soubory.first().endsWith(QStringLiteral(".xls"))) {
+        seznam.k_otevreni = soubory.first();
+        Otevrit(true);
+    }
+    // Other files go to the add dialog once it exists.
+}
+
+void Hlavni_okno::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasUrls())
+        e->acceptProposedAction();
+}
+
+void Hlavni_okno::dropEvent(QDropEvent* e)
+{
+    QStringList soubory;
+    for (const QUrl& u : e->mimeData()->urls())
+        if (u.isLocalFile())
+            soubory << u.toLocalFile();
+    Prijmout_soubory(soubory);
+}
+
+bool Hlavni_okno::Zapsat_nastaveni_pri_zavreni()
+{
+    const bool maximalizovane = isMaximized();
+    const QRect normalni = normalGeometry();
+    nastaveni.stav_okna = maximalizovane ? 1 : 0;
+    nastaveni.pozice_x = normalni.x();
+    nastaveni.pozice_y = normalni.y();
+    nastaveni.velikost_x = normalni.width() + 12;  // the outer width, as it was read
+    nastaveni.velikost_y = normalni.height();
+    nastaveni.seznam = seznam.cesta;
+    nastaveni.razeni_sloupec = +seznam.tabulka.Razeni_sloupec();
+    nastaveni.razeni = seznam.tabulka.Razeni() == Qt::DescendingOrder ? 1 : 0;
+    while (!Zapsat_nastaveni(Datova_slozka() + QStringLiteral("Kinotrax.ini"), nastaveni))
+        if (!Zkusit_znovu(QStringLiteral("Uložení nastavení"),
+                          QStringLiteral("Nepodařilo se uložit nastavení. Přejete si to zkusit znovu?")))
+            return false;
+    return true;
+}
+
+void Hlavni_okno::closeEvent(QCloseEvent* e)
+{
+    if (seznam.zmeneno && seznam.Pocet_filmu() > 0 && !seznam.Ulozit(Rezim_ulozeni::pri_zavreni)) {
+        e->ignore();
+        return;
+    }
+    // The hand-over to a downloaded new version joins here.
+    Zapsat_nastaveni_pri_zavreni();
+    e->accept();
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The main window: the command buttons, the program menu, the film grid and the list's lifecycle
+// (start-up choice of the list, opening in stages, saving, autosave, closing).
+
+#include "list/seznam.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+struct Nastaveni_programu;
+class QPushButton;
+class QTableView;
+class QSortFilterProxyModel;
+class QMenu;
+class Otevrit_seznam_f;
+class Zalohy_f;
+class Prubeh_f;
+
+class Hlavni_okno : public QMainWindow {
+    Q_OBJECT
+public:
+    // `prvni_spusteni`: no settings file existed. `argument`: the command-line argument, if any.
+    Hlavni_okno(Nastaveni_programu& nastaveni, bool prvni_spusteni, const QString& argument, QWidget* rodic = nullptr);
+    ~Hlavni_okno() override;
+
+    Seznam seznam;
+
+    // Which list to open after start.
+    void Spousteni();
+
+    void Novy_seznam();
+    void Otevrit(bool automaticky);
+    bool Ulozit(Rezim_ulozeni rezim);
+    void Zobrazit_otevrit_seznam();
+    void Zobrazit_zalohy();
+
+    void Povolit(bool vse);
+    void Zakazat();
+    void Vycistit(bool filtry);
+
+    // Column visibility from the settings.
+    void Viditelnost_sloupcu();
+
+    // The window counts as disabled while a dialog or the opening of a list is under way.
+    bool Povoleno() const;
+
+    // Controls, for the tests.
+    QPushButton* Tlacitko(const QString& popisek) const;
+    QAction* Polozka_menu(const QString& popisek) const;
+    QTableView* Mrizka() const { return mrizka; }
+    Otevrit_seznam_f* Dialog_otevrit() const { return otevrit_f; }
+    Zalohy_f* Dialog_zalohy() const { return zalohy_f; }
+    QTimer casovac_otevrit;         // 1 ms: opens the list to open
+    QTimer casovac_otevrit_dialog;  // 250 ms: "Otevřít seznam"
+    QTimer casovac_druha_faze;      // 1900 ms
+    QTimer casovac_treti_faze;      // 100 ms
+    QTimer casovac_viditelnost;     // 1 ms
+    QTimer casovac_ukladani;        // autosave
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void Vytvorit_ovladani();
+    void Vytvorit_klavesy();
+    void Umistit_okno();
+    void Druha_faze();
+    void Treti_faze();
+    void Automaticky_ulozit();
+    void Prijmout_soubory(const QStringList& soubory);
+    void Povolit_okno(bool povolit);
+    void Aktualizovat_titulek();
+    bool Zapsat_nastaveni_pri_zavreni();
+
+    Nastaveni_programu& nastaveni;
+    bool prvni_spusteni;
+    QString argument;
+    QTableView* mrizka = nullptr;
+    QSortFilterProxyModel* filtr = nullptr;
+    QMenu* menu_dalsi = nullptr;
+    QPushButton* tl_dalsi = nullptr;
+    Otevrit_seznam_f* otevrit_f = nullptr;
+    Zalohy_f* zalohy_f = nullptr;
+    Prubeh_f* otevirani_f = nullptr;
+    bool oteviran = false;  // stages 1-2 of opening
+};

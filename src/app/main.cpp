@@ -1,0 +1,24 @@
+#include "app/dialogove_otazky.h"
+#include "app/hlavni_okno.h"
+#include "app/nastaveni_programu.h"
+#include "app/spusteni.h"
+#include "platforma/jazyk.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    Nastavit_utf8_ctype();
+    Nastaveni_programu nastaveni;
+    const bool prvni_spusteni = Pripravit_start(QCoreApplication::applicationDirPath(), nastaveni);
+    const QStringList argumenty = app.arguments();
+    Hlavni_okno okno(nastaveni, prvni_spusteni, argumenty.value(1));
+    Dialogove_otazky otazky(&okno);
+    Nastavit_otazky(&otazky);
+    okno.show();
+    okno.Spousteni();
+    const int vysledek = app.exec();
+    Nastavit_otazky(nullptr);
+    return vysledek;
+}

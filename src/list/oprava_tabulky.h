@@ -1,0 +1,22 @@
+#pragma once
+// Bringing rows read from a workbook into the current table layout and cell forms.
+
+#include "list/tabulka_filmu.h"
+#include "list/xls.h"
+
+// Film rows of the current layout from a workbook's sheet (its first row is the header). Sheets
+// of older layouts (18, 21 or 24 columns) gain the columns added since; a sheet with some other
+// count keeps its cells where they are: missing columns are empty, cells beyond column 25 are kept
+// aside and written back. The run-time mark of every row is "0".
+std::vector<Radek_filmu> Radky_z_listu(xls::List&& list);
+
+// The sheet's rows for saving: the header captions, then columns 0-25 (and any kept extra cells)
+// of every film.
+QVector<QStringList> Radky_pro_list(const Tabulka_filmu& tabulka, const std::vector<int>& poradi);
+int Pocet_sloupcu_listu(const Tabulka_filmu& tabulka);
+
+// Removes every row whose title is empty and turns a watched cell holding exactly "Y" into "0".
+void Odmazat_prazdne_radky_a_udelat_opravu(std::vector<Radek_filmu>& radky);
+
+// Repairs cells of older forms; returns how many cells were repaired.
+int Opravit_bunky(std::vector<Radek_filmu>& radky);

@@ -1,0 +1,282 @@
+#include "list/seznam.h"
+
+#include "app/hodiny.h"
+#include "app/nastaveni_programu.h"
+#include "app/otazky.h"
+#include "list/oprava_tabulky.h"
+#include "list/razeni.h"
+#include "list/vedlejsi_soubory.h"
+#include "list/xls.h"
+#include "list/zalohy.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString pripona = QStringLiteral(".xls");
+const QString filtr = QStringLiteral("xls|*.xls");
+
+struct Popis_vedlejsiho {
+    Vedlejsi_soubor druh;
+    QStringList Seznam::*polozky;
+    QString slozka;   // "pro ...": whose folder could not be created
+    QString soubor;   // "s ...": whose file could not be written or deleted
+};
+
+const Popis_vedlejsiho vedlejsi[] = {
+    {Vedlejsi_soubor::sledovane_slozky, &Seznam::sledovane_slozky, QStringLiteral("pro sledované složky"),
+     QStringLiteral("se sledovanými složkami")},
+    {Vedlejsi_soubor::ignorovane, &Seznam::ignorovane, QStringLiteral("pro ignorované"), QStringLiteral("s ignorovanými")},
+    {Vedlejsi_soubor::ignorovane_neexistujici, &Seznam::ignorovane_neexistujici,
+     QStringLiteral("pro ignorované neexistující"), QStringLiteral("s ignorovanými neexistujícími")},
+};
+
+}  // namespace
+
+Seznam::Seznam(Nastaveni_programu& n, QObject* rodic) : QObject(rodic), nastaveni(n)
+{
+    // The remembered sort order is applied to every list opened in this run.
+    if (n.pamatovat_razeni && n.razeni_sloupec >= 0 && n.razeni_sloupec < pocet_ulozenych_sloupcu)
+        tabulka.Nastavit_razeni(Sloupec_c(n.razeni_sloupec), n.razeni == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void Seznam::Prepnout_zmeneno(bool stav, int radek)
+{
+    if (radek >= 0 && radek < Pocet_filmu())
+        tabulka.Nastavit_bunku(radek, Sloupec::date, Ted().toString(QStringLiteral("yyyyMMddhhmmss")));
+    const bool zmena = zmeneno != stav;
+    zmeneno = stav;
+    if (zmena)
+        emit zmenenoZmeneno(stav);
+}
+
+QString Seznam::Nazev_okna() const
+{
+    if (cesta.isEmpty() || nikdy_neulozeny)
+        return QStringLiteral("Kinotrax");
+    const QString jmeno = QFileInfo(cesta).fileName();
+    return jmeno.left(qMax(0, jmeno.size() - 4)) + QStringLiteral(" - Kinotrax");
+}
+
+bool Seznam::Pred_nahrazenim()
+{
+    if (zmeneno && Pocet_filmu() > 0)
+        return Ulozit(Rezim_ulozeni::pred_nahrazenim);
+    return true;
+}
+
+void Seznam::Novy()
+{
+    nikdy_neulozeny = true;
+    Prepnout_zmeneno(false, -1);
+    tabulka.Vyprazdnit();
+    sledovane_slozky.clear();
+    ignorovane.clear();
+    ignorovane_neexistujici.clear();
+}
+
+Seznam::Vysledek_otevreni Seznam::Otevrit_soubor()
+{
+    if (!QFileInfo::exists(k_otevreni))
+        return Vysledek_otevreni::chybi;
+    tabulka.Vyprazdnit();
+    sledovane_slozky.clear();
+    ignorovane.clear();
+    ignorovane_neexistujici.clear();
+
+    xls::List list;
+    while (!xls::Precist(k_otevreni, list, &posledni_chyba)) {
+        if (!Zkusit_znovu(QStringLiteral("Otevření seznamu"),
+                          QStringLiteral("Nepodařilo se otevřít seznam. Přejete si to zkusit znovu?")))
+            return Vysledek_otevreni::neotevreno;
+    }
+    posledni_chyba.clear();
+
+    std::vector<Radek_filmu> radky = Radky_z_listu(std::move(list));
+    Odmazat_prazdne_radky_a_udelat_opravu(radky);
+
+    cesta = k_otevreni;
+    nastaveni.seznamy = Posunout_na_zacatek(nastaveni.seznamy, cesta);
+    tabulka.Nazvy_sloupcu(nastaveni);
+    nikdy_neulozeny = false;
+    Prepnout_zmeneno(false, -1);
+    Nacist_ignorovane_neexistujici();
+
+    // Without a remembered order the list stays in its file's order, shown as sorted by title.
+    if (!nastaveni.pamatovat_razeni)
+        tabulka.Nastavit_razeni(Sloupec::title, Qt::AscendingOrder);
+    const int opraveno = Opravit_bunky(radky);
+    tabulka.Nahradit_radky(std::move(radky));
+    if (nastaveni.pamatovat_razeni)
+        tabulka.sort(+tabulka.Razeni_sloupec(), tabulka.Razeni());
+    if (opraveno > 0)
+        Prepnout_zmeneno(true, -1);
+    return Vysledek_otevreni::otevreno;
+}
+
+Seznam::Volba_chybejiciho Seznam::Resit_chybejici_seznam()
+{
+    const QString chybejici = k_otevreni;
+    const QVector<Zaloha> zalohy = Zalohy_seznamu(chybejici);
+    nastaveni.seznamy = Odebrat_ze_seznamu(nastaveni.seznamy, chybejici);
+    k_otevreni = Polozky_seznamu(nastaveni.seznamy).value(0);
+
+    const QString caption = QStringLiteral("Otevření seznamu");
+    if (zalohy.isEmpty()) {
+        const Odpoved o = otazky().Zeptat_se(
+            caption, QStringLiteral("Seznam v daném umístění není (") + chybejici + QStringLiteral("). Přejete si otevřít jiný?"),
+            Typ_zpravy::chyba, Tlacitka::ano_ne);
+        return o == Odpoved::ano ? Volba_chybejiciho::otevrit_jiny : Volba_chybejiciho::nic;
+    }
+    const int volba = otazky().Zobrazit_zpravu(
+        caption,
+        QStringLiteral("Seznam v daném umístění není (") + chybejici + QStringLiteral(").") + u'\r' +
+            QStringLiteral("Byla však nalezena jeho záloha, přejete si jej obnovit či otevřít jiný?"),
+        Typ_zpravy::chyba, {QStringLiteral("&Storno"), QStringLiteral("&Obnovit"), QStringLiteral("Otevřít &jiný")}, 0);
+    if (volba == 2)
+        return Volba_chybejiciho::otevrit_jiny;
+    if (volba != 1)
+        return Volba_chybejiciho::nic;
+    Zaloha nejnovejsi = zalohy.first();
+    nejnovejsi.cesta_seznamu = chybejici;
+    QString chyba;
+    if (!Obnovit_zalohu(nejnovejsi, &chyba))
+        Oznamit(QStringLiteral("Obnova zálohy"),
+                QStringLiteral("Nepodařilo se nakopírovat zálohu na původní místo.\rChyba: %1").arg(chyba), Typ_zpravy::chyba);
+    k_otevreni = chybejici;
+    return Volba_chybejiciho::obnoveno;
+}
+
+QString Seznam::Zvolit_cil(bool s_dialogem)
+{
+    if (!s_dialogem)
+        return cesta;
+    QString vychozi;
+    if (!cesta.isEmpty()) {
+        const QFileInfo info(cesta);
+        vychozi = nikdy_neulozeny ? info.absolutePath() + u'/'
+                                  : info.absolutePath() + u'/' + info.fileName().left(qMax(0, info.fileName().size() - 4));
+    }
+    for (;;) {
+        QString nazev = otazky().Soubor_k_ulozeni(vychozi, filtr);
+        if (nazev.isEmpty())
+            return {};
+        if (nazev.endsWith(pripona))
+            nazev.chop(pripona.size());
+        nazev += pripona;
+        if (!QFileInfo::exists(nazev))
+            return nazev;
+        if (otazky().Zeptat_se(QStringLiteral("Přepis seznamu"), QStringLiteral("Chcete seznam přepsat?"),
+                               Typ_zpravy::varovani, Tlacitka::ano_ne) == Odpoved::ano)
+            return nazev;
+        vychozi = nazev;
+    }
+}
+
+bool Seznam::Zapsat_sesit(const QString& cil)
+{
+    const auto& radky = tabulka.Radky();
+    if (std::any_of(radky.begin(), radky.end(), [](const Radek_filmu& r) {
+            return r[Sloupec::title].isEmpty() || r[Sloupec::watched] == u"Y";
+        })) {
+        std::vector<Radek_filmu> opravene = radky;
+        Odmazat_prazdne_radky_a_udelat_opravu(opravene);
+        tabulka.Nahradit_radky(std::move(opravene));
+    }
+
+    // Without a remembered order the file is kept sorted by title; the view keeps its own order.
+    std::vector<int> poradi;
+    if (nastaveni.pamatovat_razeni) {
+        poradi.resize(size_t(Pocet_filmu()));
+        for (int r = 0; r < Pocet_filmu(); ++r)
+            poradi[size_t(r)] = r;
+    } else {
+        poradi = Poradi_podle_sloupce(tabulka.Radky(), Sloupec::title, false);
+    }
+    return xls::Zapsat(cil, Radky_pro_list(tabulka, poradi), Pocet_sloupcu_listu(tabulka), &posledni_chyba);
+}
+
+bool Seznam::Ulozit(Rezim_ulozeni rezim)
+{
+    bool s_dialogem = rezim == Rezim_ulozeni::s_dialogem;
+    if (rezim == Rezim_ulozeni::pred_nahrazenim || rezim == Rezim_ulozeni::pri_zavreni) {
+        if (!nastaveni.automaticky_ulozit_pri_zavreni || nikdy_neulozeny) {
+            const Odpoved o = otazky().Zeptat_se(QStringLiteral("Uložení seznamu"), QStringLiteral("Chcete uložit seznam filmů?"),
+                                                 Typ_zpravy::varovani, Tlacitka::ano_ne_zrusit);
+            if (o == Odpoved::zrusit)
+                return false;
+            if (o == Odpoved::ne)
+                return true;
+            s_dialogem = true;
+        }
+    }
+    if (!s_dialogem && cesta.isEmpty())
+        s_dialogem = true;  // a list without a file can only be saved under a chosen name
+
+    for (;;) {
+        const QString cil = Zvolit_cil(s_dialogem);
+        if (cil.isEmpty())
+            return false;
+        if (nastaveni.zalohovat && !nikdy_neulozeny && Vytvorit_zalohu(cesta))
+            Prorezat_zalohy(cesta);
+        emit predZapisem();
+        const bool zapsano = Zapsat_sesit(cil);
+        if (zapsano) {
+            if (rezim != Rezim_ulozeni::pri_zavreni)
+                emit poZapisu(rezim);
+            nikdy_neulozeny = false;
+            Prepnout_zmeneno(false, -1);
+            cesta = cil;
+            nastaveni.seznamy = Posunout_na_zacatek(nastaveni.seznamy, cesta);
+            Ulozit_vedlejsi_soubory();
+            return true;
+        }
+        if (rezim != Rezim_ulozeni::pri_zavreni)
+            emit poZapisu(rezim);
+        if (!Zkusit_znovu(QStringLiteral("Uložení seznamu"),
+                          QStringLiteral("Nepodařilo se uložit seznam. Přejete si to zkusit znovu?")))
+            return false;
+    }
+}
+
+bool Seznam::Ulozit_vedlejsi_soubory()
+{
+    for (const Popis_vedlejsiho& p : vedlejsi) {
+        const QString soubor = Cesta_vedlejsiho_souboru(p.druh, cesta);
+        const QStringList& polozky = this->*p.polozky;
+        if (polozky.isEmpty()) {
+            while (QFileInfo::exists(soubor) && !QFile::remove(soubor))
+                if (!Zkusit_znovu(QStringLiteral("Smazání souboru"),
+                                  QStringLiteral("Nepodařilo se smazat soubor %1. Přejete si to zkusit znovu?").arg(p.soubor)))
+                    break;
+            continue;
+        }
+        while (!QDir().mkpath(QFileInfo(soubor).absolutePath()))
+            if (!Zkusit_znovu(QStringLiteral("Vytvoření složky"),
+                              QStringLiteral("Nepodařilo se vytvořit složku %1. Přejete si to zkusit znovu?").arg(p.slozka)))
+                return true;  // the workbook is written; the rest of the side files wait for the next save
+        while (!Zapsat_vedlejsi_soubor(soubor, polozky))
+            if (!Zkusit_znovu(QStringLiteral("Uložení souboru"),
+                              QStringLiteral("Nepodařilo se uložit soubor %1. Přejete si to zkusit znovu?").arg(p.soubor)))
+                break;
+    }
+    return true;
+}
+
+bool Seznam::Smi_automaticky_ulozit(bool zobrazeny_zalohy, bool bezi_stahovani) const
+{
+    return zmeneno && !nikdy_neulozeny && Pocet_filmu() > 0 && !zobrazeny_zalohy && !bezi_stahovani;
+}
+
+void Seznam::Nacist_sledovane_slozky_a_ignorovane()
+{
+    sledovane_slozky = Nacist_vedlejsi_soubor(Cesta_vedlejsiho_souboru(Vedlejsi_soubor::sledovane_slozky, cesta));
+    ignorovane = Nacist_vedlejsi_soubor(Cesta_vedlejsiho_souboru(Vedlejsi_soubor::ignorovane, cesta));
+}
+
+void Seznam::Nacist_ignorovane_neexistujici()
+{
+    ignorovane_neexistujici =
+        Nacist_vedlejsi_soubor(Cesta_vedlejsiho_souboru(Vedlejsi_soubor::ignorovane_neexistujici, cesta));
+}

@@ -1,0 +1,83 @@
+#include "list/vedlejsi_soubory.h"
+
+#include "platforma/cesty.h"
+#include "platforma/datova_slozka.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+QString Cesta_vedlejsiho_souboru(Vedlejsi_soubor druh, const QString& cesta_seznamu)
+{
+    QString slozka;
+    switch (druh) {
+    case Vedlejsi_soubor::sledovane_slozky: slozka = QStringLiteral("sledované složky/"); break;
+    case Vedlejsi_soubor::ignorovane: slozka = QStringLiteral("ignorované/"); break;
+    case Vedlejsi_soubor::ignorovane_neexistujici: slozka = QStringLiteral("ignorované neexistující/"); break;
+    }
+    return Datova_slozka() + slozka + Nazev_vedlejsiho_souboru(cesta_seznamu) + QStringLiteral(".dat");
+}
+
+QStringList Nacist_vedlejsi_soubor(const QString& cesta)
+{
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = soubor.readAll();
+    const auto kodovani = QStringConverter::encodingForData(data);
+    QStringDecoder dekoder(kodovani.value_or(QStringConverter::Utf8));
+    QString text = dekoder.decode(data);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QStringList radky = text.split(QStringLiteral("\r\n"));
+    if (!radky.isEmpty() && radky.last().isEmpty())
+        radky.removeLast();
+    return radky;
+}
+
+bool Zapsat_vedlejsi_soubor(const QString& cesta, const QStringList& polozky)
+{
+    QSaveFile soubor(cesta);
+    if (!soubor.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray data("\xEF\xBB\xBF");
+    for (const QString& p : polozky)
+        data += p.toUtf8() + "\r\n";
+    return soubor.write(data) == data.size() && soubor.commit();
+}
+
+QStringList Polozky_seznamu(const QString& seznamy)
+{
+    QStringList polozky = seznamy.split(u'|');
+    polozky.removeAll(QString());
+    return polozky;
+}
+
+QString Odebrat_ze_seznamu(const QString& seznamy, const QString& cesta)
+{
+    QStringList polozky = Polozky_seznamu(seznamy);
+    polozky.removeAll(cesta);
+    return polozky.isEmpty() ? QString() : polozky.join(u'|') + u'|';
+}
+
+QString Posunout_na_zacatek(const QString& seznamy, const QString& cesta)
+{
+    return cesta + u'|' + Odebrat_ze_seznamu(seznamy, cesta);
+}
+
+QStringList Zobrazene_nazvy(const QStringList& cesty)
+{
+    QStringList nazvy;
+    QHash<QString, int> pocty;
+    for (const QString& c : cesty) {
+        const QString jmeno = QFileInfo(c).fileName();
+        nazvy << jmeno.left(qMax(0, jmeno.size() - 4));
+        ++pocty[nazvy.last()];
+    }
+    for (qsizetype i = 0; i < nazvy.size(); ++i)
+        if (pocty.value(nazvy[i]) > 1)
+            nazvy[i] = cesty[i];
+    return nazvy;
+}

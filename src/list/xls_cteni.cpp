@@ -1,0 +1,592 @@
+// Reading the BIFF8 Workbook stream ourselves, record by record.
+#include "list/xls_biff8.h"
+
+#include <QDate>
+#include <QHash>
+
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-stdio.h>
+#include <gsf/gsf-input.h>
+#include <gsf/gsf-utils.h>
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace xls::biff8 {
+
+void Pripravit_gsf()
+{
+    static std::once_flag jednou;
+    std::call_once(jednou, [] { gsf_init(); });
+}
+
+namespace {
+
+enum : quint16 {
+    zaznam_bof = 0x0809,
+    zaznam_eof = 0x000A,
+    zaznam_filepass = 0x002F,
+    zaznam_datemode = 0x0022,
+    zaznam_format = 0x041E,
+    zaznam_xf = 0x00E0,
+    zaznam_boundsheet = 0x0085,
+    zaznam_sst = 0x00FC,
+    zaznam_continue = 0x003C,
+    zaznam_dimensions = 0x0200,
+    zaznam_labelsst = 0x00FD,
+    zaznam_label = 0x0204,
+    zaznam_number = 0x0203,
+    zaznam_rk = 0x027E,
+    zaznam_mulrk = 0x00BD,
+    zaznam_boolerr = 0x0205,
+};
+
+quint16 Cist16(const uchar* p)
+{
+    return quint16(p[0] | (p[1] << 8));
+}
+
+quint32 Cist32(const uchar* p)
+{
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+double Cist_double(const uchar* p)
+{
+    quint64 bity = 0;
+    for (int i = 7; i >= 0; --i)
+        bity = bity << 8 | p[i];
+    return std::bit_cast<double>(bity);
+}
+
+void Pridat_utf16(QString& s, const uchar* p, qsizetype znaku)
+{
+    const qsizetype stara = s.size();
+    s.resize(stara + znaku);
+    char16_t* cil = reinterpret_cast<char16_t*>(s.data() + stara);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(cil, p, size_t(znaku) * 2);
+    } else {
+        for (qsizetype i = 0; i < znaku; ++i)
+            cil[i] = char16_t(Cist16(p + 2 * i));
+    }
+}
+
+// The Workbook stream of a compound file.
+class Kniha {
+public:
+    explicit Kniha(const QByteArray& nazev)
+    {
+        Pripravit_gsf();
+        soubor_ = gsf_input_stdio_new(nazev.constData(), nullptr);
+        if (soubor_)
+            ole_ = gsf_infile_msole_new(soubor_, nullptr);
+        if (ole_)
+            proud_ = gsf_infile_child_by_name(ole_, "Workbook");
+    }
+    ~Kniha()
+    {
+        if (proud_)
+            g_object_unref(proud_);
+        if (ole_)
+            g_object_unref(ole_);
+        if (soubor_)
+            g_object_unref(soubor_);
+    }
+    Kniha(const Kniha&) = delete;
+    Kniha& operator=(const Kniha&) = delete;
+
+    GsfInput* Proud() const { return proud_; }
+
+private:
+    GsfInput* soubor_ = nullptr;
+    GsfInfile* ole_ = nullptr;
+    GsfInput* proud_ = nullptr;
+};
+
+// The strings of an SST record and its CONTINUE records, fed one record at a time. A string
+// may run over any number of records; each continued piece starts with its own flags byte.
+class Sst {
+public:
+    // False when the records break the format.
+    bool Zaznam(const uchar* d, qsizetype n)
+    {
+        qsizetype p = 0;
+        if (prvni_) {
+            prvni_ = false;
+            if (n < 8)
+                return false;
+            pocet_ = Cist32(d + 4);
+            p = 8;
+            retezce_.reserve(std::min<quint32>(pocet_, 1u << 20));
+        } else if (zbyva_znaku_ > 0) {
+            if (n < 1)
+                return false;
+            siroky_ = d[0] & 0x01;
+            p = 1;
+            if (!Znaky(d, n, p))
+                return false;
+            if (zbyva_znaku_ > 0)
+                return true;
+            Dokoncit();
+        }
+        Preskocit_navic(n, p);
+        while (p < n && quint32(retezce_.size()) < pocet_) {
+            // Header: characters, flags, then the sizes of formatting runs and phonetic data
+            // that follow the characters; a header never straddles records.
+            if (n - p < 3)
+                return false;
+            const quint16 znaku = Cist16(d + p);
+            const quint8 priznaky = d[p + 2];
+            p += 3;
+            zbyva_navic_ = 0;
+            if (priznaky & 0x08) {
+                if (n - p < 2)
+                    return false;
+                zbyva_navic_ += 4u * Cist16(d + p);
+                p += 2;
+            }
+            if (priznaky & 0x04) {
+                if (n - p < 4)
+                    return false;
+                zbyva_navic_ += Cist32(d + p);
+                p += 4;
+            }
+            zbyva_znaku_ = znaku;
+            siroky_ = priznaky & 0x01;
+            aktualni_ = QString();
+            aktualni_.reserve(znaku);
+            if (!Znaky(d, n, p))
+                return false;
+            if (zbyva_znaku_ > 0)
+                return true;
+            Dokoncit();
+            Preskocit_navic(n, p);
+        }
+        return true;
+    }
+
+    std::vector<QString>& Retezce() { return retezce_; }
+
+private:
+    bool Znaky(const uchar* d, qsizetype n, qsizetype& p)
+    {
+        qsizetype k;
+        if (siroky_) {
+            k = std::min<qsizetype>(zbyva_znaku_, (n - p) / 2);
+            Pridat_utf16(aktualni_, d + p, k);
+            p += 2 * k;
+        } else {
+            k = std::min<qsizetype>(zbyva_znaku_, n - p);
+            aktualni_.append(QLatin1String(reinterpret_cast<const char*>(d + p), k));
+            p += k;
+        }
+        zbyva_znaku_ -= quint32(k);
+        // A string goes on in the next record only from the very end of this one.
+        return zbyva_znaku_ == 0 || p == n;
+    }
+    void Dokoncit() { retezce_.push_back(std::move(aktualni_)); }
+    void Preskocit_navic(qsizetype n, qsizetype& p)
+    {
+        const qsizetype k = std::min<qsizetype>(zbyva_navic_, n - p);
+        p += k;
+        zbyva_navic_ -= quint32(k);
+    }
+
+    bool prvni_ = true;
+    quint32 pocet_ = 0;
+    quint32 zbyva_znaku_ = 0;  // of the string being read
+    quint32 zbyva_navic_ = 0;
+    bool siroky_ = false;
+    QString aktualni_;
+    std::vector<QString> retezce_;
+};
+
+// Records of the Workbook stream, read through a buffer rather than loaded whole: a list of
+// 20 000 films is tens of megabytes.
+class Zaznamy {
+public:
+    explicit Zaznamy(GsfInput* vstup) : vstup_(vstup), buf_(1 << 18) {}
+
+    // The next record; its data stay valid until the next call. False at the end of the
+    // stream or at a record cut short.
+    bool Dalsi(quint16& typ, const uchar*& data, qsizetype& delka)
+    {
+        if (!Mit(4))
+            return false;
+        const uchar* p = buf_.data() + zacatek_;
+        typ = Cist16(p);
+        delka = Cist16(p + 2);
+        if (!Mit(4 + delka))
+            return false;
+        data = buf_.data() + zacatek_ + 4;
+        zacatek_ += 4 + delka;
+        return true;
+    }
+
+    bool Skocit(qint64 pozice)
+    {
+        if (pozice >= pozice_bufu_ && pozice <= pozice_bufu_ + konec_) {
+            zacatek_ = qsizetype(pozice - pozice_bufu_);
+            return true;
+        }
+        if (pozice < 0 || pozice > gsf_input_size(vstup_) || gsf_input_seek(vstup_, pozice, G_SEEK_SET))
+            return false;
+        pozice_bufu_ = pozice;
+        zacatek_ = konec_ = 0;
+        return true;
+    }
+
+private:
+    bool Mit(qsizetype bajtu)
+    {
+        if (konec_ - zacatek_ >= bajtu)
+            return true;
+        std::memmove(buf_.data(), buf_.data() + zacatek_, size_t(konec_ - zacatek_));
+        pozice_bufu_ += zacatek_;
+        konec_ -= zacatek_;
+        zacatek_ = 0;
+        const qsizetype k = qsizetype(std::min<gsf_off_t>(gsf_off_t(buf_.size()) - konec_, gsf_input_remaining(vstup_)));
+        if (k > 0 && !gsf_input_read(vstup_, size_t(k), buf_.data() + konec_))
+            return false;
+        konec_ += std::max<qsizetype>(k, 0);
+        return konec_ >= bajtu;
+    }
+
+    GsfInput* vstup_;
+    std::vector<uchar> buf_;
+    qint64 pozice_bufu_ = 0;  // stream offset of buf_[0]
+    qsizetype zacatek_ = 0;
+    qsizetype konec_ = 0;
+};
+
+// An XLUnicodeString (16-bit length) at the start of `d`.
+bool Text_zaznamu(const uchar* d, qsizetype n, QString& text)
+{
+    if (n < 3)
+        return false;
+    const quint16 znaku = Cist16(d);
+    const quint8 priznaky = d[2];
+    qsizetype p = 3 + ((priznaky & 0x08) ? 2 : 0) + ((priznaky & 0x04) ? 4 : 0);
+    const qsizetype bajtu = (priznaky & 0x01) ? 2 * qsizetype(znaku) : znaku;
+    if (p + bajtu > n)
+        return false;
+    text.clear();
+    if (priznaky & 0x01)
+        Pridat_utf16(text, d + p, znaku);
+    else
+        text = QString::fromLatin1(reinterpret_cast<const char*>(d + p), znaku);
+    return true;
+}
+
+enum class Druh_cisla { cislo, datum, datum_cas, cas };
+
+// How freexl tells a date format: by its letters.
+Druh_cisla Druh_formatu(const QString& format)
+{
+    int y = 0, m = 0, d = 0, h = 0, s = 0;
+    for (QChar z : format) {
+        switch (z.toLower().unicode()) {
+        case 'y': ++y; break;
+        case 'm': ++m; break;
+        case 'd': ++d; break;
+        case 'h': ++h; break;
+        case 's': ++s; break;
+        default: break;
+        }
+    }
+    if (y && m && d && h)
+        return Druh_cisla::datum_cas;
+    if ((y && m) || (m && d))
+        return Druh_cisla::datum;
+    if ((h && m) || (m && s))
+        return Druh_cisla::cas;
+    return Druh_cisla::cislo;
+}
+
+struct Formaty {
+    std::vector<quint16> formaty_xf;
+    QHash<quint16, Druh_cisla> vlastni;
+    bool od_1904 = false;
+
+    Druh_cisla Druh(quint16 xf) const
+    {
+        if (xf >= formaty_xf.size())
+            return Druh_cisla::cislo;
+        const quint16 format = formaty_xf[xf];
+        if (format >= 14 && format <= 17)
+            return Druh_cisla::datum;
+        if ((format >= 18 && format <= 21) || (format >= 45 && format <= 47))
+            return Druh_cisla::cas;
+        if (format == 22)
+            return Druh_cisla::datum_cas;
+        return vlastni.value(format, Druh_cisla::cislo);
+    }
+};
+
+// Day number to date as freexl counts it: in the 1900 system Excel's 29 February 1900 exists.
+QString Datum(qint64 den, bool od_1904)
+{
+    QDate datum;
+    if (od_1904)
+        datum = den <= 1 ? QDate(1904, 1, 2) : QDate(1904, 1, 1).addDays(den);
+    else if (den <= 1)
+        datum = QDate(1900, 1, 1);
+    else if (den == 60)
+        return QStringLiteral("1900-02-29");
+    else
+        datum = den < 60 ? QDate(1899, 12, 31).addDays(den) : QDate(1899, 12, 30).addDays(den);
+    return datum.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString Cas(double zlomek)
+{
+    const long sekund = std::lround(zlomek * 86400.0);
+    return QStringLiteral("%1:%2:%3")
+        .arg(sekund / 3600, 2, 10, QLatin1Char('0'))
+        .arg(sekund / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(sekund % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString Text_hodnoty(double hodnota, quint16 xf, const Formaty& formaty)
+{
+    const Druh_cisla druh = formaty.Druh(xf);
+    // Beyond 9999-12-31 no date is meant.
+    if (druh == Druh_cisla::cislo || !(hodnota >= 0.0 && hodnota < 2958466.0))
+        return Text_cisla(hodnota);
+    const double den = std::floor(hodnota);
+    switch (druh) {
+    case Druh_cisla::datum: return Datum(qint64(den), formaty.od_1904);
+    case Druh_cisla::datum_cas: return Datum(qint64(den), formaty.od_1904) + u' ' + Cas(hodnota - den);
+    case Druh_cisla::cas: return Cas(hodnota - den);
+    case Druh_cisla::cislo: break;
+    }
+    return Text_cisla(hodnota);
+}
+
+double Hodnota_rk(quint32 rk)
+{
+    double v;
+    if (rk & 0x02)
+        v = double(qint32(rk) >> 2);
+    else
+        v = std::bit_cast<double>(quint64(rk & 0xFFFFFFFCu) << 32);
+    if (rk & 0x01)
+        v /= 100.0;
+    return v;
+}
+
+// The cells of a worksheet; without a DIMENSIONS record the table grows with its cells.
+class Tabulka {
+public:
+    Tabulka(QVector<QStringList>& radky, int& sloupcu) : radky_(radky), sloupcu_(sloupcu) {}
+
+    // Only the range declared before the first cell counts.
+    bool Rozmery(quint32 radku, quint32 sloupcu)
+    {
+        if (pevne_ || !radky_.isEmpty())
+            return true;
+        if (radku > quint32(max_radku) || sloupcu > quint32(max_sloupcu))
+            return false;
+        pevne_ = true;
+        sloupcu_ = int(sloupcu);
+        // reserve() first: resize() alone rounds every row up to a power of two.
+        radky_.reserve(qsizetype(radku));
+        radky_.resize(qsizetype(radku));
+        for (QStringList& radek : radky_) {
+            radek.reserve(sloupcu_);
+            radek.resize(sloupcu_);
+        }
+        return true;
+    }
+
+    // False for a cell outside the declared range, which freexl refuses as well.
+    bool Bunka(quint16 radek, quint16 sloupec, QString text)
+    {
+        if (pevne_) {
+            if (radek >= radky_.size() || sloupec >= sloupcu_)
+                return false;
+        } else {
+            if (radek >= radky_.size())
+                radky_.resize(radek + 1);
+            sloupcu_ = std::max(sloupcu_, sloupec + 1);
+            if (sloupec >= radky_[radek].size())
+                radky_[radek].resize(sloupec + 1);
+        }
+        radky_[radek][sloupec] = std::move(text);
+        return true;
+    }
+
+    void Dokoncit()
+    {
+        if (pevne_)
+            return;
+        for (QStringList& radek : radky_)
+            radek.resize(sloupcu_);
+    }
+
+private:
+    QVector<QStringList>& radky_;
+    int& sloupcu_;
+    bool pevne_ = false;
+};
+
+}  // namespace
+
+Chyba Precist_sami(const QByteArray& nazev, QVector<QStringList>& radky, int& pocet_sloupcu)
+{
+    Kniha kniha(nazev);
+    GsfInput* vstup = kniha.Proud();
+    if (!vstup)
+        return Chyba::jiny_format;
+    Zaznamy zaznamy(vstup);
+    quint16 typ;
+    const uchar* d;
+    qsizetype n;
+    if (!zaznamy.Dalsi(typ, d, n) || typ != zaznam_bof || n < 4 || Cist16(d) != 0x0600)
+        return Chyba::jiny_format;
+
+    Formaty formaty;
+    Sst sst;
+    qint64 list = -1;
+    bool sst_bylo = false;
+    bool v_sst = false;
+    bool konec = false;
+    while (!konec && zaznamy.Dalsi(typ, d, n)) {
+        konec = typ == zaznam_eof;
+        if (typ != zaznam_continue)
+            v_sst = false;
+        switch (typ) {
+        case zaznam_filepass: return Chyba::heslo;
+        case zaznam_datemode:
+            if (n >= 2)
+                formaty.od_1904 = Cist16(d) == 1;
+            break;
+        case zaznam_format: {
+            QString format;
+            if (n >= 2 && Text_zaznamu(d + 2, n - 2, format))
+                formaty.vlastni.insert(Cist16(d), Druh_formatu(format));
+            break;
+        }
+        case zaznam_xf:
+            if (n >= 4)
+                formaty.formaty_xf.push_back(Cist16(d + 2));
+            break;
+        case zaznam_boundsheet:
+            if (list < 0 && n >= 4)
+                list = Cist32(d);
+            break;
+        case zaznam_sst:
+            if (sst_bylo || !sst.Zaznam(d, n))
+                return Chyba::poskozen;
+            sst_bylo = v_sst = true;
+            break;
+        case zaznam_continue:
+            if (v_sst && !sst.Zaznam(d, n))
+                return Chyba::poskozen;
+            break;
+        default: break;
+        }
+    }
+    if (!konec)
+        return Chyba::poskozen;
+    if (list < 0)
+        return Chyba::bez_listu;
+    if (!zaznamy.Skocit(list) || !zaznamy.Dalsi(typ, d, n) || typ != zaznam_bof)
+        return Chyba::poskozen;
+
+    std::vector<QString> retezce = std::move(sst.Retezce());
+    QVector<QStringList> bunky;
+    int sloupcu = 0;
+    Tabulka tabulka(bunky, sloupcu);
+    int vnoreni = 0;  // a chart or other substream embedded in the sheet
+    konec = false;
+    while (!konec && zaznamy.Dalsi(typ, d, n)) {
+        if (typ == zaznam_bof) {
+            ++vnoreni;
+            continue;
+        }
+        if (typ == zaznam_eof) {
+            konec = vnoreni == 0;
+            --vnoreni;
+            continue;
+        }
+        if (vnoreni > 0 || n < 6)
+            continue;
+        const quint16 r = Cist16(d);
+        const quint16 c = Cist16(d + 2);
+        bool v_poradku = true;
+        switch (typ) {
+        case zaznam_dimensions:
+            if (n >= 12 && !tabulka.Rozmery(Cist32(d + 4), Cist16(d + 10)))
+                return Chyba::poskozen;
+            break;
+        case zaznam_labelsst: {
+            if (n < 10)
+                break;
+            const quint32 index = Cist32(d + 6);
+            if (index >= retezce.size())
+                return Chyba::poskozen;
+            v_poradku = tabulka.Bunka(r, c, retezce[index]);
+            break;
+        }
+        case zaznam_label: {
+            QString text;
+            if (Text_zaznamu(d + 6, n - 6, text))
+                v_poradku = tabulka.Bunka(r, c, std::move(text));
+            break;
+        }
+        case zaznam_number:
+            if (n >= 14)
+                v_poradku = tabulka.Bunka(r, c, Text_hodnoty(Cist_double(d + 6), Cist16(d + 4), formaty));
+            break;
+        case zaznam_rk:
+            if (n >= 10)
+                v_poradku = tabulka.Bunka(r, c, Text_hodnoty(Hodnota_rk(Cist32(d + 6)), Cist16(d + 4), formaty));
+            break;
+        case zaznam_mulrk:
+            // Row, first column, then (XF, RK) pairs, then the last column.
+            for (qsizetype p = 4, sloupec = c; p + 6 <= n - 2 && v_poradku; p += 6, ++sloupec) {
+                v_poradku = sloupec <= 0xFFFF
+                    && tabulka.Bunka(r, quint16(sloupec),
+                                     Text_hodnoty(Hodnota_rk(Cist32(d + p + 2)), Cist16(d + p), formaty));
+            }
+            break;
+        case zaznam_boolerr:
+            // A logical value or an error code alike becomes 1 or 0, as freexl has it.
+            if (n >= 8)
+                v_poradku = tabulka.Bunka(r, c, d[6] != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+            break;
+        default: break;
+        }
+        if (!v_poradku)
+            return Chyba::poskozen;
+    }
+    if (!konec)
+        return Chyba::poskozen;
+    tabulka.Dokoncit();
+    radky = std::move(bunky);
+    pocet_sloupcu = sloupcu;
+    return Chyba::zadna;
+}
+
+QString Text_cisla(double cislo)
+{
+    if (cislo == 0.0)
+        return QStringLiteral("0");
+    if (std::trunc(cislo) == cislo && std::fabs(cislo) < 1e15)
+        return QString::number(qint64(cislo));
+    char text[32];
+    const auto [konec, chyba] = std::to_chars(text, text + sizeof text, cislo);
+    if (chyba != std::errc())
+        return QString::number(cislo, 'g', 17);
+    return QString::fromLatin1(text, konec - text);
+}
+
+}  // namespace xls::biff8

@@ -1,0 +1,121 @@
+#include "list/zalohy.h"
+
+#include "app/hodiny.h"
+#include "app/otazky.h"
+#include "platforma/cesty.h"
+#include "platforma/datova_slozka.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+const QString pripona = QStringLiteral(".xls");
+
+// Side-file names of lists start with the separator turned into "~" (on Windows the drive's ":"
+// is the second character); other files in the folder are not backups.
+bool Je_nazev_zalohy(const QString& nazev)
+{
+    const int pozice = nativni_styl == Styl_cesty::windows ? 1 : 0;
+    return nazev.size() > pozice && nazev[pozice] == u'~';
+}
+}  // namespace
+
+QString Slozka_zaloh() { return Datova_slozka() + QStringLiteral("zálohy/"); }
+
+QString Cesta_zalohy(const Zaloha& z) { return Slozka_zaloh() + z.nazev + pripona; }
+
+QString Nazev_zalohy(const QString& cesta_seznamu, const QDateTime& cas)
+{
+    return Nazev_vedlejsiho_souboru(cesta_seznamu) + u'%' + cas.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+}
+
+bool Rozlozit_nazev_zalohy(const QString& nazev_souboru, Zaloha& z)
+{
+    if (!Je_nazev_zalohy(nazev_souboru) || !nazev_souboru.endsWith(pripona))
+        return false;
+    const qsizetype procento = nazev_souboru.indexOf(u'%');
+    if (procento < 0)
+        return false;
+    z.nazev = nazev_souboru.chopped(pripona.size());
+    z.cas = z.nazev.mid(procento + 1);
+    z.cesta_seznamu = Cesta_seznamu_z_nazvu(nazev_souboru.left(procento));
+    return true;
+}
+
+QVector<Zaloha> Nacist_zalohy()
+{
+    QVector<Zaloha> zalohy;
+    const QStringList soubory = QDir(Slozka_zaloh()).entryList({QStringLiteral("*.xls")}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& s : soubory) {
+        Zaloha z;
+        if (Rozlozit_nazev_zalohy(s, z))
+            zalohy << z;
+    }
+    return zalohy;
+}
+
+QVector<Zaloha> Zalohy_seznamu(const QString& cesta_seznamu)
+{
+    // Compared through the name so that a path with "~" finds its backups too.
+    const QString klic = Cesta_seznamu_z_nazvu(Nazev_vedlejsiho_souboru(cesta_seznamu));
+    QVector<Zaloha> vysledek;
+    for (const Zaloha& z : Nacist_zalohy())
+        if (z.cesta_seznamu == klic)
+            vysledek << z;
+    std::sort(vysledek.begin(), vysledek.end(), [](const Zaloha& a, const Zaloha& b) { return a.cas > b.cas; });
+    return vysledek;
+}
+
+bool Vytvorit_zalohu(const QString& cesta_seznamu)
+{
+    if (!QFileInfo::exists(cesta_seznamu))
+        return false;  // nothing on disk to keep
+    while (!QDir().mkpath(Slozka_zaloh()))
+        if (!Zkusit_znovu(QStringLiteral("Vytvoření složky"),
+                          QStringLiteral("Nepodařilo se vytvořit složku pro zálohy. Přejete si to zkusit znovu?")))
+            return false;
+    for (;;) {
+        const QString cil = Slozka_zaloh() + Nazev_zalohy(cesta_seznamu, Ted()) + pripona;
+        const QString docasny = cil + QStringLiteral(".tmp");
+        QFile::remove(docasny);
+        // Copy beside the target first, so a failed copy never destroys an older backup of the same name.
+        if (QFile::copy(cesta_seznamu, docasny)) {
+            QFile::remove(cil);
+            if (QFile::rename(docasny, cil))
+                return true;
+        }
+        QFile::remove(docasny);
+        if (!Zkusit_znovu(QStringLiteral("Vytvoření zálohy"),
+                          QStringLiteral("Nepodařilo se vytvořit zálohu. Přejete si to zkusit znovu?")))
+            return false;
+    }
+}
+
+void Prorezat_zalohy(const QString& cesta_seznamu)
+{
+    const QVector<Zaloha> zalohy = Zalohy_seznamu(cesta_seznamu);
+    for (qsizetype i = 3; i < zalohy.size(); ++i)
+        QFile::remove(Cesta_zalohy(zalohy[i]));
+}
+
+bool Obnovit_zalohu(const Zaloha& z, QString* chyba)
+{
+    const QString cil = z.cesta_seznamu;
+    QDir().mkpath(QFileInfo(cil).absolutePath());
+    const QString docasny = cil + QStringLiteral(".obnova");
+    QFile::remove(docasny);
+    QFile zdroj(Cesta_zalohy(z));
+    if (zdroj.copy(docasny)) {
+        QFile stary(cil);
+        if ((!stary.exists() || stary.remove()) && QFile::rename(docasny, cil))
+            return true;
+        if (chyba)
+            *chyba = stary.errorString();
+    } else if (chyba) {
+        *chyba = zdroj.errorString();
+    }
+    QFile::remove(docasny);
+    return false;
+}

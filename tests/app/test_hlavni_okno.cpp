@@ -1,0 +1,339 @@
+// The main window driven offscreen: its buttons and menu, the start-up choice of the list,
+// opening in stages, keys, dropping a list, autosave and closing.
+#include "app/hlavni_okno.h"
+#include "app/hodiny.h"
+#include "app/nastaveni_programu.h"
+#include "app/otevrit_seznam_f.h"
+#include "app/spusteni.h"
+#include "app/zalohy_f.h"
+#include "list/xls.h"
+#include "list/zalohy.h"
+#include "platforma/datova_slozka.h"
+#include "support/skriptovane_otazky.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTableWidget>
+#include <QApplication>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QVector<QStringList> Sesit(const QStringList& nazvy)
+{
+    QVector<QStringList> radky{QStringList(26, QString())};
+    for (const QString& n : nazvy) {
+        QStringList r(26, QString());
+        r[0] = n;
+        r[21] = "https://www.csfd.cz/film/" + n;
+        radky << r;
+    }
+    return radky;
+}
+
+// Drags files onto a widget and drops them there.
+void Pustit(QWidget* cil, const QStringList& soubory)
+{
+    QMimeData mime;
+    QList<QUrl> adresy;
+    for (const QString& s : soubory)
+        adresy << QUrl::fromLocalFile(s);
+    mime.setUrls(adresy);
+    QDragEnterEvent vstup(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cil, &vstup);
+    QDropEvent pust(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cil, &pust);
+}
+
+// Runs `akce` on the next modal dialog that appears.
+void Na_dialog(std::function<void(QWidget*)> akce)
+{
+    QTimer::singleShot(0, [akce] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        akce(QApplication::activeModalWidget());
+    });
+}
+
+}  // namespace
+
+class Test_hlavni_okno : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir* data = nullptr;
+    QTemporaryDir* slozka = nullptr;
+    Nastaveni_programu nastaveni;
+
+    QString Seznam_s(const QString& jmeno, const QStringList& filmy)
+    {
+        const QString cesta = slozka->filePath(jmeno);
+        if (!xls::Zapsat(cesta, Sesit(filmy), 26))
+            qFatal("nelze zapsat");
+        return cesta;
+    }
+
+    void Dokoncit_otevirani(Hlavni_okno& okno)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!okno.casovac_otevrit.isActive() && !okno.casovac_druha_faze.isActive() &&
+                                     !okno.casovac_treti_faze.isActive(),
+                                 5000);
+        QTRY_VERIFY(okno.Povoleno());
+    }
+
+private slots:
+    void init()
+    {
+        data = new QTemporaryDir;
+        slozka = new QTemporaryDir;
+        Nastavit_datovou_slozku(data->path());
+        nastaveni = Nastaveni_programu();
+    }
+    void cleanup()
+    {
+        delete data;
+        delete slozka;
+    }
+
+    void tlacitka_a_menu()
+    {
+        Skriptovane_otazky o;
+        Hlavni_okno okno(nastaveni, false, {});
+        const QStringList horni{"&Nový seznam", "O&tevřít", "&Přidat", "&Odebrat", "Aktuali&zovat", "&Nastavení",
+                                "S&ynchronizovat", "S&tatistika", "Dal&ší...", "H&rají <<", "Přehrát", "Přidat so&ubor",
+                                "&Kde hraje", "IMDb"};
+        for (const QString& t : horni)
+            QVERIFY2(okno.Tlacitko(t), qPrintable(t));
+        QCOMPARE(okno.Tlacitko("&Nový seznam")->toolTip(), QString("Vytvoří nový seznam filmů"));
+        QCOMPARE(okno.Tlacitko("S&tatistika")->toolTip(), QString("Otevře statistiku aktuálně zobrazených filmů"));
+        QVERIFY(!okno.Tlacitko("&Nový seznam")->isEnabled());
+        QVERIFY(okno.Tlacitko("O&tevřít")->isEnabled());
+        QVERIFY(okno.Tlacitko("Dal&ší...")->isEnabled());
+        QVERIFY(!okno.Tlacitko("Přehrát")->isEnabled());
+
+        const QList<QAction*> polozky = okno.Tlacitko("Dal&ší...")->findChild<QMenu*>()->actions();
+        QStringList texty;
+        for (QAction* a : polozky)
+            texty << a->text();
+        QCOMPARE(texty.size(), 17);
+        QCOMPARE(texty.first(), QString("&Uložit"));
+        QCOMPARE(texty[3], QString("Odeslat moje &hodnocení na ČSFD - bohužel kvůli změně ČSFD nejde"));
+        QCOMPARE(texty[15], QString("&Zálohy"));
+        QCOMPARE(texty.last(), QString("&O programu"));
+        QVERIFY(!okno.Polozka_menu("&Uložit")->isEnabled());
+        QVERIFY(okno.Polozka_menu("&Zálohy")->isEnabled());
+        QVERIFY(!okno.Polozka_menu("&Export / Tisk...")->isEnabled());
+    }
+
+    void spousteni_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<bool>("vybrat_seznam");
+        QTest::addColumn<int>("pocet_seznamu");
+        QTest::addColumn<QString>("ocekavany");  // "a", "dialog" or "nic"
+        QTest::newRow("argument .xls") << "a" << true << 2 << "a";
+        QTest::newRow("argument .XLS") << "A.XLS" << true << 0 << "nic";
+        QTest::newRow("poslední seznam") << "" << false << 2 << "a";
+        QTest::newRow("jediný nabízený") << "" << true << 1 << "a";
+        QTest::newRow("více nabízených") << "" << true << 2 << "dialog";
+    }
+    void spousteni()
+    {
+        QFETCH(QString, argument);
+        QFETCH(bool, vybrat_seznam);
+        QFETCH(int, pocet_seznamu);
+        QFETCH(QString, ocekavany);
+        Skriptovane_otazky o;
+        const QString a = Seznam_s("a.xls", {"Film"});
+        const QString b = Seznam_s("b.xls", {"Jiný"});
+        nastaveni.vybrat_seznam = vybrat_seznam;
+        nastaveni.seznam = a;
+        nastaveni.seznamy = pocet_seznamu == 0 ? QString() : pocet_seznamu == 1 ? a + "|" : a + "|" + b + "|";
+        Hlavni_okno okno(nastaveni, false, argument == "a" ? a : argument);
+        okno.Spousteni();
+        QCOMPARE(okno.casovac_otevrit.isActive(), ocekavany == "a");
+        QCOMPARE(okno.casovac_otevrit_dialog.isActive(), ocekavany == "dialog");
+        if (ocekavany == "a")
+            QCOMPARE(okno.seznam.k_otevreni, a);
+    }
+
+    void otevirani_ve_fazich()
+    {
+        Skriptovane_otazky o;
+        const QString a = Seznam_s("Filmy.xls", {"Kolja", "Amélie"});
+        Hlavni_okno okno(nastaveni, false, a);
+        okno.show();
+        okno.Spousteni();
+        QTRY_VERIFY(okno.casovac_druha_faze.isActive());
+        QVERIFY(!okno.Povoleno());
+        QVERIFY(QApplication::topLevelWidgets().contains(okno.findChild<QDialog*>()));
+        QCOMPARE(okno.windowTitle(), QString("Filmy - Kinotrax"));
+        Dokoncit_otevirani(okno);
+        QVERIFY(okno.Tlacitko("&Nový seznam")->isEnabled());
+        QCOMPARE(okno.Mrizka()->model()->rowCount(), 2);
+        QCOMPARE(okno.Mrizka()->model()->index(0, 0).data().toString(), QString("Amélie"));
+        QCOMPARE(okno.Mrizka()->currentIndex().row(), 0);
+        QVERIFY(okno.Mrizka()->isColumnHidden(+Sloupec::url));
+        QVERIFY(okno.Mrizka()->isColumnHidden(+Sloupec::originalTitle));
+        QVERIFY(!okno.Mrizka()->isColumnHidden(+Sloupec::csfdRating));
+        QVERIFY(okno.Mrizka()->isColumnHidden(+Sloupec::imdbRating));
+        QVERIFY(o.zaznamy.isEmpty());
+    }
+
+    void klavesy_a_novy_seznam()
+    {
+        Skriptovane_otazky o;
+        nastaveni.automaticky_ulozit_pri_zavreni = false;
+        Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", {"Film"}));
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        okno.Spousteni();
+        Dokoncit_otevirani(okno);
+        okno.seznam.Prepnout_zmeneno(true, 0);
+        QVERIFY(okno.Polozka_menu("&Uložit")->isEnabled());
+
+        // Ctrl+N asks about the dirty list; Cancel keeps it.
+        o.odpovedi << QVariant::fromValue(Odpoved::zrusit);
+        QTest::keyClick(&okno, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(o.Texty(), QStringList({"Chcete uložit seznam filmů?"}));
+        QCOMPARE(okno.seznam.Pocet_filmu(), 1);
+        // F1 with No: a new empty list.
+        o.odpovedi << QVariant::fromValue(Odpoved::ne);
+        QTest::keyClick(&okno, Qt::Key_F1);
+        QCOMPARE(okno.seznam.Pocet_filmu(), 0);
+        QVERIFY(okno.seznam.nikdy_neulozeny);
+        QCOMPARE(okno.windowTitle(), QString("Kinotrax"));
+        QVERIFY(!okno.Tlacitko("&Nový seznam")->isEnabled());
+        // F1 again does nothing while "&Nový seznam" is disabled.
+        QTest::keyClick(&okno, Qt::Key_F1);
+        QCOMPARE(o.zaznamy.size(), 2);
+        // Ctrl+S only while "&Uložit" is enabled.
+        QTest::keyClick(&okno, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(o.zaznamy.size(), 2);
+    }
+
+    void esc_zavre_s_otazkou()
+    {
+        Skriptovane_otazky o;
+        nastaveni.automaticky_ulozit_pri_zavreni = false;
+        Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", {"Film"}));
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        okno.Spousteni();
+        Dokoncit_otevirani(okno);
+        okno.seznam.Prepnout_zmeneno(true, 0);
+        o.odpovedi << QVariant::fromValue(Odpoved::zrusit);
+        QTest::keyClick(&okno, Qt::Key_Escape);
+        QVERIFY(okno.isVisible());
+        QVERIFY(!QFileInfo::exists(data->filePath("Kinotrax.ini")));
+
+        o.odpovedi << QVariant::fromValue(Odpoved::ne);
+        QTest::keyClick(&okno, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!okno.isVisible());
+        Nastaveni_programu precteno;
+        QVERIFY(Nacist_nastaveni(data->filePath("Kinotrax.ini"), precteno));
+        QCOMPARE(precteno.seznam, slozka->filePath("s.xls"));
+        QCOMPARE(precteno.seznamy, slozka->filePath("s.xls") + "|");
+    }
+
+    void pretazeny_seznam()
+    {
+        Skriptovane_otazky o;
+        const QString a = Seznam_s("a.xls", {"Film"});
+        Hlavni_okno okno(nastaveni, false, {});
+        okno.show();
+        Pustit(&okno, {a});
+        QCOMPARE(okno.seznam.cesta, a);
+        Dokoncit_otevirani(okno);
+
+        // Two files, even with a list among them, are not opened.
+        Pustit(&okno, {Seznam_s("b.xls", {"B"}), "/filmy/x.avi"});
+        QCOMPARE(okno.seznam.cesta, a);
+    }
+
+    void dialog_otevrit_seznam()
+    {
+        Skriptovane_otazky o;
+        const QString a = Seznam_s("a.xls", {"A"});
+        const QString b = Seznam_s("b.xls", {"B"});
+        nastaveni.seznamy = a + "|" + b + "|";
+        Hlavni_okno okno(nastaveni, false, {});
+        okno.show();
+        Na_dialog([](QWidget* d) {
+            auto* tabulka = d->findChild<QTableWidget*>("seznamy");
+            QCOMPARE(tabulka->rowCount(), 2);
+            QCOMPARE(tabulka->item(1, 0)->text(), QString("b"));
+            QCOMPARE(tabulka->item(1, 0)->toolTip(), tabulka->item(1, 1)->text());
+            tabulka->setCurrentCell(1, 0);
+            QTest::keyClick(tabulka, Qt::Key_Return);
+        });
+        okno.Tlacitko("O&tevřít")->click();
+        QCOMPARE(okno.seznam.cesta, b);
+        Dokoncit_otevirani(okno);
+    }
+
+    void chybejici_seznam_obnoven_ze_zalohy()
+    {
+        Skriptovane_otazky o;
+        const QString a = Seznam_s("a.xls", {"Zachráněný"});
+        QVERIFY(Vytvorit_zalohu(a));
+        QFile::remove(a);
+        Hlavni_okno okno(nastaveni, false, a);
+        okno.show();
+        o.odpovedi << 1;  // "&Obnovit"
+        okno.Spousteni();
+        QTRY_COMPARE(okno.seznam.cesta, a);
+        Dokoncit_otevirani(okno);
+        QCOMPARE(okno.seznam.tabulka.Bunka(0, Sloupec::title), QString("Zachráněný"));
+        QCOMPARE(o.zaznamy.size(), 1);
+    }
+
+    void automaticke_ulozeni()
+    {
+        Skriptovane_otazky o;
+        const QString a = Seznam_s("a.xls", {"Film"});
+        Hlavni_okno okno(nastaveni, false, a);
+        okno.show();
+        okno.Spousteni();
+        Dokoncit_otevirani(okno);
+        QVERIFY(okno.casovac_ukladani.isActive());
+        QCOMPARE(okno.casovac_ukladani.interval(), 5 * 60000);
+        okno.seznam.tabulka.Nastavit_bunku(0, Sloupec::note, "poznámka");
+        okno.seznam.Prepnout_zmeneno(true, 0);
+        emit okno.casovac_ukladani.timeout({});
+        QVERIFY(!okno.seznam.zmeneno);
+        xls::List list;
+        QVERIFY(xls::Precist(a, list));
+        QCOMPARE(list.radky[1][+Sloupec::note], QString("poznámka"));
+        QCOMPARE(Zalohy_seznamu(a).size(), 1);
+    }
+
+    void pripraveni_startu()
+    {
+        QTemporaryDir program;
+        qputenv("XDG_DATA_HOME", data->path().toUtf8());
+        const QString slozka_dat = data->path() + "/Kinotrax/";
+        QDir().mkpath(slozka_dat + "obrazky");
+        QFile prazdny(slozka_dat + "obrazky/prazdny.jpg"), plny(slozka_dat + "obrazky/plny.jpg"), log(slozka_dat + "chyby.log");
+        for (QFile* f : {&prazdny, &plny, &log}) {
+            QVERIFY(f->open(QIODevice::WriteOnly));
+            if (f != &prazdny)
+                f->write("x");
+            f->close();
+        }
+        Nastaveni_programu n;
+        QVERIFY(Pripravit_start(program.path(), n));  // no settings file: the first run
+        QCOMPARE(Datova_slozka(), slozka_dat);
+        QVERIFY(!QFileInfo::exists(slozka_dat + "chyby.log"));
+        QVERIFY(!QFileInfo::exists(slozka_dat + "obrazky"));
+        QVERIFY(QFileInfo::exists(slozka_dat + "obrázky/plny.jpg"));
+        QVERIFY(!QFileInfo::exists(slozka_dat + "obrázky/prazdny.jpg"));
+        QVERIFY(Zapsat_nastaveni(slozka_dat + "Kinotrax.ini", n));
+        QVERIFY(!Pripravit_start(program.path(), n));
+    }
+};
+
+QTEST_MAIN(Test_hlavni_okno)
+#include "test_hlavni_okno.moc"

@@ -1,0 +1,138 @@
+// kinotrax-cli run as a separate process: output, exit codes and messages.
+#include "app/nastaveni_programu.h"
+#include "list/xls.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Vysledek {
+    int kod = -1;
+    QByteArray out, err;
+};
+
+}  // namespace
+
+class Test_cli : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir xdg, slozka;
+
+    Vysledek Spustit(const QStringList& argumenty)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", xdg.path());
+        p.setProcessEnvironment(env);
+        p.start(KINOTRAX_CLI, argumenty);
+        if (!p.waitForFinished(60000))
+            return {};
+        return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    }
+
+    QString Seznam_s(const QString& jmeno, const QVector<QStringList>& filmy, int sloupcu = 26)
+    {
+        QVector<QStringList> radky{QStringList(sloupcu, "záhlaví")};
+        for (QStringList f : filmy) {
+            while (f.size() < sloupcu)
+                f << QString();
+            radky << f;
+        }
+        const QString cesta = slozka.filePath(jmeno);
+        return xls::Zapsat(cesta, radky, sloupcu) ? cesta : QString();
+    }
+
+private slots:
+    void vypis_jako_program()
+    {
+        // The remembered sort: year, descending.
+        Nastaveni_programu n;
+        n.razeni_sloupec = 5;
+        n.razeni = 1;
+        QDir().mkpath(xdg.path() + "/Kinotrax");
+        QVERIFY(Zapsat_nastaveni(xdg.path() + "/Kinotrax/Kinotrax.ini", n));
+
+        QStringList stary(18);
+        stary[0] = "Starý „film“";
+        stary[4] = "(1950)";
+        stary[5] = "90–120";
+        QStringList novy(18);
+        novy[0] = "Nový\nřádek | \"x\"";
+        novy[4] = "2020";
+        const QString cesta = Seznam_s("starý.xls", {stary, QStringList(18), novy}, 18);
+        const Vysledek v = Spustit({"vypis", cesta});
+        QCOMPARE(v.kod, 0);
+        QVERIFY(v.err.isEmpty());
+        const QJsonArray filmy = QJsonDocument::fromJson(v.out).array();
+        QCOMPARE(filmy.size(), 2);
+        QCOMPARE(filmy[0].toArray().size(), 26);
+        QCOMPARE(filmy[0].toArray()[0].toString(), QString("Nový\nřádek | \"x\""));
+        QCOMPARE(filmy[1].toArray()[0].toString(), QString("Starý „film“"));
+        QCOMPARE(filmy[1].toArray()[5].toString(), QString("1950"));
+        QCOMPARE(filmy[1].toArray()[6].toString(), QString("90 (120)"));
+    }
+
+    void preved_zachova_filmy()
+    {
+        const QString vstup = Seznam_s("vstup.xls", {{"B", "b"}, {"A", "a"}});
+        const QString vystup = slozka.filePath("výstup.xls");
+        const Vysledek v = Spustit({"preved", vstup, vystup});
+        QCOMPARE(v.kod, 0);
+        QVERIFY(v.out.isEmpty());
+        xls::List list;
+        QVERIFY(xls::Precist(vystup, list));
+        QCOMPARE(list.pocet_sloupcu, 26);
+        QCOMPARE(list.radky.size(), 3);
+        QCOMPARE(list.radky[0][0], QString("Název"));
+        QCOMPARE(list.radky[0][22], QString("Poznámka"));
+        QCOMPARE(Spustit({"vypis", vystup}).out, Spustit({"vypis", vstup}).out);
+    }
+
+    void chyby_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("v_chybe");
+        QTest::newRow("neexistuje") << QStringList{"vypis", "/nikde/seznam.xls"} << 1 << "/nikde/seznam.xls";
+        QTest::newRow("není sešit") << QStringList{"vypis", "@text"} << 1 << "text.xls";
+        QTest::newRow("převod nejde uložit") << QStringList{"preved", "@platny", "/nikde/x.xls"} << 1 << "/nikde/x.xls";
+        QTest::newRow("neznámý příkaz") << QStringList{"smaz"} << 2 << "Použití";
+        QTest::newRow("chybí argument") << QStringList{"vypis"} << 2 << "Použití";
+        QTest::newRow("navíc argument") << QStringList{"vypis", "a.xls", "b.xls"} << 2 << "Použití";
+    }
+    void chyby()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(int, kod);
+        QFETCH(QString, v_chybe);
+        QFile text(slozka.filePath("text.xls"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("toto není sešit");
+        text.close();
+        const QString platny = Seznam_s("platny.xls", {{"A"}});
+        for (QString& a : argumenty)
+            a.replace("@text", text.fileName()).replace("@platny", platny);
+        const Vysledek v = Spustit(argumenty);
+        QCOMPARE(v.kod, kod);
+        QVERIFY(v.out.isEmpty());
+        QVERIFY2(QString::fromUtf8(v.err).contains(v_chybe), v.err.constData());
+        if (kod == 1)
+            QCOMPARE(v.err.count('\n'), 1);
+    }
+
+    void napoveda()
+    {
+        for (const QStringList& a : {QStringList(), QStringList{"--help"}}) {
+            const Vysledek v = Spustit(a);
+            QCOMPARE(v.kod, 0);
+            QVERIFY(v.out.contains("vypis") && v.out.contains("preved"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(Test_cli)
+#include "test_cli.moc"

@@ -1,0 +1,238 @@
+// The film table: layout migration, empty rows, cell repairs, sort order, integer cells,
+// header captions and the remembered film.
+#include "app/nastaveni_programu.h"
+#include "list/oprava_tabulky.h"
+#include "list/razeni.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+namespace {
+
+xls::List List_s_radky(int sloupcu, const QVector<QStringList>& filmy)
+{
+    xls::List list;
+    list.pocet_sloupcu = sloupcu;
+    QStringList zahlavi;
+    for (int c = 0; c < sloupcu; ++c)
+        zahlavi << QString();
+    list.radky << zahlavi;
+    for (QStringList f : filmy) {
+        while (f.size() < sloupcu)
+            f << QString();
+        list.radky << f;
+    }
+    return list;
+}
+
+QStringList Ocislovane(int kolik)
+{
+    QStringList s;
+    for (int c = 0; c < kolik; ++c)
+        s << QStringLiteral("s%1").arg(c);
+    return s;
+}
+
+Radek_filmu Film(const QString& nazev, Sloupec s = Sloupec::title, const QString& hodnota = {})
+{
+    Radek_filmu r;
+    r[Sloupec::title] = nazev;
+    if (s != Sloupec::title)
+        r[s] = hodnota;
+    return r;
+}
+
+QStringList Nazvy(const std::vector<Radek_filmu>& radky, const std::vector<int>& poradi, Sloupec s = Sloupec::title)
+{
+    QStringList n;
+    for (int i : poradi)
+        n << radky[size_t(i)][s];
+    return n;
+}
+
+}  // namespace
+
+class Test_tabulka : public QObject {
+    Q_OBJECT
+private slots:
+    void migrace_18_sloupcu()
+    {
+        auto radky = Radky_z_listu(List_s_radky(18, {Ocislovane(18)}));
+        QCOMPARE(radky.size(), size_t(1));
+        const Radek_filmu& r = radky[0];
+        QCOMPARE(r[Sloupec::title], QString("s0"));
+        for (int c = 1; c <= 7; ++c)
+            QCOMPARE(r.bunky[size_t(c + 1)], QStringLiteral("s%1").arg(c));
+        for (int c = 8; c <= 17; ++c)
+            QCOMPARE(r.bunky[size_t(c + 7)], QStringLiteral("s%1").arg(c));
+        for (Sloupec s : {Sloupec::originalTitle, Sloupec::userRating, Sloupec::watched, Sloupec::addedDate,
+                          Sloupec::custom1, Sloupec::custom2, Sloupec::custom3, Sloupec::date, Sloupec::zaskrtnuto})
+            QVERIFY2(r[s].isEmpty(), qPrintable(QString::number(+s)));
+        QCOMPARE(r[Sloupec::vybrano], QString("0"));
+        QVERIFY(r.navic.isEmpty());
+    }
+
+    void migrace_21_a_24_sloupcu_data()
+    {
+        QTest::addColumn<int>("sloupcu");
+        QTest::newRow("21") << 21;
+        QTest::newRow("24") << 24;
+    }
+    void migrace_21_a_24_sloupcu()
+    {
+        QFETCH(int, sloupcu);
+        const Radek_filmu r = Radky_z_listu(List_s_radky(sloupcu, {Ocislovane(sloupcu)}))[0];
+        // Columns up to watched stay; the custom columns (from a 24-column sheet) follow addedDate,
+        // everything after them keeps its order up to date.
+        for (int c = 0; c <= 10; ++c)
+            QCOMPARE(r.bunky[size_t(c)], QStringLiteral("s%1").arg(c));
+        QVERIFY(r[Sloupec::addedDate].isEmpty());
+        const int posun = sloupcu == 21 ? 4 : 1;
+        if (sloupcu == 21)
+            QVERIFY(r[Sloupec::custom1].isEmpty() && r[Sloupec::custom3].isEmpty());
+        for (int c = 11; c < sloupcu; ++c)
+            QCOMPARE(r.bunky[size_t(c + posun)], QStringLiteral("s%1").arg(c));
+        QVERIFY(r[Sloupec::date].isEmpty());
+    }
+
+    void jiny_pocet_sloupcu_nic_neztrati()
+    {
+        // Fewer columns: cells stay where they are; more: the extra cells are kept aside.
+        const Radek_filmu kratky = Radky_z_listu(List_s_radky(5, {Ocislovane(5)}))[0];
+        QCOMPARE(kratky[Sloupec::country], QString("s4"));
+        QVERIFY(kratky[Sloupec::year].isEmpty());
+
+        const Radek_filmu dlouhy = Radky_z_listu(List_s_radky(29, {Ocislovane(29)}))[0];
+        QCOMPARE(dlouhy[Sloupec::date], QString("s25"));
+        QCOMPARE(dlouhy.navic, QStringList({"s26", "s27", "s28"}));
+
+        Tabulka_filmu t;
+        std::vector<Radek_filmu> radky{dlouhy};
+        t.Nahradit_radky(radky);
+        QCOMPARE(Pocet_sloupcu_listu(t), 29);
+        const auto list = Radky_pro_list(t, {0});
+        QCOMPARE(list[1], Ocislovane(29));
+    }
+
+    void prazdne_radky_a_Y()
+    {
+        std::vector<Radek_filmu> radky{Film("A"), Film(""), Film(""), Film("B", Sloupec::watched, "Y"),
+                                       Film("C", Sloupec::watched, "YY"), Film("")};
+        Odmazat_prazdne_radky_a_udelat_opravu(radky);
+        QCOMPARE(radky.size(), size_t(3));
+        QCOMPARE(radky[0][Sloupec::title], QString("A"));
+        QCOMPARE(radky[1][Sloupec::watched], QString("0"));
+        QCOMPARE(radky[2][Sloupec::watched], QString("YY"));
+    }
+
+    void opravy_bunek_data()
+    {
+        QTest::addColumn<int>("sloupec");
+        QTest::addColumn<QString>("pred");
+        QTest::addColumn<QString>("max_pred");
+        QTest::addColumn<QString>("po");
+        QTest::addColumn<QString>("max_po");
+        QTest::addColumn<int>("oprav");
+        QTest::newRow("rok v závorce") << +Sloupec::year << "(1999)" << "" << "1999" << "" << 1;
+        QTest::newRow("rok v pořádku") << +Sloupec::year << "1999" << "" << "1999" << "" << 0;
+        QTest::newRow("délka s pomlčkou") << +Sloupec::length << "90–120" << "" << "90 (120)" << "" << 1;
+        QTest::newRow("ČSFD s html") << +Sloupec::csfdRating << "<b>  78" << "" << "78" << "" << 1;
+        QTest::newRow("IMDb s uvozovkou") << +Sloupec::imdbRating << "7\"8" << "" << "" << "" << 1;
+        QTest::newRow("min s pomlčkou") << +Sloupec::minLength << "90–120" << "90" << "90" << "120" << 1;
+        QTest::newRow("epizody") << +Sloupec::minLength << "10x45" << "10x50" << "45" << "50" << 1;
+        QTest::newRow("epizody bez x v max") << +Sloupec::minLength << "10x45" << "50" << "45" << "50" << 1;
+        QTest::newRow("pomlčka pak x") << +Sloupec::minLength << "3x40–3x55" << "" << "40" << "55" << 2;
+    }
+    void opravy_bunek()
+    {
+        QFETCH(int, sloupec);
+        QFETCH(QString, pred);
+        QFETCH(QString, max_pred);
+        QFETCH(QString, po);
+        QFETCH(QString, max_po);
+        QFETCH(int, oprav);
+        std::vector<Radek_filmu> radky{Film("A", Sloupec_c(sloupec), pred)};
+        radky[0][Sloupec::maxLength] = sloupec == +Sloupec::minLength ? max_pred : QString();
+        QCOMPARE(Opravit_bunky(radky), oprav);
+        QCOMPARE(radky[0].bunky[size_t(sloupec)], po);
+        if (sloupec == +Sloupec::minLength)
+            QCOMPARE(radky[0][Sloupec::maxLength], max_po);
+    }
+
+    void cela_cisla_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("hodnota");
+        QTest::addColumn<bool>("platne");
+        QTest::newRow("prázdné") << "" << 0 << true;
+        QTest::newRow("pomlčka") << " - " << 0 << true;
+        QTest::newRow("číslo s mezerami") << " 42 " << 42 << true;
+        QTest::newRow("text") << "abc" << 0 << false;
+        QTest::newRow("desetinné") << "7.8" << 0 << false;
+    }
+    void cela_cisla()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, hodnota);
+        QFETCH(bool, platne);
+        const auto v = Cele_cislo_bunky(text);
+        QCOMPARE(v.has_value(), platne);
+        if (platne)
+            QCOMPARE(*v, hodnota);
+    }
+
+    void razeni_nazvu()
+    {
+        std::vector<Radek_filmu> radky{Film("Žralok"), Film(""), Film("...a jede se"), Film("„Chata“"),
+                                       Film("Cesta"), Film("Hora"), Film("čaj"), Film("Blesk")};
+        QCOMPARE(Nazvy(radky, Poradi_podle_sloupce(radky, Sloupec::title, false)),
+                 QStringList({"...a jede se", "Blesk", "Cesta", "čaj", "Hora", "„Chata“", "Žralok", ""}));
+        QCOMPARE(Nazvy(radky, Poradi_podle_sloupce(radky, Sloupec::title, true)),
+                 QStringList({"Žralok", "„Chata“", "Hora", "čaj", "Cesta", "Blesk", "...a jede se", ""}));
+    }
+
+    void razeni_cisel_a_textu()
+    {
+        std::vector<Radek_filmu> radky{Film("a", Sloupec::csfdRating, "9"), Film("b", Sloupec::csfdRating, "78"),
+                                       Film("c", Sloupec::csfdRating, ""), Film("d", Sloupec::csfdRating, "100")};
+        QCOMPARE(Nazvy(radky, Poradi_podle_sloupce(radky, Sloupec::csfdRating, false)), QStringList({"a", "b", "d", "c"}));
+        QCOMPARE(Nazvy(radky, Poradi_podle_sloupce(radky, Sloupec::csfdRating, true)), QStringList({"d", "b", "a", "c"}));
+
+        // Automatic columns: numbers by value, and equal values keep their order.
+        std::vector<Radek_filmu> roky{Film("x", Sloupec::year, "2001"), Film("y", Sloupec::year, "999"),
+                                      Film("z", Sloupec::year, "2001"), Film("w", Sloupec::year, "")};
+        QCOMPARE(Nazvy(roky, Poradi_podle_sloupce(roky, Sloupec::year, false)), QStringList({"y", "x", "z", "w"}));
+    }
+
+    void model_a_zahlavi()
+    {
+        Tabulka_filmu t;
+        QAbstractItemModelTester tester(&t, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        Nastaveni_programu n;
+        t.Nazvy_sloupcu(n);
+        QCOMPARE(t.headerData(+Sloupec::csfdRating, Qt::Horizontal).toString(), QString("Hodnocení"));
+        QCOMPARE(t.headerData(+Sloupec::watched, Qt::Horizontal).toString(), QString("Zh."));
+        QCOMPARE(t.headerData(+Sloupec::custom2, Qt::Horizontal).toString(), QString("Vlastní 2"));
+        QVERIFY(t.headerData(+Sloupec::actors, Qt::Horizontal).toString().isEmpty());
+        n.obe_hodnoceni = true;
+        n.zhlednuto_s_datem = true;
+        n.vlastni1_nazev = "Půjčeno";
+        t.Nazvy_sloupcu(n);
+        QCOMPARE(t.headerData(+Sloupec::csfdRating, Qt::Horizontal).toString(), QString("Hodnocení ČSFD"));
+        QCOMPARE(t.headerData(+Sloupec::imdbRating, Qt::Horizontal).toString(), QString("Hodnocení IMDb"));
+        QCOMPARE(t.headerData(+Sloupec::watched, Qt::Horizontal).toString(), QString("Zhlédnuto"));
+        QCOMPARE(t.headerData(+Sloupec::custom1, Qt::Horizontal).toString(), QString("Půjčeno"));
+
+        t.Nahradit_radky({Film("B", Sloupec::url, "u2"), Film("A", Sloupec::url, "u1"), Film("C", Sloupec::url, "u3")});
+        t.Zapamatovat_film(0);
+        t.sort(+Sloupec::title, Qt::AscendingOrder);
+        QCOMPARE(t.Bunka(0, Sloupec::title), QString("A"));
+        QCOMPARE(t.Najit_zapamatovany(), 1);
+        t.Zapamatovat_film(2);
+        t.Nahradit_radky({Film("A", Sloupec::url, "u1")});
+        QCOMPARE(t.Najit_zapamatovany(), -1);
+    }
+};
+
+QTEST_GUILESS_MAIN(Test_tabulka)
+#include "test_tabulka.moc"
