@@ -4,6 +4,7 @@
 #include "app/otazky.h"
 #include "app/otevrit_seznam_f.h"
 #include "app/prubeh_f.h"
+#include "app/umisteni_okna.h"
 #include "app/zalohy_f.h"
 #include "list/vedlejsi_soubory.h"
 #include "platforma/datova_slozka.h"
@@ -252,14 +253,9 @@ void Hlavni_okno::Povolit_okno(bool povolit)
 
 void Hlavni_okno::Umistit_okno()
 {
+    // The available geometry already leaves out the panels of the desktop.
     const QRect obrazovka = screen()->availableGeometry();
-    QSize velikost(1084, 728);
-    if (nastaveni.pamatovat_velikost) {
-        if (nastaveni.velikost_x > 1083)
-            velikost.setWidth(nastaveni.velikost_x - 12);
-        velikost.setHeight(qMin(qMax(nastaveni.velikost_y, 560), obrazovka.height()));
-    }
-    resize(velikost);
+    resize(Velikost_okna(nastaveni, obrazovka.height()));
     if (nastaveni.pamatovat_pozici)
         move(nastaveni.pozice_x, nastaveni.pozice_y);
     else

@@ -238,6 +238,20 @@ private slots:
         QCOMPARE(precteno.seznamy, slozka->filePath("s.xls") + "|");
     }
 
+    void nastaveni_nejdou_ulozit()
+    {
+        Skriptovane_otazky o;
+        Nastavit_datovou_slozku(data->filePath("neexistuje"));
+        Hlavni_okno okno(nastaveni, false, {});
+        okno.show();
+        o.odpovedi << QVariant::fromValue(Odpoved::ano) << QVariant::fromValue(Odpoved::ne);
+        okno.close();
+        QCOMPARE(o.Texty(), QStringList(2, "Nepodařilo se uložit nastavení. Přejete si to zkusit znovu?"));
+        QCOMPARE(o.zaznamy[0].nazev_okna, QString("Uložení nastavení"));
+        QCOMPARE(o.zaznamy[0].typ, Typ_zpravy::chyba);
+        QVERIFY(!okno.isVisible());
+    }
+
     void pretazeny_seznam()
     {
         Skriptovane_otazky o;

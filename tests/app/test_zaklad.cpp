@@ -1,6 +1,8 @@
 // Text helpers, path rules, the data folder, the error log and the clock.
 #include "app/hodiny.h"
 #include "app/log_chyb.h"
+#include "app/nastaveni_programu.h"
+#include "app/umisteni_okna.h"
 #include "app/text.h"
 #include "platforma/cesty.h"
 #include "platforma/datova_slozka.h"
@@ -115,6 +117,32 @@ private slots:
 
         Smazat_log_chyb();
         QVERIFY(!QFileInfo::exists(dir.path() + "/chyby.log"));
+    }
+
+    void velikost_okna_data()
+    {
+        QTest::addColumn<bool>("pamatovat");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QSize>("velikost");
+        QTest::newRow("nepamatovat") << false << 1500 << 900 << QSize(1084, 728);
+        QTest::newRow("úzké zůstane navržené") << true << 1000 << 700 << QSize(1084, 700);
+        QTest::newRow("1083 zůstane navržené") << true << 1083 << 700 << QSize(1084, 700);
+        QTest::newRow("širší bez rámu") << true << 1200 << 700 << QSize(1188, 700);
+        QTest::newRow("nízké na 560") << true << 1084 << 400 << QSize(1072, 560);
+        QTest::newRow("vysoké na obrazovku") << true << 1084 << 3000 << QSize(1072, 1040);
+    }
+    void velikost_okna()
+    {
+        QFETCH(bool, pamatovat);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QSize, velikost);
+        Nastaveni_programu n;
+        n.pamatovat_velikost = pamatovat;
+        n.velikost_x = x;
+        n.velikost_y = y;
+        QCOMPARE(Velikost_okna(n, 1040), velikost);  // a 1080 screen with a 40 pixel panel
     }
 
     void zaokrouhleni_na_sekundy()

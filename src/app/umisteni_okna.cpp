@@ -1,0 +1,13 @@
+#include "app/umisteni_okna.h"
+
+#include "app/nastaveni_programu.h"
+
+#include <algorithm>
+
+QSize Velikost_okna(const Nastaveni_programu& n, int vyska_obrazovky)
+{
+    if (!n.pamatovat_velikost)
+        return navrzena_velikost_okna;
+    const int sirka = n.velikost_x > 1083 ? n.velikost_x - 12 : navrzena_velikost_okna.width();
+    return {sirka, std::min(std::max(n.velikost_y, 560), vyska_obrazovky)};
+}

@@ -1,0 +1,155 @@
+// The window "Zálohy": listing, the same-name rule, deleting with its questions and restoring.
+#include "app/hlavni_okno.h"
+#include "app/nastaveni_programu.h"
+#include "app/zalohy_f.h"
+#include "list/xls.h"
+#include "list/zalohy.h"
+#include "platforma/datova_slozka.h"
+#include "support/skriptovane_otazky.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString Seznam_s(const QString& cesta, const QString& film)
+{
+    QDir().mkpath(QFileInfo(cesta).absolutePath());
+    QStringList radek(26);
+    radek[0] = film;
+    return xls::Zapsat(cesta, {QStringList(26), radek}, 26) ? cesta : QString();
+}
+
+// Acts on the backups window once it is shown, then closes it unless the action did.
+void V_okne(std::function<void(QWidget*)> akce)
+{
+    QTimer::singleShot(0, [akce] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        QWidget* okno = QApplication::activeModalWidget();
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        akce(okno);
+        if (okno->isVisible())
+            okno->close();
+    });
+}
+
+QStringList Texty(const QListWidget* l)
+{
+    QStringList t;
+    for (int i = 0; i < l->count(); ++i)
+        t << l->item(i)->text();
+    return t;
+}
+
+}  // namespace
+
+class Test_zalohy_f : public QObject {
+    Q_OBJECT
+    QTemporaryDir* data = nullptr;
+    QTemporaryDir* slozka = nullptr;
+
+private slots:
+    void init()
+    {
+        data = new QTemporaryDir;
+        slozka = new QTemporaryDir;
+        Nastavit_datovou_slozku(data->path());
+    }
+    void cleanup()
+    {
+        delete data;
+        delete slozka;
+    }
+
+    void seznamy_a_mazani()
+    {
+        Skriptovane_otazky o;
+        const QString a = Seznam_s(slozka->filePath("x/seznam.xls"), "A");
+        const QString b = Seznam_s(slozka->filePath("y/seznam.xls"), "B");
+        const QString c = Seznam_s(slozka->filePath("jiný.xls"), "C");
+        for (const QString& s : {a, b, c})
+            QVERIFY(Vytvorit_zalohu(s));
+        QFile kopie(Cesta_zalohy(Zalohy_seznamu(a).first()));
+        QVERIFY(kopie.copy(Slozka_zaloh() + Nazev_zalohy(a, QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5))) + ".xls"));
+
+        Zalohy_f okno(nullptr);
+        V_okne([&](QWidget* w) {
+            auto* seznamy = w->findChild<QListWidget*>("seznamy");
+            auto* zalohy = w->findChild<QListWidget*>("zalohy");
+            QCOMPARE(Texty(seznamy), QStringList({"jiný", a, b}));
+            QCOMPARE(seznamy->item(0)->toolTip(), c);
+            QCOMPARE(seznamy->currentItem()->text(), a);  // the open list is selected
+            QCOMPARE(zalohy->count(), 2);
+            QCOMPARE(zalohy->item(1)->text(), QString("2020-01-02-03-04-05"));  // newest first
+
+            // One backup: the question, then it is gone.
+            zalohy->setFocus();
+            zalohy->setCurrentRow(1);
+            o.odpovedi << QVariant::fromValue(Odpoved::ano);
+            QTest::keyClick(zalohy, Qt::Key_Delete);
+            QCOMPARE(o.zaznamy.last().nazev_okna, QString("Smazání zálohy"));
+            QCOMPARE(o.zaznamy.last().text, QString("Opravdu si přejete smazat zálohu?"));
+            QCOMPARE(o.zaznamy.last().typ, Typ_zpravy::otazka);
+            QCOMPARE(Zalohy_seznamu(a).size(), 1);
+            QCOMPARE(zalohy->count(), 1);
+
+            // All backups of a list: No keeps them, Yes deletes them and the list's row.
+            seznamy->setFocus();
+            o.odpovedi << QVariant::fromValue(Odpoved::ne);
+            w->findChild<QPushButton*>()->click();  // "Smazat" is the first button
+            QCOMPARE(o.zaznamy.last().text, QString("Opravdu si přejete smazat zálohy?"));
+            QCOMPARE(o.zaznamy.last().nazev_okna, QString("Smazání záloh"));
+            QCOMPARE(Zalohy_seznamu(a).size(), 1);
+            o.odpovedi << QVariant::fromValue(Odpoved::ano);
+            seznamy->setFocus();
+            QTest::keyClick(seznamy, Qt::Key_Delete);
+            QVERIFY(Zalohy_seznamu(a).isEmpty());
+            QCOMPARE(Texty(seznamy), QStringList({"jiný", "seznam"}));
+            QCOMPARE(seznamy->currentRow(), 0);
+        });
+        QVERIFY(!okno.Zobrazit(a, false));
+    }
+
+    void bez_zaloh_je_vse_zakazane()
+    {
+        Skriptovane_otazky o;
+        Zalohy_f okno(nullptr);
+        V_okne([](QWidget* w) {
+            QVERIFY(!w->findChild<QListWidget*>("seznamy")->isEnabled());
+            QVERIFY(!w->findChild<QListWidget*>("zalohy")->isEnabled());
+            for (QPushButton* t : w->findChildren<QPushButton*>())
+                QCOMPARE(t->isEnabled(), t->text() == "Zavřít");
+        });
+        QVERIFY(!okno.Zobrazit(QString(), true));
+    }
+
+    void obnoveni_z_hlavniho_okna()
+    {
+        Skriptovane_otazky o;
+        Nastaveni_programu n;
+        const QString cesta = Seznam_s(slozka->filePath("ztracený/s.xls"), "Původní");
+        QVERIFY(Vytvorit_zalohu(cesta));
+        QVERIFY(QDir(slozka->filePath("ztracený")).removeRecursively());
+        Hlavni_okno okno(n, false, {});
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        V_okne([](QWidget* w) {
+            auto* zalohy = w->findChild<QListWidget*>("zalohy");
+            zalohy->setFocus();
+            QTest::keyClick(zalohy, Qt::Key_Return);
+        });
+        QTest::keyClick(&okno, Qt::Key_L, Qt::ControlModifier);
+        QTRY_COMPARE(okno.seznam.cesta, cesta);
+        QTRY_VERIFY(okno.Povoleno());
+        QCOMPARE(okno.seznam.tabulka.Bunka(0, Sloupec::title), QString("Původní"));
+        QVERIFY(o.zaznamy.isEmpty());
+    }
+};
+
+QTEST_MAIN(Test_zalohy_f)
+#include "test_zalohy_f.moc"
