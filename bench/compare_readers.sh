@@ -18,7 +18,7 @@ read -r xlrd_s xlrd_kib bunek < <($python bench/cti_xlrd.py "$seznam")
 KINOTRAX_BENCH_SEZNAM="$seznam" ./build-bench/bench/bench_seznam --benchmark_format=json >"$prac/vysledky.json" 2>/dev/null
 read -r otevreni_s ulozeni_s < <($python - "$prac/vysledky.json" <<'PY'
 import json, sys
-v = {b["name"]: b["real_time"] / 1000.0 for b in json.load(open(sys.argv[1]))["benchmarks"]}
+v = {b["name"].split("/")[0]: b["real_time"] / 1000.0 for b in json.load(open(sys.argv[1]))["benchmarks"]}
 print(f'{v["Otevreni"]:.4f} {v["Ulozeni"]:.4f}')
 PY
 )

@@ -6,6 +6,8 @@
 #include "app/prubeh_f.h"
 #include "app/umisteni_okna.h"
 #include "app/zalohy_f.h"
+#include "browse/mrizka.h"
+#include "browse/mrizka_pravidla.h"
 #include "list/vedlejsi_soubory.h"
 #include "platforma/datova_slozka.h"
 
@@ -21,7 +23,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -62,6 +63,21 @@ const char* const polozky_dalsi[] = {
     "Vytvořit přenosnou ve&rzi",
     "&Zálohy",
     "&O programu",
+};
+
+// The grid's context menu, in order.
+const char* const polozky_mrizky[] = {
+    "&Kopírovat",
+    "&Vložit",
+    "&Odebrat",
+    "O&debrat a smazat soubory",
+    "&Aktualizovat",
+    "Odeslat &hodnocení - bohužel kvůli změně ČSFD nejde",
+    "Změnit &název",
+    "Změnit originální náze&v",
+    "Pře&jmenovat soubory",
+    "Změnit &umístění souborů",
+    "&Export / Tisk",
 };
 
 QPushButton* Nove_tlacitko(const QString& popisek, const QString& napoveda, bool povoleno, QWidget* rodic)
@@ -143,30 +159,29 @@ void Hlavni_okno::Vytvorit_ovladani()
     Polozka_menu(QStringLiteral("&Zálohy"))->setEnabled(true);
     connect(Polozka_menu(QStringLiteral("&Uložit")), &QAction::triggered, this, [this] { Ulozit(Rezim_ulozeni::s_dialogem); });
     connect(Polozka_menu(QStringLiteral("&Zálohy")), &QAction::triggered, this, &Hlavni_okno::Zobrazit_zalohy);
+    connect(Polozka_menu(QStringLiteral("Vybrat náhodný &film (Control + H)")), &QAction::triggered, this,
+            [this] { mrizka->Vybrat_nahodny_film(); });
     // The menu opens just below its button with the first item highlighted; a click on the
     // button while it is open only closes it.
-    connect(tl_dalsi, &QPushButton::clicked, this, [this] {
-        if (!menu_dalsi->actions().isEmpty())
-            menu_dalsi->setActiveAction(menu_dalsi->actions().first());
-        menu_dalsi->exec(tl_dalsi->mapToGlobal(QPoint(0, tl_dalsi->height())));
-    });
+    tl_dalsi->setMenu(menu_dalsi);
+    connect(menu_dalsi, &QMenu::aboutToShow, this, [this] { menu_dalsi->setActiveAction(menu_dalsi->actions().first()); });
     horni->addWidget(tl_dalsi);
     horni->addStretch();
     horni->addWidget(Nove_tlacitko(QStringLiteral("H&rají <<"), QStringLiteral("Zavře postranní lištu s fotkami herců"), false, stred));
     svisle->addLayout(horni);
 
     auto* prostredni = new QHBoxLayout;
-    mrizka = new QTableView(stred);
-    mrizka->setObjectName(QStringLiteral("mrizka"));
     filtr = new QSortFilterProxyModel(this);
     filtr->setSourceModel(&seznam.tabulka);
-    mrizka->setModel(filtr);
-    mrizka->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mrizka->setSelectionMode(QAbstractItemView::SingleSelection);
-    mrizka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mrizka->verticalHeader()->hide();
-    mrizka->verticalHeader()->setDefaultSectionSize(20);
+    mrizka = new Mrizka(seznam, nastaveni, filtr, stred);
     prostredni->addWidget(mrizka, 1);
+    menu_mrizky = new QMenu(mrizka);
+    for (const char* p : polozky_mrizky) {
+        QAction* a = menu_mrizky->addAction(QString::fromUtf8(p));
+        a->setObjectName(a->text());
+        a->setEnabled(false);  // their commands join as they are built
+    }
+    connect(mrizka, &Mrizka::kontextoveMenu, this, [this](const QPoint& kde) { menu_mrizky->popup(kde); });
 
     auto* lista = new QVBoxLayout;
     lista->addStretch();
@@ -215,7 +230,8 @@ void Hlavni_okno::Vytvorit_klavesy()
         klavesa(k, stisknout(QStringLiteral("&Nový seznam")));
     klavesa(QKeySequence(Qt::Key_F2), stisknout(QStringLiteral("O&tevřít")));
     klavesa(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Tlacitko(QStringLiteral("O&tevřít"))->click(); });
-    klavesa(QKeySequence(Qt::Key_F9), [this] { tl_dalsi->click(); });
+    klavesa(QKeySequence(Qt::Key_F9), [this] { tl_dalsi->showMenu(); });
+    klavesa(QKeySequence(Qt::CTRL | Qt::Key_H), [this] { mrizka->Vybrat_nahodny_film(); });
     klavesa(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
         if (Polozka_menu(QStringLiteral("&Uložit"))->isEnabled())
             Ulozit(Rezim_ulozeni::s_dialogem);
@@ -286,6 +302,31 @@ void Hlavni_okno::Viditelnost_sloupcu()
     ukazat(Sloupec::note, nastaveni.poznamka);
 }
 
+void Hlavni_okno::Zmenit_velikosti()
+{
+    const Rozlozeni r = Spocitat_rozlozeni(nastaveni, width(), nastaveni.herci_s_fotkami);
+    setMinimumSize(r.prirozena_sirka, 560);
+    const int pevne[][2] = {{+Sloupec::year, 50},       {+Sloupec::length, 60},    {+Sloupec::csfdRating, 107},
+                            {+Sloupec::imdbRating, 107}, {+Sloupec::userRating, 107}, {+Sloupec::addedDate, 61},
+                            {+Sloupec::custom1, 100},    {+Sloupec::custom2, 100},  {+Sloupec::custom3, 100},
+                            {+Sloupec::note, 100}};
+    for (const auto& [sloupec, sirka] : pevne)
+        mrizka->setColumnWidth(sloupec, sirka);
+    mrizka->setColumnWidth(+Sloupec::watched, nastaveni.zhlednuto_s_datem ? 102 : 32);
+    for (int c = 0; c < 5; ++c)
+        if (r.sirky_textu[c] > 0)
+            mrizka->setColumnWidth(c, r.sirky_textu[c]);
+    for (int i = 0; i < 8; ++i)
+        Tlacitko(QString::fromUtf8(horni_tlacitka[i].popisek))->setFixedWidth(r.sirky_tlacitek[i]);
+    tl_dalsi->setFixedWidth(r.sirky_tlacitek[8]);
+}
+
+void Hlavni_okno::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    Zmenit_velikosti();
+}
+
 void Hlavni_okno::Aktualizovat_titulek() { setWindowTitle(seznam.Nazev_okna()); }
 
 void Hlavni_okno::Spousteni()
@@ -318,6 +359,7 @@ void Hlavni_okno::Povolit(bool vse)
     if (seznam.Pocet_filmu() == 0 || seznam.tabulka.Bunka(0, Sloupec::title).isEmpty())
         return;
     Polozka_menu(QStringLiteral("&Uložit"))->setEnabled(seznam.zmeneno);
+    Polozka_menu(QStringLiteral("Vybrat náhodný &film (Control + H)"))->setEnabled(true);
     if (vse && filtr->rowCount() > 0)
         mrizka->setCurrentIndex(filtr->index(0, 0));
     mrizka->setEnabled(true);
@@ -326,6 +368,7 @@ void Hlavni_okno::Povolit(bool vse)
 void Hlavni_okno::Zakazat()
 {
     Polozka_menu(QStringLiteral("&Uložit"))->setEnabled(false);
+    Polozka_menu(QStringLiteral("Vybrat náhodný &film (Control + H)"))->setEnabled(false);
     mrizka->setEnabled(false);
 }
 
@@ -373,6 +416,7 @@ void Hlavni_okno::Otevrit(bool automaticky)
     }
     casovac_druha_faze.stop();
     Vycistit(true);
+    mrizka->Zrusit_oznaceni();
     const auto vysledek = seznam.Otevrit_soubor();
     if (vysledek != Seznam::Vysledek_otevreni::otevreno) {
         Zakazat();

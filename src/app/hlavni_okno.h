@@ -9,7 +9,7 @@
 
 struct Nastaveni_programu;
 class QPushButton;
-class QTableView;
+class Mrizka;
 class QSortFilterProxyModel;
 class QMenu;
 class Otevrit_seznam_f;
@@ -40,6 +40,8 @@ public:
 
     // Column visibility from the settings.
     void Viditelnost_sloupcu();
+    // Column and button widths from the window width.
+    void Zmenit_velikosti();
 
     // The window counts as disabled while a dialog or the opening of a list is under way.
     bool Povoleno() const;
@@ -47,7 +49,8 @@ public:
     // Controls, for the tests.
     QPushButton* Tlacitko(const QString& popisek) const;
     QAction* Polozka_menu(const QString& popisek) const;
-    QTableView* Mrizka() const { return mrizka; }
+    Mrizka* Mrizka_filmu() const { return mrizka; }
+    QMenu* Kontextove_menu() const { return menu_mrizky; }
     Otevrit_seznam_f* Dialog_otevrit() const { return otevrit_f; }
     Zalohy_f* Dialog_zalohy() const { return zalohy_f; }
     QTimer casovac_otevrit;         // 1 ms: opens the list to open
@@ -59,6 +62,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 
@@ -77,7 +81,8 @@ private:
     Nastaveni_programu& nastaveni;
     bool prvni_spusteni;
     QString argument;
-    QTableView* mrizka = nullptr;
+    Mrizka* mrizka = nullptr;
+    QMenu* menu_mrizky = nullptr;
     QSortFilterProxyModel* filtr = nullptr;
     QMenu* menu_dalsi = nullptr;
     QPushButton* tl_dalsi = nullptr;

@@ -193,7 +193,7 @@ bool Precist(const QString& cesta, List& vysledek, QString* chyba)
 
     // BIFF8 we read ourselves: freexl 1.0.6 follows a shared string into one CONTINUE record
     // only (a longer text garbles the table or is cut silently), and on a list of 20 000 films it
-    // is as slow as xlrd and needs several times the memory of the result. It still reads the
+    // is as slow as xlrd and holds about twice the memory of the result besides. It still reads
     // Excel 5.0/95 workbooks, and judges whatever else claims to be a workbook.
     const QByteArray nazev = QFile::encodeName(cesta);
     List list;
@@ -215,15 +215,14 @@ bool Zapsat(const QString& cesta, const QVector<QStringList>& radky, int pocet_s
     if (pocet_sloupcu > biff8::max_sloupcu)
         return Selhat(chyba, QStringLiteral("sešit Excelu 97-2003 pojme nejvýš 256 sloupců"));
 
-    biff8::Proud proud;
-    biff8::Sestavit(radky, pocet_sloupcu, proud);
-    biff8::Pripravit_gsf();
-
     // QSaveFile writes beside the target and renames over it only on commit; without a commit
     // the temporary file goes away and a previous list stays whole.
     QSaveFile soubor(cesta);
     if (!soubor.open(QIODevice::WriteOnly))
         return Selhat(chyba, QStringLiteral("soubor nelze vytvořit"));
+    biff8::Proud proud;
+    biff8::Sestavit(radky, pocet_sloupcu, proud);
+    biff8::Pripravit_gsf();
     const int kopie = ::dup(soubor.handle());
     FILE* stdio = kopie >= 0 ? ::fdopen(kopie, "wb") : nullptr;
     if (!stdio) {

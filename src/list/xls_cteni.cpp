@@ -287,7 +287,7 @@ bool Text_zaznamu(const uchar* d, qsizetype n, QString& text)
 
 enum class Druh_cisla { cislo, datum, datum_cas, cas };
 
-// How freexl tells a date format: by its letters.
+// Whether a number format shows a date or a time, told by its letters as freexl does.
 Druh_cisla Druh_formatu(const QString& format)
 {
     int y = 0, m = 0, d = 0, h = 0, s = 0;
@@ -330,24 +330,21 @@ struct Formaty {
     }
 };
 
-// Day number to date as freexl counts it: in the 1900 system Excel's 29 February 1900 exists.
+// A serial day number as a date. In the 1900 system Excel counts a 29 February 1900 (day 60).
 QString Datum(qint64 den, bool od_1904)
 {
     QDate datum;
     if (od_1904)
-        datum = den <= 1 ? QDate(1904, 1, 2) : QDate(1904, 1, 1).addDays(den);
-    else if (den <= 1)
-        datum = QDate(1900, 1, 1);
+        datum = QDate(1904, 1, 1).addDays(den);
     else if (den == 60)
         return QStringLiteral("1900-02-29");
     else
-        datum = den < 60 ? QDate(1899, 12, 31).addDays(den) : QDate(1899, 12, 30).addDays(den);
+        datum = den < 60 ? QDate(1899, 12, 31).addDays(std::max<qint64>(den, 1)) : QDate(1899, 12, 30).addDays(den);
     return datum.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-QString Cas(double zlomek)
+QString Cas(qint64 sekund)
 {
-    const long sekund = std::lround(zlomek * 86400.0);
     return QStringLiteral("%1:%2:%3")
         .arg(sekund / 3600, 2, 10, QLatin1Char('0'))
         .arg(sekund / 60 % 60, 2, 10, QLatin1Char('0'))
@@ -360,11 +357,13 @@ QString Text_hodnoty(double hodnota, quint16 xf, const Formaty& formaty)
     // Beyond 9999-12-31 no date is meant.
     if (druh == Druh_cisla::cislo || !(hodnota >= 0.0 && hodnota < 2958466.0))
         return Text_cisla(hodnota);
-    const double den = std::floor(hodnota);
+    // A date shows the day the value falls in; a time is rounded to the second, and 23:59:59.6
+    // is midnight of the next day.
+    const qint64 sekund = std::llround(hodnota * 86400.0);
     switch (druh) {
-    case Druh_cisla::datum: return Datum(qint64(den), formaty.od_1904);
-    case Druh_cisla::datum_cas: return Datum(qint64(den), formaty.od_1904) + u' ' + Cas(hodnota - den);
-    case Druh_cisla::cas: return Cas(hodnota - den);
+    case Druh_cisla::datum: return Datum(qint64(hodnota), formaty.od_1904);
+    case Druh_cisla::datum_cas: return Datum(sekund / 86400, formaty.od_1904) + u' ' + Cas(sekund % 86400);
+    case Druh_cisla::cas: return Cas(sekund % 86400);
     case Druh_cisla::cislo: break;
     }
     return Text_cisla(hodnota);

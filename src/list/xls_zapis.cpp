@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <vector>
 
 namespace xls::biff8 {
@@ -69,9 +68,9 @@ void Utf16(QByteArray& b, const QChar* znaky, qsizetype pocet)
 }
 
 // A record whose length is filled in when the next one starts.
-class Zaznamy {
+class Rozepsany_zaznam {
 public:
-    explicit Zaznamy(QByteArray& b) : b_(b) {}
+    explicit Rozepsany_zaznam(QByteArray& b) : b_(b) {}
 
     void Zacit(quint16 typ)
     {
@@ -197,7 +196,7 @@ void Sst(QByteArray& b, const std::vector<QString>& retezce, quint32 odkazu)
     std::vector<std::pair<quint32, quint16>> kose;
     kose.reserve((pocet + v_kosi - 1) / v_kosi);
 
-    Zaznamy z(b);
+    Rozepsany_zaznam z(b);
     z.Zacit(zaznam_sst);
     U32(b, odkazu);
     U32(b, pocet);
@@ -209,8 +208,8 @@ void Sst(QByteArray& b, const std::vector<QString>& retezce, quint32 odkazu)
         const QString& s = retezce[i];
         const qsizetype znaku = s.size();
         // A string header never straddles records. A string that would run over two record
-        // boundaries from here but over one from a fresh record starts a fresh record: freexl
-        // follows a string into one CONTINUE record only.
+        // boundaries from here but over one from a fresh record starts a fresh record: readers
+        // built on freexl follow a string into one CONTINUE record only.
         const qsizetype odsud = (z.Volno() - 3) / 2 + v_pokracovani - 1;
         if (z.Volno() < 7 || (znaku > odsud && znaku <= ve_dvou_zaznamech))
             z.Zacit(zaznam_continue);
@@ -292,7 +291,7 @@ void Sestavit(const QVector<QStringList>& radky, int pocet_sloupcu, Proud& proud
                 index = it.value();
             } else {
                 index = quint32(retezce.size());
-                retezce.push_back(text.size() > max_znaku_bunky ? Text_bunky(text) : text);
+                retezce.push_back(Text_bunky(text));
                 indexy.insert(text, index);
             }
             ++odkazu;
@@ -328,10 +327,11 @@ void Sestavit(const QVector<QStringList>& radky, int pocet_sloupcu, Proud& proud
 
     QByteArray& g = proud.globalni;
     g.clear();
-    qsizetype znaku = 0;
+    // Room for the strings and, generously, a record header and flags byte per record.
+    qsizetype bajtu = 0;
     for (const QString& s : retezce)
-        znaku += s.size();
-    g.reserve(1024 + qsizetype(retezce.size()) * 3 + znaku * 2 + znaku / 4000 * 5);
+        bajtu += 3 + 2 * s.size();
+    g.reserve(2048 + bajtu + (bajtu / (max_dat / 2) + 1) * 5);
     Globalni_zahlavi(g);
 
     static const QString nazev_listu = QStringLiteral("List1");

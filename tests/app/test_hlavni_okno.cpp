@@ -6,6 +6,7 @@
 #include "app/otevrit_seznam_f.h"
 #include "app/spusteni.h"
 #include "app/zalohy_f.h"
+#include "browse/mrizka.h"
 #include "list/xls.h"
 #include "list/zalohy.h"
 #include "platforma/datova_slozka.h"
@@ -172,13 +173,13 @@ private slots:
         QCOMPARE(okno.windowTitle(), QString("Filmy - Kinotrax"));
         Dokoncit_otevirani(okno);
         QVERIFY(okno.Tlacitko("&Nový seznam")->isEnabled());
-        QCOMPARE(okno.Mrizka()->model()->rowCount(), 2);
-        QCOMPARE(okno.Mrizka()->model()->index(0, 0).data().toString(), QString("Amélie"));
-        QCOMPARE(okno.Mrizka()->currentIndex().row(), 0);
-        QVERIFY(okno.Mrizka()->isColumnHidden(+Sloupec::url));
-        QVERIFY(okno.Mrizka()->isColumnHidden(+Sloupec::originalTitle));
-        QVERIFY(!okno.Mrizka()->isColumnHidden(+Sloupec::csfdRating));
-        QVERIFY(okno.Mrizka()->isColumnHidden(+Sloupec::imdbRating));
+        QCOMPARE(okno.Mrizka_filmu()->model()->rowCount(), 2);
+        QCOMPARE(okno.Mrizka_filmu()->model()->index(0, 0).data().toString(), QString("Amélie"));
+        QCOMPARE(okno.Mrizka_filmu()->currentIndex().row(), 0);
+        QVERIFY(okno.Mrizka_filmu()->isColumnHidden(+Sloupec::url));
+        QVERIFY(okno.Mrizka_filmu()->isColumnHidden(+Sloupec::originalTitle));
+        QVERIFY(!okno.Mrizka_filmu()->isColumnHidden(+Sloupec::csfdRating));
+        QVERIFY(okno.Mrizka_filmu()->isColumnHidden(+Sloupec::imdbRating));
         QVERIFY(o.zaznamy.isEmpty());
     }
 

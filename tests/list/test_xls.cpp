@@ -29,7 +29,8 @@ json.dump([[listy.cell_value(r, c) for c in range(listy.ncols)] for r in range(l
 )";
 
 // Writes a workbook from a JSON description: rows of cells, each null or [type, value] with the
-// type s(tring), i(nt), f(loat), d(ate), dt (date and time) or c(as, a time of day).
+// type s(tring), i(nt), f(loat), d(ate), dt (date and time), c(as, a time of day) or r(ich text,
+// a list of [text, bold] pieces).
 const char* const skript_xlwt = R"(
 import datetime, json, sys, xlwt
 popis = json.load(open(sys.argv[1], encoding='utf-8'))
@@ -56,6 +57,10 @@ for r, radek in enumerate(popis['radky']):
             listy.write(r, c, datetime.datetime.strptime(hodnota, '%Y-%m-%d %H:%M:%S'), styly[druh])
         elif druh == 'c':
             listy.write(r, c, datetime.datetime.strptime(hodnota, '%H:%M:%S').time(), styly[druh])
+        elif druh == 'r':
+            tucne = xlwt.Font()
+            tucne.bold = True
+            listy.write_rich_text(r, c, [(text, tucne) if tucny else text for text, tucny in hodnota])
 kniha.save(sys.argv[2])
 )";
 
@@ -367,6 +372,8 @@ private slots:
 
         const Tabulka zahlavi_jen{{"Název", "Rok"}};
         QTest::newRow("jen záhlaví") << zahlavi_jen << 2 << zahlavi_jen;
+        const Tabulka nejvic_radku(65536, QStringList{"Kolja"});
+        QTest::newRow("65 536 řádků") << nejvic_radku << 1 << nejvic_radku;
         QTest::newRow("prázdná tabulka") << Tabulka() << 26 << Tabulka();
 
         QRandomGenerator nahoda(1);
@@ -414,6 +421,9 @@ private slots:
         QString chyba;
         QVERIFY2(xls::Zapsat(cesta, radky, sloupcu, &chyba), qPrintable(chyba));
         QCOMPARE(Polozky(dir.filePath("Filmy čeština")), QStringList{"můj seznam ěšč.xls"});
+        // The Workbook stream is never small enough for the compound file's mini-stream: the
+        // header counts no mini allocation table sectors.
+        QCOMPARE(Obsah(cesta).mid(0x40, 4), QByteArray(4, '\0'));
         const Tabulka nase = Precist(cesta, sloupcu);
         if (QTest::currentTestFailed())
             return;
@@ -443,19 +453,22 @@ private slots:
             QJsonArray{s("Pelíšky"), h("i", 1999), h("f", 2.5), h("d", "2020-05-17"), h("dt", "2021-03-04 05:06:07"),
                        h("c", "01:56:00")},
             QJsonArray{s("Kolja"), h("i", -42), h("f", 0.1), h("f", 1e20), h("f", 1.0 / 3), h("f", 123456789012.0)},
-            QJsonArray{s("Tmavomodrý svět"), QJsonValue(), h("f", -3.75), QJsonValue(), QJsonValue(), h("f", 1e-7)},
+            QJsonArray{s("Tmavomodrý svět"), h("i", 1000000), h("f", -3.75),
+                       h("r", QJsonArray{QJsonArray{"Tučně ", true}, QJsonArray{"obyčejně", false}}), QJsonValue(),
+                       h("f", 1e-7)},
         };
         const Tabulka cisla_text{
             {"Název", "Rok", "Hodnocení", "Viděno", "Přidáno", "Délka"},
             {"Pelíšky", "1999", "2.5", "2020-05-17", "2021-03-04 05:06:07", "01:56:00"},
             {"Kolja", "-42", "0.1", "1e+20", "0.3333333333333333", "123456789012"},
-            {"Tmavomodrý svět", "", "-3.75", "", "", "1e-07"},
+            {"Tmavomodrý svět", "1000000", "-3.75", "Tučně obyčejně", "", "1e-07"},
         };
         QTest::newRow("text, čísla a data") << false << cisla << 6 << cisla_text;
         QTest::newRow("data od roku 1904") << true << cisla << 6 << cisla_text;
 
         // xlwt splits shared strings wherever a record fills up and writes Latin-1 texts in
-        // 8 bits; the long ones run over several CONTINUE records.
+        // 8 bits; the long ones run over several CONTINUE records. The rich text above is
+        // followed by these, so its formatting runs must be skipped exactly.
         QRandomGenerator nahoda(2);
         for (const auto& [nazev, od, do_, radku] : {std::tuple{"texty různých délek", 1, 3000, 60},
                                                    std::tuple{"texty přes několik záznamů", 8000, 20000, 15}}) {
@@ -498,7 +511,7 @@ private slots:
     void cteni_excelu_95()
     {
         QTemporaryDir dir;
-        const QString cesta = dir.filePath("excel95.xls");
+        const QString cesta = dir.filePath("sešit ěšč 95.xls");
         Vymenit_proud(cesta, Proud_excelu_95(3));
         if (QTest::currentTestFailed())
             return;
@@ -525,6 +538,7 @@ private slots:
         QTest::newRow("složka") << "složka" << "soubor nelze otevřít";
         QTest::newRow("prázdný soubor") << "prázdný" << neni_sesit;
         QTest::newRow("text") << "text" << neni_sesit;
+        QTest::newRow("složený soubor bez sešitu") << "bez sešitu" << neni_sesit;
         QTest::newRow("jen hlavička složeného souboru") << "zkrácený na 600 B" << QString();
         QTest::newRow("zkrácený na polovinu") << "zkrácený na polovinu" << QString();
         QTest::newRow("bez listu") << "bez listu" << "sešit neobsahuje žádný list";
@@ -554,6 +568,10 @@ private slots:
             QVERIFY(xls::Zapsat(cesta, tri_radky, 2));
             const QByteArray cely = Obsah(cesta);
             Ulozit(cesta, cely.left(druh.endsWith("600 B") ? 600 : cely.size() / 2));
+        } else if (druh == "bez sešitu") {
+            // A compound file of another program, here ours with the stream renamed.
+            QVERIFY(xls::Zapsat(cesta, tri_radky, 2));
+            Prepsat(cesta, QByteArray("W\0o\0r\0k\0b\0o\0o\0k\0", 16), QByteArray("D\0o\0c\0u", 7));
         } else if (druh == "bez listu") {
             // An empty sheet whose BOUNDSHEET record is turned into an unknown record.
             QVERIFY(xls::Zapsat(cesta, {}, 2));

@@ -1,0 +1,455 @@
+#include "browse/mrizka.h"
+
+#include "app/nastaveni_programu.h"
+#include "browse/mrizka_pravidla.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+#include <cmath>
+
+namespace {
+
+// The two star images differ only in look: a normal star and the preview of a rating.
+const QPixmap& Hvezdicka(bool nahled)
+{
+    static QPixmap hotove[2];
+    QPixmap& obrazek = hotove[nahled ? 1 : 0];
+    if (obrazek.isNull()) {
+        obrazek = QPixmap(16, 16);
+        obrazek.fill(Qt::transparent);
+        QPainter p(&obrazek);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath hvezda;
+        for (int i = 0; i < 10; ++i) {
+            const double uhel = M_PI / 2 + i * M_PI / 5;
+            const double r = i % 2 ? 3.2 : 7.5;
+            const QPointF bod(8 - r * std::cos(uhel), 8.5 - r * std::sin(uhel));
+            if (i == 0)
+                hvezda.moveTo(bod);
+            else
+                hvezda.lineTo(bod);
+        }
+        hvezda.closeSubpath();
+        p.setPen(QPen(nahled ? QColor(150, 150, 150) : QColor(176, 120, 0), 1));
+        p.setBrush(nahled ? QColor(215, 215, 215) : QColor(255, 196, 0));
+        p.drawPath(hvezda);
+    }
+    return obrazek;
+}
+
+class Delegat_mrizky : public QStyledItemDelegate {
+public:
+    Delegat_mrizky(Mrizka* mrizka, const Nastaveni_programu& n) : QStyledItemDelegate(mrizka), mrizka(mrizka), nastaveni(n) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& volby, const QModelIndex& index) const override
+    {
+        const int radek = mrizka->Radek_tabulky(index);
+        const Sloupec s = Sloupec_c(index.column());
+        const QString ulozeny = index.data().toString();
+        const bool oznaceny = mrizka->Oznaceny(radek);
+        const bool aktualni = volby.state & QStyle::State_Selected;
+        const bool pod_mysi = nastaveni.oznacovat_radek_pod_mysi && radek == mrizka->Radek_pod_mysi();
+
+        QColor pozadi = volby.palette.color(QPalette::Base);
+        QColor text = oznaceny ? QColor(Qt::red) : volby.palette.color(QPalette::Text);
+        if (aktualni) {
+            pozadi = volby.palette.color(QPalette::Highlight);
+            text = oznaceny ? QColor(Qt::red) : volby.palette.color(QPalette::HighlightedText);
+        } else if (pod_mysi) {
+            pozadi = oznaceny ? mrizka->barva_pod_mysi_oznaceny : mrizka->barva_pod_mysi;
+            text = oznaceny ? mrizka->text_pod_mysi_oznaceny : mrizka->text_pod_mysi;
+        }
+        p->fillRect(volby.rect, pozadi);
+        const QRect r = volby.rect;
+
+        switch (s) {
+        case Sloupec::csfdRating:
+        case Sloupec::imdbRating:
+            if (!ulozeny.isEmpty()) {
+                const int hodnota = std::clamp(ulozeny.toInt(), 0, 100);
+                QRect pruh = r.adjusted(1, 2, -1, -2);
+                p->fillRect(pruh.adjusted(0, 0, -(pruh.width() * (100 - hodnota) / 100), 0), QColor(120, 170, 230));
+                p->setPen(text);
+                p->drawText(pruh, Qt::AlignCenter, ulozeny + u'%');
+            }
+            return;
+        case Sloupec::userRating: Kreslit_hodnoceni(p, r, radek, ulozeny, text); return;
+        case Sloupec::watched: {
+            QStyleOptionButton policko;
+            policko.rect = QRect(r.left() + 8, r.top() + (r.height() - 13) / 2, 13, 13);
+            policko.state = QStyle::State_Enabled | (ulozeny != u"0" ? QStyle::State_On : QStyle::State_Off);
+            QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &policko, p);
+            p->setPen(text);
+            p->drawText(r.adjusted(26, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                        Zobrazeny_text(s, ulozeny, nastaveni.zhlednuto_s_datem).trimmed());
+            return;
+        }
+        default:
+            p->setPen(text);
+            p->drawText(r.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                        volby.fontMetrics.elidedText(Zobrazeny_text(s, ulozeny, nastaveni.zhlednuto_s_datem), Qt::ElideRight, r.width() - 6));
+        }
+    }
+
+private:
+    void Kreslit_hodnoceni(QPainter* p, const QRect& r, int radek, const QString& ulozeny, const QColor& text) const
+    {
+        int hodnota = ulozeny.size() == 1 && ulozeny[0].isDigit() ? ulozeny.toInt() : -1;
+        bool lisi_se = false;
+        const int pod_mysi = mrizka->Radek_pod_mysi();
+        const bool v_sloupci = mrizka->Sloupec_pod_mysi() == +Sloupec::userRating;
+        const bool nahled_radku = pod_mysi == radek ||
+                                  (mrizka->Pocet_vybranych() > 0 && pod_mysi >= 0 && mrizka->Oznaceny(pod_mysi) && mrizka->Oznaceny(radek));
+        if (v_sloupci && nahled_radku) {
+            const int zona = Zona_hodnoceni(mrizka->X_mysi() - r.left());
+            lisi_se = zona != hodnota;
+            hodnota = zona;
+        }
+        if (hodnota == 0) {
+            p->setPen(lisi_se ? QColor(Qt::gray) : text);
+            p->drawText(QRect(r.left() + 2, r.top() + 2, r.width() - 2, r.height() - 2), Qt::AlignLeft | Qt::AlignTop,
+                        QStringLiteral("odpad!"));
+        }
+        for (int i = 0; i < hodnota && i < 5; ++i)
+            p->drawPixmap(r.left() + 7 + 18 * i, r.top() + 1, Hvezdicka(lisi_se));
+    }
+
+    Mrizka* mrizka;
+    const Nastaveni_programu& nastaveni;
+};
+
+}  // namespace
+
+Mrizka::Mrizka(Seznam& s, Nastaveni_programu& n, QSortFilterProxyModel* f, QWidget* rodic)
+    : QTableView(rodic), seznam(s), nastaveni(n), filtr(f)
+{
+    setObjectName(QStringLiteral("mrizka"));
+    setModel(filtr);
+    setItemDelegate(new Delegat_mrizky(this, nastaveni));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setMouseTracking(true);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(20);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicator(+seznam.tabulka.Razeni_sloupec(), seznam.tabulka.Razeni());
+    for (QTimer* t : {&casovac_dlouheho_stisku, &casovac_prekresleni, &casovac_prechodu})
+        t->setSingleShot(true);
+    casovac_dlouheho_stisku.setInterval(500);
+    casovac_prekresleni.setInterval(10);
+    connect(&casovac_dlouheho_stisku, &QTimer::timeout, this, &Mrizka::Dlouhy_stisk);
+    connect(&casovac_prekresleni, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
+    connect(&casovac_prechodu, &QTimer::timeout, this, &Mrizka::Prechod_na_radek);
+    // A second click on the same header reverses the order; empty cells stay last either way.
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sloupec) {
+        const Qt::SortOrder poradi = sloupec == +seznam.tabulka.Razeni_sloupec() && seznam.tabulka.Razeni() == Qt::AscendingOrder
+                                         ? Qt::DescendingOrder
+                                         : Qt::AscendingOrder;
+        seznam.tabulka.sort(sloupec, poradi);
+        horizontalHeader()->setSortIndicator(sloupec, poradi);
+        emit aktualniRadekZmenen();
+    });
+    Spocitat_barvy();
+}
+
+void Mrizka::Spocitat_barvy()
+{
+    barva_pod_mysi = Barva_bgr(nastaveni.barva_radku_pod_mysi);
+    barva_pod_mysi_oznaceny = Prumerna_barva(barva_pod_mysi);
+    text_pod_mysi = Kontrastni_barva(barva_pod_mysi);
+    text_pod_mysi_oznaceny = Kontrastni_barva(barva_pod_mysi_oznaceny);
+    viewport()->update();
+}
+
+int Mrizka::Radek_tabulky(const QModelIndex& i) const
+{
+    if (!i.isValid())
+        return -1;
+    return i.model() == filtr ? filtr->mapToSource(i).row() : i.row();
+}
+
+int Mrizka::Aktualni_radek() const { return Radek_tabulky(currentIndex()); }
+
+void Mrizka::Nastavit_aktualni_radek(int radek)
+{
+    if (radek < 0 || radek >= seznam.Pocet_filmu())
+        return;
+    setCurrentIndex(filtr->mapFromSource(seznam.tabulka.index(radek, 0)));
+    emit aktualniRadekZmenen();
+}
+
+bool Mrizka::Oznaceny(int radek) const
+{
+    return radek >= 0 && radek < seznam.Pocet_filmu() && seznam.tabulka.Bunka(radek, Sloupec::vybrano) == u"1";
+}
+
+void Mrizka::Nastavit_oznaceni(int radek, bool oznacit)
+{
+    if (Oznaceny(radek) == oznacit)
+        return;
+    seznam.tabulka.Nastavit_bunku(radek, Sloupec::vybrano, oznacit ? QStringLiteral("1") : QStringLiteral("0"));
+    pocet_vybranych += oznacit ? 1 : -1;
+    emit pocetVybranychZmenen(pocet_vybranych);
+}
+
+void Mrizka::Prepnout_oznaceni(int radek)
+{
+    const bool oznacit = !Oznaceny(radek);
+    Nastavit_oznaceni(radek, oznacit);
+    rezim_oznacovani = oznacit;
+    pocatecni_radek = posledni_radek = radek;
+    viewport()->update();
+}
+
+void Mrizka::Oznacit_vse(bool oznacit)
+{
+    for (int r = 0; r < filtr->rowCount(); ++r)
+        Nastavit_oznaceni(filtr->mapToSource(filtr->index(r, 0)).row(), oznacit);
+    viewport()->update();
+}
+
+void Mrizka::Zrusit_oznaceni()
+{
+    pocet_vybranych = 0;
+    emit pocetVybranychZmenen(0);
+}
+
+QList<int> Mrizka::Radky_zmeny(int radek) const
+{
+    if (!Oznaceny(radek) || pocet_vybranych == 0)
+        return {radek};
+    QList<int> radky;
+    for (int r = 0; r < seznam.Pocet_filmu(); ++r)
+        if (Oznaceny(r))
+            radky << r;
+    return radky;
+}
+
+void Mrizka::Hodnotit(int radek, int x)
+{
+    const int zona = Zona_hodnoceni(x);
+    if (zona >= 0)
+        for (int r : Radky_zmeny(radek))
+            seznam.tabulka.Nastavit_bunku(r, Sloupec::userRating, QString::number(zona));
+    seznam.Prepnout_zmeneno(true, radek);
+}
+
+void Mrizka::Zmenit_zhlednuto(int radek, bool zaskrtnuto)
+{
+    const QString hodnota = zaskrtnuto ? QStringLiteral("1") : QStringLiteral("0");
+    for (int r : Radky_zmeny(radek))
+        seznam.tabulka.Nastavit_bunku(r, Sloupec::watched, hodnota);
+    seznam.Prepnout_zmeneno(true, radek);
+}
+
+void Mrizka::mousePressEvent(QMouseEvent* e)
+{
+    const QModelIndex i = indexAt(e->pos());
+    const int radek = Radek_tabulky(i);
+    if (radek < 0) {
+        QTableView::mousePressEvent(e);
+        return;
+    }
+    const Sloupec s = Sloupec_c(i.column());
+    const QRect bunka = visualRect(i);
+    if (e->button() == Qt::RightButton) {
+        if (s == Sloupec::userRating) {
+            for (int r : Radky_zmeny(radek)) {
+                seznam.tabulka.Nastavit_bunku(r, Sloupec::userRating, QString());
+                seznam.Prepnout_zmeneno(true, r);
+            }
+            viewport()->update();
+        } else if (s == Sloupec::watched) {
+            Nastavit_aktualni_radek(radek);
+            emit datumZhlednuti(radek);
+        } else if (s == Sloupec::custom1 || s == Sloupec::custom2 || s == Sloupec::custom3) {
+            Nastavit_aktualni_radek(radek);
+            emit vlastniSloupec(radek, s);
+        } else if (+s <= +Sloupec::imdbRating) {
+            pozice_stisku = e->pos();
+            Prepnout_oznaceni(radek);
+            casovac_dlouheho_stisku.start();
+        }
+        return;
+    }
+    QTableView::mousePressEvent(e);
+    if (e->button() != Qt::LeftButton)
+        return;
+    emit aktualniRadekZmenen();
+    if (s == Sloupec::userRating)
+        Hodnotit(radek, e->pos().x() - bunka.left());
+    else if (s == Sloupec::watched && e->pos().x() - bunka.left() < 26)
+        Zmenit_zhlednuto(radek, seznam.tabulka.Bunka(radek, Sloupec::watched) == u"0");
+    viewport()->update();
+}
+
+void Mrizka::mouseMoveEvent(QMouseEvent* e)
+{
+    const QModelIndex i = indexAt(e->pos());
+    const int radek = Radek_tabulky(i);
+    if (casovac_dlouheho_stisku.isActive() &&
+        (radek != posledni_radek || std::abs(e->pos().x() - pozice_stisku.x()) > 10 || std::abs(e->pos().y() - pozice_stisku.y()) > 10))
+        casovac_dlouheho_stisku.stop();
+    const bool jiny_radek = radek != radek_pod_mysi;
+    radek_pod_mysi = radek;
+    sloupec_pod_mysi = i.isValid() ? i.column() : -1;
+    x_mysi = e->pos().x();
+    if (e->buttons() & Qt::RightButton)
+        Pohyb_mysi(radek);
+    if (nastaveni.prejit_na_radek_pod_mysi > 0 && jiny_radek && radek >= 0 && !casovac_prechodu.isActive()) {
+        const int posun = rowAt(e->pos().y()) - rowAt(0);
+        if (posun != posun_prechodu) {
+            static const int intervaly[] = {250, 500, 1000};
+            casovac_prechodu.start(intervaly[std::clamp(nastaveni.prejit_na_radek_pod_mysi, 1, 3) - 1]);
+        }
+    }
+    if ((nastaveni.moje_hodnoceni || nastaveni.oznacovat_radek_pod_mysi) && !casovac_prekresleni.isActive())
+        casovac_prekresleni.start();
+    if (!(e->buttons() & Qt::RightButton))
+        QTableView::mouseMoveEvent(e);
+}
+
+void Mrizka::Pohyb_mysi(int radek)
+{
+    if (radek < 0 || radek == posledni_radek || radek == pocatecni_radek || menu_povoleno)
+        return;
+    if (rezim_oznacovani != Oznaceny(radek))
+        Nastavit_oznaceni(radek, rezim_oznacovani);
+    posledni_radek = radek;
+    viewport()->update();
+}
+
+void Mrizka::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton) {
+        casovac_dlouheho_stisku.stop();
+        return;
+    }
+    QTableView::mouseReleaseEvent(e);
+}
+
+void Mrizka::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // Playing joins here; a double click must not toggle a check box or rate twice.
+    e->accept();
+}
+
+void Mrizka::leaveEvent(QEvent* e)
+{
+    radek_pod_mysi = -1;
+    sloupec_pod_mysi = -1;
+    viewport()->update();
+    QTableView::leaveEvent(e);
+}
+
+void Mrizka::focusOutEvent(QFocusEvent* e)
+{
+    casovac_dlouheho_stisku.stop();
+    QTableView::focusOutEvent(e);
+}
+
+void Mrizka::Dlouhy_stisk()
+{
+    const int radek = radek_pod_mysi >= 0 ? radek_pod_mysi : posledni_radek;
+    if (radek >= 0 && !Oznaceny(radek))
+        Nastavit_oznaceni(radek, true);
+    Otevrit_menu(pozice_stisku);
+}
+
+void Mrizka::Otevrit_menu(const QPoint& pozice)
+{
+    menu_povoleno = true;
+    emit kontextoveMenu(viewport()->mapToGlobal(pozice) + QPoint(10, 10));
+    menu_povoleno = false;
+}
+
+void Mrizka::contextMenuEvent(QContextMenuEvent* e)
+{
+    // Only a long press or the menu key opens the menu; an ordinary right click marks rows.
+    if (e->reason() == QContextMenuEvent::Keyboard && Aktualni_radek() >= 0)
+        Otevrit_menu(visualRect(currentIndex()).center());
+    e->accept();
+}
+
+void Mrizka::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Insert) {
+        if (!insert_drzen && !e->isAutoRepeat() && Aktualni_radek() >= 0)
+            Prepnout_oznaceni(Aktualni_radek());
+        insert_drzen = true;
+        return;
+    }
+    if (e->modifiers() == Qt::ControlModifier && (e->key() == Qt::Key_A || e->key() == Qt::Key_Q)) {
+        Oznacit_vse(e->key() == Qt::Key_A);
+        return;
+    }
+    const int pred = currentIndex().row();
+    QTableView::keyPressEvent(e);
+    if (currentIndex().row() != pred)
+        emit aktualniRadekZmenen();
+}
+
+void Mrizka::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Insert && !e->isAutoRepeat())
+        insert_drzen = false;
+    QTableView::keyReleaseEvent(e);
+}
+
+bool Mrizka::viewportEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* he = static_cast<QHelpEvent*>(e);
+        const QModelIndex i = indexAt(he->pos());
+        const int radek = Radek_tabulky(i);
+        if (radek >= 0) {
+            const Sloupec s = Sloupec_c(i.column());
+            const Sloupec druhy = s == Sloupec::csfdRating ? Sloupec::imdbRating : Sloupec::csfdRating;
+            const QString text = Napoveda_bunky(s, seznam.tabulka.Bunka(radek, s), seznam.tabulka.Bunka(radek, druhy), nastaveni, false);
+            if (!text.isEmpty()) {
+                QToolTip::showText(he->globalPos(), text, viewport(), visualRect(i), 5000);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    return QTableView::viewportEvent(e);
+}
+
+void Mrizka::Rolovat()
+{
+    const int viditelnych = viewport()->height() / std::max(1, rowHeight(0));
+    const int horni = Horni_radek_na_stred(currentIndex().row(), viditelnych, filtr->rowCount());
+    if (horni >= 0)
+        verticalScrollBar()->setValue(horni);
+}
+
+void Mrizka::Vybrat_nahodny_film()
+{
+    if (!isEnabled() || filtr->rowCount() == 0)
+        return;
+    setCurrentIndex(filtr->index(int(QRandomGenerator::global()->bounded(filtr->rowCount())), 0));
+    setFocus();
+    emit aktualniRadekZmenen();
+}
+
+void Mrizka::Prechod_na_radek()
+{
+    if (!isEnabled() || radek_pod_mysi < 0 || radek_pod_mysi == Aktualni_radek())
+        return;
+    posun_prechodu = currentIndex().row() - rowAt(0);
+    Nastavit_aktualni_radek(radek_pod_mysi);
+    setFocus();
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The main grid: the film table through the filter model, with its colours, own-rating stars,
+// rating bars, watched check boxes, row marking by the right mouse button and sorting.
+
+#include "list/seznam.h"
+
+#include <QTableView>
+#include <QTimer>
+
+struct Nastaveni_programu;
+class QSortFilterProxyModel;
+
+class Mrizka : public QTableView {
+    Q_OBJECT
+public:
+    Mrizka(Seznam& seznam, Nastaveni_programu& nastaveni, QSortFilterProxyModel* filtr, QWidget* rodic = nullptr);
+
+    // Table rows (not view rows).
+    int Radek_tabulky(const QModelIndex& i) const;
+    int Aktualni_radek() const;
+    void Nastavit_aktualni_radek(int radek_tabulky);
+    bool Oznaceny(int radek_tabulky) const;
+    int Pocet_vybranych() const { return pocet_vybranych; }
+    void Prepnout_oznaceni(int radek_tabulky);
+    void Oznacit_vse(bool oznacit);
+    // After a list is loaded every mark is gone.
+    void Zrusit_oznaceni();
+
+    // Colours derived from the hover colour of the settings.
+    void Spocitat_barvy();
+    int Radek_pod_mysi() const { return radek_pod_mysi; }
+    int X_mysi() const { return x_mysi; }
+    int Sloupec_pod_mysi() const { return sloupec_pod_mysi; }
+
+    void Rolovat();
+    void Vybrat_nahodny_film();
+
+    QColor barva_pod_mysi, barva_pod_mysi_oznaceny, text_pod_mysi, text_pod_mysi_oznaceny;
+    QTimer casovac_dlouheho_stisku;  // 500 ms
+    QTimer casovac_prekresleni;      // 10 ms
+    QTimer casovac_prechodu;         // hover jump: 250/500/1000 ms
+
+signals:
+    void pocetVybranychZmenen(int pocet);
+    void kontextoveMenu(const QPoint& kde);
+    void datumZhlednuti(int radek_tabulky);
+    void vlastniSloupec(int radek_tabulky, Sloupec s);
+    void aktualniRadekZmenen();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+
+private:
+    void Nastavit_oznaceni(int radek, bool oznacit);
+    void Pohyb_mysi(int radek);
+    void Dlouhy_stisk();
+    void Otevrit_menu(const QPoint& pozice_v_mrizce);
+    void Hodnotit(int radek, int x);
+    void Zmenit_zhlednuto(int radek, bool zaskrtnuto);
+    void Prechod_na_radek();
+    QList<int> Radky_zmeny(int radek) const;  // the row, or every marked row when it is marked
+
+    Seznam& seznam;
+    Nastaveni_programu& nastaveni;
+    QSortFilterProxyModel* filtr;
+    int pocet_vybranych = 0;
+    int radek_pod_mysi = -1;
+    int sloupec_pod_mysi = -1;
+    int x_mysi = 0;
+    bool rezim_oznacovani = true;
+    int pocatecni_radek = -1;
+    int posledni_radek = -1;
+    QPoint pozice_stisku;
+    bool insert_drzen = false;
+    bool menu_povoleno = false;
+    int posun_prechodu = -1;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// How the main grid presents cells: display texts, own-rating zones, colours, hints and the
+// window layout that follows from the visible columns. No widgets here.
+
+#include "list/sloupce.h"
+
+#include <QColor>
+#include <QString>
+#include <QVector>
+
+struct Nastaveni_programu;
+
+// The text a data cell shows (stored texts are kept for the file).
+QString Zobrazeny_text(Sloupec s, const QString& ulozeny, bool zhlednuto_s_datem);
+
+// The own-rating value under a pointer `x` pixels right of the rating cell's left edge:
+// 0 ("odpad!") to 5 stars, or -1 beyond the stars.
+int Zona_hodnoceni(int x);
+
+// Colours from the settings' blue-green-red value, the mix with the mark colour and the text
+// colour that stays readable on a background.
+QColor Barva_bgr(quint32 bgr);
+QColor Prumerna_barva(const QColor& barva);
+QColor Kontrastni_barva(const QColor& barva);
+inline const QColor barva_oznaceni(0xFF, 0x7F, 0x7F);
+
+// The hint of a cell; `zahlavi` for the header row.
+QString Napoveda_bunky(Sloupec s, const QString& ulozeny, const QString& druhe_hodnoceni,
+                       const Nastaveni_programu& nastaveni, bool zahlavi);
+
+// The top row that puts the current row in the middle, or -1 when all rows fit (0-based rows).
+int Horni_radek_na_stred(int aktualni, int viditelnych, int pocet);
+
+// Widths from the surplus of the client width: the text columns' widths (0, 1, 2, 3, 4) and the
+// nine toolbar buttons' widths.
+struct Rozlozeni {
+    int sirky_textu[5] = {};  // columns 0, 1, 2, 3, 4 (1 only when shown)
+    QVector<int> sirky_tlacitek;
+    int prirozena_sirka = 0;  // the natural (and minimum) client width
+};
+Rozlozeni Spocitat_rozlozeni(const Nastaveni_programu& nastaveni, int sirka_klienta, bool postranni_lista);
