@@ -1,6 +1,8 @@
-// Opening and saving a big list as the program does. The list comes from KINOTRAX_BENCH_SEZNAM.
+// Opening, saving and filtering a big list as the program does. The list comes from
+// KINOTRAX_BENCH_SEZNAM.
 #include "app/nastaveni_programu.h"
 #include "app/otazky.h"
+#include "browse/filtr_mrizky.h"
 #include "list/seznam.h"
 
 #include <QCoreApplication>
@@ -40,8 +42,86 @@ void Ulozeni(benchmark::State& stav)
             stav.SkipWithError("seznam nelze uložit");
 }
 
+// Filters after one keystroke in the title box: the typed text grows by one letter each time.
+const QStringList uhozy{"n", "no", "noc", "noc ", "noc l", "noc lá", "noc lás"};
+
+std::vector<Radek_filmu> Otevrene_radky(benchmark::State& stav)
+{
+    Nastaveni_programu nastaveni;
+    Seznam seznam(nastaveni);
+    seznam.k_otevreni = Cesta_seznamu();
+    if (seznam.Otevrit_soubor() != Seznam::Vysledek_otevreni::otevreno)
+        stav.SkipWithError("seznam nelze otevřít");
+    return seznam.tabulka.Radky();
+}
+
+// 0: only the title typed; 1: a condition of every kind set as well, each letting many films through.
+Podminky_filtru Podminky_po_uhozu(int vse, const QString& nazev)
+{
+    Podminky_filtru p;
+    p.nazev = nazev;
+    if (vse) {
+        p.rezie = "a";
+        p.herci = "e, o";
+        p.zanry = {"Drama", "Krimi", "Komedie", "Thriller"};
+        p.zeme = {"USA", "Česko", "Francie", "Německo"};
+        p.rok_od = 1940;
+        p.delka_od = 80;
+        p.delka_do = 200;
+        p.hodnoceni_od = 20;
+        p.moje_od = 1;
+        p.hd = Tri_stav::zaskrtnuto;
+        p.serial = Tri_stav::nezaskrtnuto;
+        p.zhlednuto_s_datem = true;
+        p.zhlednuto_rok_od = 2000;
+    }
+    return p;
+}
+
+// Preparing the conditions and testing every film, as the grid's filter model does it.
+void Filtr_po_uhozu(benchmark::State& stav)
+{
+    const auto radky = Otevrene_radky(stav);
+    qsizetype uhoz = 0;
+    for (auto _ : stav) {
+        const Pripraveny_filtr filtr(Podminky_po_uhozu(int(stav.range(0)), uhozy[uhoz++ % uhozy.size()]));
+        benchmark::DoNotOptimize(Radky_ktere_projdou(radky, filtr));
+    }
+}
+
+// The same through the grid's filter model over the film table (the proxy's own mapping included).
+void Filtr_mrizky_po_uhozu(benchmark::State& stav)
+{
+    Tabulka_filmu tabulka;
+    tabulka.Nahradit_radky(Otevrene_radky(stav));
+    Filtr_mrizky mrizka;
+    mrizka.setSourceModel(&tabulka);
+    qsizetype uhoz = 0;
+    for (auto _ : stav) {
+        mrizka.Nastavit_podminky(Podminky_po_uhozu(int(stav.range(0)), uhozy[uhoz++ % uhozy.size()]));
+        benchmark::DoNotOptimize(mrizka.rowCount());
+    }
+}
+
+// For comparison: one case-insensitive search of the typed text in every title.
+void Prosty_pruchod_nazvu(benchmark::State& stav)
+{
+    const auto radky = Otevrene_radky(stav);
+    qsizetype uhoz = 0;
+    for (auto _ : stav) {
+        const QString& text = uhozy[uhoz++ % uhozy.size()];
+        int projde = 0;
+        for (const Radek_filmu& r : radky)
+            projde += r[Sloupec::title].contains(text, Qt::CaseInsensitive);
+        benchmark::DoNotOptimize(projde);
+    }
+}
+
 BENCHMARK(Otevreni)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(Ulozeni)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Filtr_po_uhozu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Filtr_mrizky_po_uhozu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Prosty_pruchod_nazvu)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

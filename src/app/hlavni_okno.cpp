@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -240,6 +241,13 @@ void Hlavni_okno::Vytvorit_klavesy()
         if (Polozka_menu(QStringLiteral("&Zálohy"))->isEnabled())
             Zobrazit_zalohy();
     });
+    // F12 switches the shown rating between ČSFD and IMDb when only one of them is shown.
+    klavesa(QKeySequence(Qt::Key_F12), [this] {
+        if (nastaveni.obe_hodnoceni)
+            return;
+        nastaveni.hodnoceni = nastaveni.hodnoceni == 7 ? 8 : 7;
+        Viditelnost_sloupcu();
+    });
     for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)})
         klavesa(k, [this] { close(); });
 }
@@ -252,6 +260,20 @@ QPushButton* Hlavni_okno::Tlacitko(const QString& popisek) const
 QAction* Hlavni_okno::Polozka_menu(const QString& popisek) const
 {
     return menu_dalsi->findChild<QAction*>(popisek);
+}
+
+void Hlavni_okno::keyPressEvent(QKeyEvent* e)
+{
+    // The first Alt gives accelerators to the captions that have none, for the rest of the run.
+    if (e->key() == Qt::Key_Alt && !akceleratory_pridany) {
+        akceleratory_pridany = true;
+        const std::pair<const char*, const char*> popisky[] = {
+            {"Přehrát", "Př&ehrát"}, {"ČSFD filmu", "ČSF&D"}, {"IMDb", "IMD&B"}, {"ČSFD", "ČS&FD"}};
+        for (const auto& [nazev, popisek] : popisky)
+            if (QPushButton* t = Tlacitko(QString::fromUtf8(nazev)))
+                t->setText(QString::fromUtf8(popisek));
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 bool Hlavni_okno::Povoleno() const
@@ -432,7 +454,6 @@ void Hlavni_okno::Otevrit(bool automaticky)
         return;
     }
     Povolit_okno(false);
-    oteviran = true;
     otevirani_f->show();
     casovac_druha_faze.start();
     Tlacitko(QStringLiteral("&Nový seznam"))->setEnabled(true);
@@ -442,7 +463,6 @@ void Hlavni_okno::Otevrit(bool automaticky)
 
 void Hlavni_okno::Druha_faze()
 {
-    oteviran = false;
     casovac_treti_faze.start();
 }
 

@@ -63,6 +63,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 
@@ -89,5 +90,5 @@ private:
     Otevrit_seznam_f* otevrit_f = nullptr;
     Zalohy_f* zalohy_f = nullptr;
     Prubeh_f* otevirani_f = nullptr;
-    bool oteviran = false;  // stages 1-2 of opening
+    bool akceleratory_pridany = false;
 };

@@ -149,7 +149,7 @@ Mrizka::Mrizka(Seznam& s, Nastaveni_programu& n, QSortFilterProxyModel* f, QWidg
     casovac_dlouheho_stisku.setInterval(500);
     casovac_prekresleni.setInterval(10);
     connect(&casovac_dlouheho_stisku, &QTimer::timeout, this, &Mrizka::Dlouhy_stisk);
-    connect(&casovac_prekresleni, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
+    connect(&casovac_prekresleni, &QTimer::timeout, this, &Mrizka::Prekreslit_pod_mysi);
     connect(&casovac_prechodu, &QTimer::timeout, this, &Mrizka::Prechod_na_radek);
     // A second click on the same header reverses the order; empty cells stay last either way.
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sloupec) {
@@ -318,6 +318,23 @@ void Mrizka::mouseMoveEvent(QMouseEvent* e)
         casovac_prekresleni.start();
     if (!(e->buttons() & Qt::RightButton))
         QTableView::mouseMoveEvent(e);
+}
+
+// Only the rows whose look depends on the pointer are redrawn: the previous and the new hover
+// row, or every row while a rating preview spreads over the marked rows.
+void Mrizka::Prekreslit_pod_mysi()
+{
+    auto radek_view = [this](int radek) {
+        return radek < 0 ? -1 : filtr->mapFromSource(seznam.tabulka.index(radek, 0)).row();
+    };
+    if (sloupec_pod_mysi == +Sloupec::userRating && pocet_vybranych > 0 && Oznaceny(radek_pod_mysi)) {
+        viewport()->update();
+    } else {
+        for (int r : {radek_view(prekresleny_radek), radek_view(radek_pod_mysi)})
+            if (r >= 0)
+                viewport()->update(QRect(0, rowViewportPosition(r), viewport()->width(), rowHeight(r)));
+    }
+    prekresleny_radek = radek_pod_mysi;
 }
 
 void Mrizka::Pohyb_mysi(int radek)

@@ -67,6 +67,7 @@ private:
     void Hodnotit(int radek, int x);
     void Zmenit_zhlednuto(int radek, bool zaskrtnuto);
     void Prechod_na_radek();
+    void Prekreslit_pod_mysi();
     QList<int> Radky_zmeny(int radek) const;  // the row, or every marked row when it is marked
 
     Seznam& seznam;
@@ -83,4 +84,5 @@ private:
     bool insert_drzen = false;
     bool menu_povoleno = false;
     int posun_prechodu = -1;
+    int prekresleny_radek = -1;
 };

@@ -2,13 +2,24 @@
 
 #include "app/nastaveni_programu.h"
 #include "app/otazky.h"
+#include "browse/filtr.h"
+#include "fetch/csfd_film.h"
+#include "fetch/csfd_hledani.h"
+#include "fetch/imdb.h"
+#include "fetch/texty.h"
+#include "fetch/tvurce.h"
 #include "list/seznam.h"
 #include "platforma/datova_slozka.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -17,7 +28,20 @@ const char* const napoveda =
     "\n"
     "Příkazy:\n"
     "  vypis SEZNAM.xls             vypíše filmy seznamu jako pole JSON (sloupce 0-25)\n"
-    "  preved VSTUP.xls VYSTUP.xls  otevře seznam a uloží jej jako program do nového sešitu\n";
+    "  preved VSTUP.xls VYSTUP.xls  otevře seznam a uloží jej jako program do nového sešitu\n"
+    "  filtr SEZNAM.xls [VOLBY]     vypíše názvy filmů, které projdou filtry hlavního okna\n"
+    "      --nazev, --rezie, --herci, --vlastni1, --vlastni2, --vlastni3, --poznamka TEXT\n"
+    "      --zanry A,B,... [--zanry-rezim jeden|vsechny|pouze]\n"
+    "      --zeme A,B,... [--zeme-rezim jeden|vsechny|pouze]\n"
+    "      --rok, --delka, --hodnoceni [--imdb], --moje OD-DO\n"
+    "      --hd, --serial, --zhlednuto ano|ne\n"
+    "  csfd-film STRÁNKA.html [--prihlasen]\n"
+    "                               přečte uloženou stránku filmu z ČSFD a vypíše buňky jako JSON\n"
+    "  csfd-hledat STRÁNKA.html \"NÁZEV\"\n"
+    "                               přečte uložené výsledky hledání názvu a vypíše je jako JSON\n"
+    "  csfd-adresa \"NÁZEV\"          vypíše adresu hledání názvu na ČSFD\n"
+    "  csfd-tvurce STRÁNKA.html     vypíše cestu fotky z uložené stránky tvůrce, nebo \"bez fotky\"\n"
+    "  imdb STRÁNKA.html            vypíše hodnocení z uložené stránky IMDb (sloupec 8)\n";
 
 int Spatne_argumenty(QTextStream& err)
 {
@@ -78,6 +102,240 @@ int Preved(const QString& vstup, const QString& vystup, QTextStream& err)
     return 0;
 }
 
+// "1990-2000": two non-negative numbers, the first not above the second.
+bool Cist_rozsah(const QString& text, int& od, int& do_)
+{
+    const QStringList meze = text.split(u'-');
+    if (meze.size() != 2)
+        return false;
+    int hodnoty[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString& m = meze[i];
+        bool ok = !m.isEmpty() && m.size() <= 9
+                  && std::all_of(m.begin(), m.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        hodnoty[i] = ok ? m.toInt(&ok) : 0;
+        if (!ok)
+            return false;
+    }
+    if (hodnoty[0] > hodnoty[1])
+        return false;
+    od = hodnoty[0];
+    do_ = hodnoty[1];
+    return true;
+}
+
+// The main window's filters from the command line: an option not given is its control untouched;
+// the rating source and the dialogs' modes come from the settings unless given.
+int Filtr(const QStringList& a, QTextStream& out, QTextStream& err)
+{
+    static const std::pair<const char16_t*, QString Podminky_filtru::*> texty[] = {
+        {u"--nazev", &Podminky_filtru::nazev},       {u"--rezie", &Podminky_filtru::rezie},
+        {u"--herci", &Podminky_filtru::herci},       {u"--vlastni1", &Podminky_filtru::vlastni1},
+        {u"--vlastni2", &Podminky_filtru::vlastni2}, {u"--vlastni3", &Podminky_filtru::vlastni3},
+        {u"--poznamka", &Podminky_filtru::poznamka}};
+    static const std::tuple<const char16_t*, int Podminky_filtru::*, int Podminky_filtru::*> rozsahy[] = {
+        {u"--rok", &Podminky_filtru::rok_od, &Podminky_filtru::rok_do},
+        {u"--delka", &Podminky_filtru::delka_od, &Podminky_filtru::delka_do},
+        {u"--hodnoceni", &Podminky_filtru::hodnoceni_od, &Podminky_filtru::hodnoceni_do},
+        {u"--moje", &Podminky_filtru::moje_od, &Podminky_filtru::moje_do}};
+    static const std::pair<const char16_t*, Tri_stav Podminky_filtru::*> tri_stavy[] = {
+        {u"--hd", &Podminky_filtru::hd}, {u"--serial", &Podminky_filtru::serial},
+        {u"--zhlednuto", &Podminky_filtru::zhlednuto}};
+
+    auto spatne = [&err](const QString& proc) {
+        err << "kinotrax-cli filtr: " << proc << '\n';
+        return Spatne_argumenty(err);
+    };
+    auto rezim = [](const QString& slovo) -> std::optional<Rezim_vyberu> {
+        if (slovo == u"jeden")
+            return Rezim_vyberu::jeden;
+        if (slovo == u"vsechny")
+            return Rezim_vyberu::vsechny;
+        if (slovo == u"pouze")
+            return Rezim_vyberu::pouze;
+        return std::nullopt;
+    };
+    auto nazvy = [](const QString& seznam) {
+        QStringList n;
+        for (const QString& kus : seznam.split(u','))
+            if (!kus.trimmed().isEmpty())
+                n << kus.trimmed();
+        return n;
+    };
+
+    QStringList s_hodnotou{"--zanry", "--zanry-rezim", "--zeme", "--zeme-rezim"};
+    for (const auto& t : texty)
+        s_hodnotou << QString::fromUtf16(t.first);
+    for (const auto& r : rozsahy)
+        s_hodnotou << QString::fromUtf16(std::get<0>(r));
+    for (const auto& t : tri_stavy)
+        s_hodnotou << QString::fromUtf16(t.first);
+
+    QString cesta;
+    Podminky_filtru p;
+    std::optional<Rezim_vyberu> zanry_rezim, zeme_rezim;
+    bool imdb = false;
+    for (qsizetype i = 1; i < a.size(); ++i) {
+        const QString& volba = a[i];
+        if (!volba.startsWith(u"--")) {
+            if (!cesta.isEmpty())
+                return spatne(QStringLiteral("nadbytečný argument ") + volba);
+            cesta = volba;
+            continue;
+        }
+        if (volba == u"--imdb") {
+            imdb = true;
+            continue;
+        }
+        if (!s_hodnotou.contains(volba))
+            return spatne(QStringLiteral("neznámá volba ") + volba);
+        if (i + 1 >= a.size())
+            return spatne(QStringLiteral("volba %1 potřebuje hodnotu").arg(volba));
+        const QString& hodnota = a[++i];
+        const auto je = [&volba](const char16_t* nazev) { return volba == QStringView(nazev); };
+        const QString spatna = QStringLiteral("špatná hodnota volby %1: %2").arg(volba, hodnota);
+        if (volba == u"--zanry" || volba == u"--zeme") {
+            (volba == u"--zanry" ? p.zanry : p.zeme) = nazvy(hodnota);
+        } else if (volba == u"--zanry-rezim" || volba == u"--zeme-rezim") {
+            const auto r = rezim(hodnota);
+            if (!r)
+                return spatne(spatna);
+            (volba == u"--zanry-rezim" ? zanry_rezim : zeme_rezim) = r;
+        }
+        for (const auto& [nazev, clen] : texty)
+            if (je(nazev))
+                p.*clen = hodnota;
+        for (const auto& [nazev, od, do_] : rozsahy)
+            if (je(nazev) && !Cist_rozsah(hodnota, p.*od, p.*do_))
+                return spatne(spatna);
+        for (const auto& [nazev, clen] : tri_stavy)
+            if (je(nazev)) {
+                if (hodnota != u"ano" && hodnota != u"ne")
+                    return spatne(spatna);
+                p.*clen = hodnota == u"ano" ? Tri_stav::zaskrtnuto : Tri_stav::nezaskrtnuto;
+            }
+    }
+    if (cesta.isEmpty())
+        return spatne(QStringLiteral("chybí seznam"));
+
+    Nastaveni_programu nastaveni;
+    const auto seznam = Otevrit(cesta, nastaveni, err);
+    if (!seznam)
+        return 1;
+    const Podminky_filtru z_nastaveni = Podminky_z_nastaveni(nastaveni);
+    p.zdroj_hodnoceni = imdb ? Sloupec::imdbRating : z_nastaveni.zdroj_hodnoceni;
+    p.zanry_rezim = zanry_rezim.value_or(z_nastaveni.zanry_rezim);
+    p.zeme_rezim = zeme_rezim.value_or(z_nastaveni.zeme_rezim);
+    for (int r : Radky_ktere_projdou(seznam->tabulka.Radky(), Pripraveny_filtr(p)))
+        out << seznam->tabulka.Bunka(r, Sloupec::title) << '\n';
+    out.flush();
+    return 0;
+}
+
+// A saved page as the download steps read a body; failures are reported on one line.
+std::optional<QString> Nacist_stranku(const QString& cesta, QTextStream& err)
+{
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly)) {
+        err << "kinotrax-cli: stránku " << cesta << " nelze přečíst: " << f.errorString() << Qt::endl;
+        return std::nullopt;
+    }
+    return Text_stranky(f.readAll());
+}
+
+int Neziskana(const QString& cesta, const QString& stranka, const QString& co, QTextStream& err)
+{
+    err << "kinotrax-cli: stránka " << cesta << " nebyla získána: "
+        << (Je_kontrola_robota(stranka) ? QStringLiteral("místo ní přišla kontrola robota")
+                                        : QStringLiteral("není to ") + co)
+        << Qt::endl;
+    return 1;
+}
+
+void Vypsat_json(const QJsonDocument& d, QTextStream& out)
+{
+    out << QString::fromUtf8(d.toJson(QJsonDocument::Indented));
+    out.flush();
+}
+
+int Csfd_film(const QString& cesta, bool prihlasen, QTextStream& out, QTextStream& err)
+{
+    const auto stranka = Nacist_stranku(cesta, err);
+    if (!stranka)
+        return 1;
+    Nastaveni_programu nastaveni;
+    Nastavit_datovou_slozku(Urcit_datovou_slozku(QCoreApplication::applicationDirPath()));
+    Nacist_nastaveni(Datova_slozka() + QStringLiteral("Kinotrax.ini"), nastaveni);
+
+    // Add mode for an empty row whose title comes from the page.
+    Volby_stranky_filmu volby;
+    volby.prihlasen = prihlasen;
+    volby.cist_moje_hodnoceni = prihlasen;
+    volby.neukladat_originalni_nazev = nastaveni.neukladat_originalni_nazev;
+    const Vysledek_stranky_filmu v = Precist_stranku_filmu(*stranka, volby);
+    if (!v.ziskana)
+        return Neziskana(cesta, *stranka, QStringLiteral("stránka filmu"), err);
+
+    static const std::pair<Sloupec, const char*> klice[] = {
+        {Sloupec::title, "title"},         {Sloupec::originalTitle, "originalTitle"},
+        {Sloupec::genres, "genres"},       {Sloupec::director, "director"},
+        {Sloupec::country, "country"},     {Sloupec::year, "year"},
+        {Sloupec::length, "length"},       {Sloupec::csfdRating, "csfdRating"},
+        {Sloupec::userRating, "userRating"}, {Sloupec::actors, "actors"},
+        {Sloupec::minLength, "minLength"}, {Sloupec::maxLength, "maxLength"},
+        {Sloupec::content, "content"},     {Sloupec::serial, "serial"}};
+    QJsonObject o;
+    for (const auto& [sloupec, klic] : klice)
+        if (const auto& hodnota = v[sloupec])
+            o.insert(QLatin1String(klic), *hodnota);
+    o.insert(QStringLiteral("posterPath"), v.cesta_plakatu);
+    o.insert(QStringLiteral("imdbAddress"), v.adresa_imdb);
+    Vypsat_json(QJsonDocument(o), out);
+    return 0;
+}
+
+int Csfd_hledat(const QString& cesta, const QString& nazev, QTextStream& out, QTextStream& err)
+{
+    const auto stranka = Nacist_stranku(cesta, err);
+    if (!stranka)
+        return 1;
+    const Vysledek_hledani v = Precist_vysledky_hledani(*stranka, Hledany_nazev(nazev));
+    if (!v.ziskana)
+        return Neziskana(cesta, *stranka, QStringLiteral("stránka výsledků"), err);
+    QJsonArray sloty;
+    for (const Vysledek_hledani_slot& s : v.sloty)
+        sloty.append(QJsonObject{{"name", s.nazev}, {"otherName", s.jiny_nazev},
+                                 {"info", s.info}, {"address", s.adresa}});
+    // A row starts with slot 0 chosen; the year in the name may choose another.
+    const QJsonObject o{{"slots", sloty}, {"chosen", v.vybrany.value_or(0)}, {"more", !v.zbytek.isEmpty()}};
+    Vypsat_json(QJsonDocument(o), out);
+    return 0;
+}
+
+int Csfd_tvurce(const QString& cesta, QTextStream& out, QTextStream& err)
+{
+    const auto stranka = Nacist_stranku(cesta, err);
+    if (!stranka)
+        return 1;
+    const Vysledek_tvurce v = Precist_stranku_tvurce(*stranka);
+    if (!v.ziskana)
+        return Neziskana(cesta, *stranka, QStringLiteral("stránka tvůrce"), err);
+    out << (v.ma_fotku ? v.cesta_fotky : QStringLiteral("bez fotky")) << Qt::endl;
+    return 0;
+}
+
+int Imdb(const QString& cesta, QTextStream& out, QTextStream& err)
+{
+    const auto stranka = Nacist_stranku(cesta, err);
+    if (!stranka)
+        return 1;
+    const Vysledek_imdb v = Precist_hodnoceni_imdb(*stranka);
+    if (!v.ziskana)
+        return Neziskana(cesta, *stranka, QStringLiteral("stránka IMDb"), err);
+    out << v.hodnoceni << Qt::endl;
+    return 0;
+}
+
 }  // namespace
 
 int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
@@ -90,5 +348,21 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
         return Vypis(a[1], out, err);
     if (a[0] == u"preved" && a.size() == 3)
         return Preved(a[1], a[2], err);
+    if (a[0] == u"filtr")
+        return Filtr(a, out, err);
+    if (a[0] == u"csfd-film" && a.size() == 2)
+        return Csfd_film(a[1], false, out, err);
+    if (a[0] == u"csfd-film" && a.size() == 3 && a[2] == u"--prihlasen")
+        return Csfd_film(a[1], true, out, err);
+    if (a[0] == u"csfd-hledat" && a.size() == 3)
+        return Csfd_hledat(a[1], a[2], out, err);
+    if (a[0] == u"csfd-adresa" && a.size() == 2) {
+        out << Adresa_hledani(a[1]) << Qt::endl;
+        return 0;
+    }
+    if (a[0] == u"csfd-tvurce" && a.size() == 2)
+        return Csfd_tvurce(a[1], out, err);
+    if (a[0] == u"imdb" && a.size() == 2)
+        return Imdb(a[1], out, err);
     return Spatne_argumenty(err);
 }

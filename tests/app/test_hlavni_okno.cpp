@@ -215,6 +215,26 @@ private slots:
         QCOMPARE(o.zaznamy.size(), 2);
     }
 
+    void f12_prepne_hodnoceni()
+    {
+        Skriptovane_otazky o;
+        Hlavni_okno okno(nastaveni, false, {});
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QTRY_VERIFY(!okno.casovac_viditelnost.isActive());
+        QTest::keyClick(&okno, Qt::Key_F12);
+        QCOMPARE(nastaveni.hodnoceni, 8);
+        QVERIFY(okno.Mrizka_filmu()->isColumnHidden(+Sloupec::csfdRating));
+        QVERIFY(!okno.Mrizka_filmu()->isColumnHidden(+Sloupec::imdbRating));
+        // With both ratings shown F12 does nothing.
+        nastaveni.obe_hodnoceni = true;
+        QTest::keyClick(&okno, Qt::Key_F12);
+        QCOMPARE(nastaveni.hodnoceni, 8);
+        // Alt gives the play button its accelerator.
+        QTest::keyClick(&okno, Qt::Key_Alt);
+        QCOMPARE(okno.Tlacitko("Přehrát")->text(), QString("Př&ehrát"));
+    }
+
     void esc_zavre_s_otazkou()
     {
         Skriptovane_otazky o;

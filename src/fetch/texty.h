@@ -1,0 +1,34 @@
+#pragma once
+// Text helpers of the page parsers. Pages are cut as plain text by fixed markers; there is no
+// HTML parser. Positions are 1-based (see app/text.h).
+
+#include <QByteArray>
+#include <QString>
+
+struct Radek_filmu;
+
+// Repeatedly deletes the first "<" with everything up to the next ">"; a "<" without a ">" after
+// it ends the stripping and stays.
+QString Odstranit_HTML(QString s);
+// "&amp;" -> "&", then "&#039;" -> "'"; nothing else is decoded.
+QString Nahradit_znaky(QString s);
+// Walks back from the end over tags: "<br />" tags go, white space in front of a tag goes; stops
+// at the first other character in front of a tag. Text after the last tag stays.
+QString Odstranit_posledni_mezery(QString s);
+// Accented Latin letters of the Czech and neighbouring alphabets -> base letters.
+QString Odstranit_diakritiku(QString s);
+// The ČSFD part of column 21: the text before the first ";", or the whole cell.
+QString Adresa_CSFD(const Radek_filmu& radek);
+QString Adresa_CSFD(const QString& url);
+
+// A bot-check page that the site may send instead of any requested page; it carries none of the
+// markers and counts as a failed request, never as a page without data.
+bool Je_kontrola_robota(const QString& stranka);
+
+// A page body as the parsers read it.
+QString Text_stranky(const QByteArray& telo);
+
+// A name taken from a page or an address, reduced to a plain file name that stays inside the
+// folder it is saved in: only the part after the last "/" or "\", no control characters, never
+// "." or "..", nor a name that starts with a dot. Returns "" when nothing usable is left.
+QString Bezpecne_jmeno_souboru(const QString& nazev);

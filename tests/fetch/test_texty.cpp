@@ -1,0 +1,213 @@
+// Text helpers of the page parsers, the search name and the configured service roots.
+#include "fetch/csfd_hledani.h"
+#include "fetch/procistit_nazev.h"
+#include "fetch/sluzby.h"
+#include "fetch/texty.h"
+#include "list/tabulka_filmu.h"
+
+#include <QTest>
+
+class Test_texty : public QObject {
+    Q_OBJECT
+
+    // Runs `f` with the variable set (or unset for a null value) and restores it.
+    template <typename F>
+    static void S_promennou(const char* nazev, const QByteArray& hodnota, F f)
+    {
+        const bool byla = qEnvironmentVariableIsSet(nazev);
+        const QByteArray puvodni = qgetenv(nazev);
+        if (hodnota.isNull())
+            qunsetenv(nazev);
+        else
+            qputenv(nazev, hodnota);
+        f();
+        if (byla)
+            qputenv(nazev, puvodni);
+        else
+            qunsetenv(nazev);
+    }
+
+private slots:
+    void odstranit_html_data()
+    {
+        QTest::addColumn<QString>("vstup");
+        QTest::addColumn<QString>("vystup");
+        QTest::newRow("tučné písmeno") << "a<b>c</b>d" << "acd";
+        QTest::newRow("osamělé <") << "a<b" << "a<b";
+        QTest::newRow("< bez > ukončí odstraňování") << "x<i>y<z" << "xy<z";
+        QTest::newRow("> bez <") << "a>b" << "a>b";
+        QTest::newRow("prázdná značka") << "<>" << "";
+        QTest::newRow("značka s atributy") << "(<a href=\"/tvurce/1-x/\">Mel</a>)" << "(Mel)";
+        QTest::newRow("prázdný") << "" << "";
+    }
+    void odstranit_html()
+    {
+        QFETCH(QString, vstup);
+        QFETCH(QString, vystup);
+        QCOMPARE(Odstranit_HTML(vstup), vystup);
+    }
+
+    void nahradit_znaky_data()
+    {
+        QTest::addColumn<QString>("vstup");
+        QTest::addColumn<QString>("vystup");
+        QTest::newRow("obojí") << "Tom &amp; Jerry&#039;s" << "Tom & Jerry's";
+        QTest::newRow("jeden průchod &amp;amp;") << "&amp;amp;" << "&amp;";
+        QTest::newRow("&amp; a #039;") << "&amp;#039;" << "'";
+        QTest::newRow("jiné entity zůstanou") << "&quot;&lt;" << "&quot;&lt;";
+    }
+    void nahradit_znaky()
+    {
+        QFETCH(QString, vstup);
+        QFETCH(QString, vystup);
+        QCOMPARE(Nahradit_znaky(vstup), vystup);
+    }
+
+    void odstranit_posledni_mezery_data()
+    {
+        QTest::addColumn<QString>("vstup");
+        QTest::addColumn<QString>("vystup");
+        QTest::newRow("mezery a dvě br") << "text  <br /><br />" << "text";
+        QTest::newRow("mezera před jinou značkou") << "text <p>" << "text<p>";
+        QTest::newRow("text za poslední značkou zůstane") << "x <b> <br /> " << "x<b> ";
+        QTest::newRow("br uprostřed textu") << "a<br />  b" << "a  b";
+        QTest::newRow("zastaví se u textu") << "a <br /> b <br />" << "a <br /> b";
+        QTest::newRow("<br> bez lomítka zůstane") << "a <br>" << "a<br>";
+        QTest::newRow("jen br") << "<br />" << "";
+        QTest::newRow("bez značek") << "bez značek  " << "bez značek  ";
+    }
+    void odstranit_posledni_mezery()
+    {
+        QFETCH(QString, vstup);
+        QFETCH(QString, vystup);
+        QCOMPARE(Odstranit_posledni_mezery(vstup), vystup);
+    }
+
+    void odstranit_diakritiku_data()
+    {
+        QTest::addColumn<QString>("vstup");
+        QTest::addColumn<QString>("vystup");
+        QTest::newRow("čeština") << "Příliš žluťoučký kůň úpěl ďábelské ódy ŤĎŇĚŘŠČŽŮ"
+                                 << "Prilis zlutoucky kun upel dabelske ody TDNERSCZU";
+        QTest::newRow("Latin-1 rozsahy") << "ÀÄÈËÌÏÑÒÖÙÜÝàäèëìïñòöùüý" << "AAEEIINOOUUYaaeeiinoouuy";
+        QTest::newRow("další") << "ĆćĹĺĽľŃńŐőŔŕŚśŨũŹź" << "CcLlLlNnOoRrSsUuZz";
+        QTest::newRow("nemapované zůstanou") << "ÅÆÇØßåæçøÿŰű×÷" << "ÅÆÇØßåæçøÿŰű×÷";
+        QTest::newRow("ASCII") << "Matrix 1999 &+" << "Matrix 1999 &+";
+    }
+    void odstranit_diakritiku()
+    {
+        QFETCH(QString, vstup);
+        QFETCH(QString, vystup);
+        QCOMPARE(Odstranit_diakritiku(vstup), vystup);
+    }
+
+    void adresa_csfd_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("vystup");
+        QTest::newRow("bez ;") << "https://www.csfd.cz/film/9499" << "https://www.csfd.cz/film/9499";
+        QTest::newRow("s IMDb") << "https://www.csfd.cz/film/9499;https://www.imdb.com/title/tt0133093/"
+                                << "https://www.csfd.cz/film/9499";
+        QTest::newRow("první ;") << "a;b;c" << "a";
+        QTest::newRow("prázdná") << "" << "";
+    }
+    void adresa_csfd()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, vystup);
+        Radek_filmu r;
+        r[Sloupec::url] = url;
+        QCOMPARE(Adresa_CSFD(r), vystup);
+        QCOMPARE(Adresa_CSFD(url), vystup);
+    }
+
+    void procistit_nazev_data()
+    {
+        QTest::addColumn<QString>("vstup");
+        QTest::addColumn<QString>("vystup");
+        QTest::newRow("Pelíšky") << "Pelíšky.1999.1080p" << "Pelíšky 1999";
+        QTest::newRow("BluRay x264") << "Film.2010.1080p.BluRay.x264" << "Film 2010";
+        QTest::newRow("velikost písmen") << "film.BLURAY.X264.hevc" << "film";
+        QTest::newRow("AAC5.1 před AAC") << "Film AAC5.1" << "Film";
+        QTest::newRow("Web-Dl") << "Film.2020.WEB-DL.DDP5.1" << "Film 2020";
+        QTest::newRow("remastered") << "Film Remastered 720p" << "Film";
+        QTest::newRow("dvojité mezery jedním průchodem") << "A.....B" << "A  B";
+        QTest::newRow("tři tečky") << "A...B" << "A B";
+        QTest::newRow("prázdný") << "" << "";
+    }
+    void procistit_nazev()
+    {
+        QFETCH(QString, vstup);
+        QFETCH(QString, vystup);
+        QCOMPARE(Procistit_nazev(vstup), vystup);
+    }
+
+    void adresa_hledani_data()
+    {
+        QTest::addColumn<QString>("nazev");
+        QTest::addColumn<QString>("hledany");
+        QTest::addColumn<QString>("dotaz");
+        QTest::newRow("Pelíšky") << "Pelíšky.1999.1080p" << "Pelíšky 1999" << "Pelisky+1999";
+        QTest::newRow("&") << "Tom & Jerry" << "Tom & Jerry" << "Tom+%26+Jerry";
+        QTest::newRow("- _ .") << "Spider-Man_Far.From" << "Spider-Man_Far From" << "Spider+Man+Far+From";
+        QTest::newRow("jiné znaky nekódované") << "Čtyři pokoje?" << "Čtyři pokoje?" << "Ctyri+pokoje?";
+    }
+    void adresa_hledani()
+    {
+        QFETCH(QString, nazev);
+        QFETCH(QString, hledany);
+        QFETCH(QString, dotaz);
+        S_promennou("KINOTRAX_CSFD_URL", "http://127.0.0.1:8123/", [&] {
+            QCOMPARE(Hledany_nazev(nazev), hledany);
+            QCOMPARE(Adresa_hledani(nazev), "http://127.0.0.1:8123/hledat/?q=" + dotaz);
+        });
+    }
+
+    void bezpecne_jmeno_souboru_data()
+    {
+        QTest::addColumn<QString>("vstup");
+        QTest::addColumn<QString>("vystup");
+        QTest::newRow("obyčejné") << "163579352_bf8737.jpg" << "163579352_bf8737.jpg";
+        QTest::newRow("cesta nahoru") << "../../.bashrc" << "";
+        QTest::newRow("cesta nahoru ke jménu") << "../../etc/passwd" << "passwd";
+        QTest::newRow("zpětná lomítka") << "..\\..\\x.jpg" << "x.jpg";
+        QTest::newRow("..") << ".." << "";
+        QTest::newRow(".") << "." << "";
+        QTest::newRow("končí lomítkem") << "a/" << "";
+        QTest::newRow("řídicí znaky") << QString("a\nb\x01.jpg") << "ab.jpg";
+        QTest::newRow("znaky zakázané ve Windows") << "C:x?y*<z>|\".jpg" << "Cxyz.jpg";
+        QTest::newRow("prázdné") << "" << "";
+    }
+    void bezpecne_jmeno_souboru()
+    {
+        QFETCH(QString, vstup);
+        QFETCH(QString, vystup);
+        QCOMPARE(Bezpecne_jmeno_souboru(vstup), vystup);
+    }
+
+    void kontrola_robota()
+    {
+        QFile f(QStringLiteral(KINOTRAX_SHARED_FIXTURES "/csfd/kontrola-robota.html"));
+        if (!f.open(QIODevice::ReadOnly))
+            QSKIP("Sdílené stránky ../shared/fixtures nejsou k dispozici.");
+        QVERIFY(Je_kontrola_robota(Text_stranky(f.readAll())));
+        QVERIFY(!Je_kontrola_robota(QStringLiteral("<h1>Robot</h1> nejste robot")));
+    }
+
+    void sluzby_z_promennych()
+    {
+        S_promennou("KINOTRAX_CSFD_URL", QByteArray(), [] { QCOMPARE(Koren_CSFD(), QStringLiteral(VYCHOZI_CSFD)); });
+        S_promennou("KINOTRAX_CSFD_URL", "http://127.0.0.1:1/", [] { QCOMPARE(Koren_CSFD(), "http://127.0.0.1:1"); });
+        S_promennou("KINOTRAX_CSFD_IMG_URL", "http://127.0.0.1:2", [] { QCOMPARE(Koren_CSFD_obrazky(), "http://127.0.0.1:2"); });
+        S_promennou("KINOTRAX_CSFD_LOGIN_URL", "http://127.0.0.1:3", [] { QCOMPARE(Koren_CSFD_prihlaseni(), "http://127.0.0.1:3"); });
+        S_promennou("KINOTRAX_IMDB_URL", "http://127.0.0.1:4//", [] { QCOMPARE(Koren_IMDb(), "http://127.0.0.1:4"); });
+        S_promennou("KINOTRAX_WEB_URL", "http://127.0.0.1:5", [] { QCOMPARE(Koren_webu(), "http://127.0.0.1:5"); });
+        S_promennou("KINOTRAX_UPDATE_URLS", "http://127.0.0.1:6/; http://127.0.0.1:7;", [] {
+            QCOMPARE(Adresy_aktualizaci(), QStringList({"http://127.0.0.1:6", "http://127.0.0.1:7"}));
+        });
+        QCOMPARE(Host_korene("https://www.csfd.cz"), "www.csfd.cz");
+    }
+};
+
+QTEST_GUILESS_MAIN(Test_texty)
+#include "test_texty.moc"
