@@ -10,7 +10,7 @@ packages=(
   libmediainfo-dev
   famfamfam-flag-png
   fonts-dejavu-core fonts-crosextra-carlito
-  python3 python3-xlrd python3-xlwt
+  python3 python3-xlrd python3-xlwt openssl
   libbenchmark-dev
 )
 

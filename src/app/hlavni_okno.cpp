@@ -2,9 +2,11 @@
 
 #include "app/nastaveni_programu.h"
 #include "app/otazky.h"
+#include "app/nastaveni_f.h"
 #include "app/otevrit_seznam_f.h"
 #include "app/prubeh_f.h"
 #include "app/umisteni_okna.h"
+#include "app/vzhled.h"
 #include "app/zalohy_f.h"
 #include "browse/mrizka.h"
 #include "browse/mrizka_pravidla.h"
@@ -41,7 +43,7 @@ const Popis_tlacitka horni_tlacitka[] = {
     {"&Přidat", "Otevře okno pro přidání filmů či seriálů", false},
     {"&Odebrat", "Odebere označené filmy", false},
     {"Aktuali&zovat", "Aktualizuje označené nebo všechny filmy", false},
-    {"&Nastavení", "Otevře nabídku nastavení", false},
+    {"&Nastavení", "Otevře nabídku nastavení", true},
     {"S&ynchronizovat", "Synchronizuje filmy s webovou verzí aplikace Kinotrax", false},
     {"S&tatistika", "Otevře statistiku aktuálně zobrazených filmů", false},
 };
@@ -117,6 +119,8 @@ Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, 
     otevrit_f = new Otevrit_seznam_f(this);
     zalohy_f = new Zalohy_f(this);
     otevirani_f = new Prubeh_f(QStringLiteral("Otevírání"), QStringLiteral("Probíhá otevírání seznamu..."), this);
+    nastaveni_f = new Nastaveni_f(nastaveni, this);
+    Propojit_nastaveni();
 
     connect(&seznam, &Seznam::zmenenoZmeneno, this, [this](bool z) { Polozka_menu(QStringLiteral("&Uložit"))->setEnabled(z); });
     connect(&seznam, &Seznam::predZapisem, this, [this] {
@@ -130,6 +134,7 @@ Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, 
     });
 
     // Effects of the settings read at start.
+    Nastavit_vzhled(nastaveni.vzhled);
     casovac_ukladani.setInterval(nastaveni.automaticky_ukladat_po * 60000);
     if (nastaveni.automaticky_ukladat_prubezne)
         casovac_ukladani.start();
@@ -211,6 +216,40 @@ void Hlavni_okno::Vytvorit_ovladani()
     });
 }
 
+// The settings dialog acts on the window at once, while it is open.
+void Hlavni_okno::Propojit_nastaveni()
+{
+    connect(Tlacitko(QStringLiteral("&Nastavení")), &QPushButton::clicked, this, [this] {
+        Povolit_okno(false);
+        nastaveni_f->exec();
+    });
+    connect(nastaveni_f, &Nastaveni_f::zavreno, this, [this] { Povolit_okno(true); });
+    connect(nastaveni_f, &Nastaveni_f::sloupecZmenen, this, [this](Sloupec, int zmena_sirky) {
+        Viditelnost_sloupcu();
+        if (zmena_sirky != 0 && !isMaximized()) {
+            // Wider, but still on the screen.
+            const QRect obrazovka = screen()->availableGeometry();
+            resize(width() + zmena_sirky, height());
+            if (frameGeometry().right() > obrazovka.right())
+                move(std::max(obrazovka.left(), obrazovka.right() - frameGeometry().width() + 1), y());
+        }
+        Zmenit_velikosti();
+    });
+    connect(nastaveni_f, &Nastaveni_f::zahlaviZmeneno, this, [this] { seznam.tabulka.Nazvy_sloupcu(nastaveni); });
+    connect(nastaveni_f, &Nastaveni_f::barvaZmenena, mrizka, &Mrizka::Spocitat_barvy);
+    connect(nastaveni_f, &Nastaveni_f::prechodZmenen, this, [this](int ms) {
+        if (ms == 0)
+            mrizka->casovac_prechodu.stop();
+    });
+    connect(nastaveni_f, &Nastaveni_f::ukladaniZmeneno, this, [this] {
+        casovac_ukladani.setInterval(nastaveni.automaticky_ukladat_po * 60000);
+        if (nastaveni.automaticky_ukladat_prubezne)
+            casovac_ukladani.start();
+        else
+            casovac_ukladani.stop();
+    });
+}
+
 void Hlavni_okno::Vytvorit_klavesy()
 {
     // A key acts only while the window is usable and its target is enabled.
@@ -231,6 +270,7 @@ void Hlavni_okno::Vytvorit_klavesy()
         klavesa(k, stisknout(QStringLiteral("&Nový seznam")));
     klavesa(QKeySequence(Qt::Key_F2), stisknout(QStringLiteral("O&tevřít")));
     klavesa(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Tlacitko(QStringLiteral("O&tevřít"))->click(); });
+    klavesa(QKeySequence(Qt::Key_F6), stisknout(QStringLiteral("&Nastavení")));
     klavesa(QKeySequence(Qt::Key_F9), [this] { tl_dalsi->showMenu(); });
     klavesa(QKeySequence(Qt::CTRL | Qt::Key_H), [this] { mrizka->Vybrat_nahodny_film(); });
     klavesa(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {

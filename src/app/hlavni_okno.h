@@ -15,6 +15,7 @@ class QMenu;
 class Otevrit_seznam_f;
 class Zalohy_f;
 class Prubeh_f;
+class Nastaveni_f;
 
 class Hlavni_okno : public QMainWindow {
     Q_OBJECT
@@ -53,6 +54,7 @@ public:
     QMenu* Kontextove_menu() const { return menu_mrizky; }
     Otevrit_seznam_f* Dialog_otevrit() const { return otevrit_f; }
     Zalohy_f* Dialog_zalohy() const { return zalohy_f; }
+    Nastaveni_f* Dialog_nastaveni() const { return nastaveni_f; }
     QTimer casovac_otevrit;         // 1 ms: opens the list to open
     QTimer casovac_otevrit_dialog;  // 250 ms: "Otevřít seznam"
     QTimer casovac_druha_faze;      // 1900 ms
@@ -70,6 +72,7 @@ protected:
 private:
     void Vytvorit_ovladani();
     void Vytvorit_klavesy();
+    void Propojit_nastaveni();
     void Umistit_okno();
     void Druha_faze();
     void Treti_faze();
@@ -90,5 +93,6 @@ private:
     Otevrit_seznam_f* otevrit_f = nullptr;
     Zalohy_f* zalohy_f = nullptr;
     Prubeh_f* otevirani_f = nullptr;
+    Nastaveni_f* nastaveni_f = nullptr;
     bool akceleratory_pridany = false;
 };

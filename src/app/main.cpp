@@ -2,6 +2,7 @@
 #include "app/hlavni_okno.h"
 #include "app/nastaveni_programu.h"
 #include "app/spusteni.h"
+#include "app/vzhled.h"
 #include "platforma/jazyk.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     Nastavit_utf8_ctype();
+    Nastavit_vzhled(QStringLiteral("Auric"));
     Nastaveni_programu nastaveni;
     const bool prvni_spusteni = Pripravit_start(QCoreApplication::applicationDirPath(), nastaveni);
     const QStringList argumenty = app.arguments();

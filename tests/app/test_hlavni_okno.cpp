@@ -13,6 +13,7 @@
 #include "support/skriptovane_otazky.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QTableWidget>
 #include <QApplication>
@@ -233,6 +234,30 @@ private slots:
         // Alt gives the play button its accelerator.
         QTest::keyClick(&okno, Qt::Key_Alt);
         QCOMPARE(okno.Tlacitko("Přehrát")->text(), QString("Př&ehrát"));
+    }
+
+    void nastaveni_pusobi_hned()
+    {
+        Skriptovane_otazky o;
+        Hlavni_okno okno(nastaveni, false, {});
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QTRY_VERIFY(!okno.casovac_viditelnost.isActive());
+        const int sirka = okno.width();
+        Na_dialog([&](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QString("Nastavení"));
+            QVERIFY(!okno.Povoleno());
+            d->findChild<QCheckBox*>("originalni_nazev")->click();
+            QVERIFY(!okno.Mrizka_filmu()->isColumnHidden(+Sloupec::originalTitle));
+            QCOMPARE(okno.width(), sirka + 220);
+            d->findChild<QCheckBox*>("vlastni1")->click();
+            QVERIFY(!okno.Mrizka_filmu()->isColumnHidden(+Sloupec::custom1));
+            QCOMPARE(okno.width(), sirka + 320);
+            d->findChild<QPushButton*>("ok")->click();
+        });
+        QTest::keyClick(&okno, Qt::Key_F6);
+        QTRY_VERIFY(okno.Povoleno());
+        QVERIFY(nastaveni.originalni_nazev && nastaveni.vlastni1);
     }
 
     void esc_zavre_s_otazkou()

@@ -1,0 +1,361 @@
+// The film step against the fake server serving the captured pages: the cells it returns, the
+// poster and actor photos written once and never replaced, silent photo failures, the IMDb page
+// and the page that is not obtained.
+#include "app/hodiny.h"
+#include "app/log_chyb.h"
+#include "fetch/csfd_film.h"
+#include "fetch/imdb.h"
+#include "fetch/krok_filmu.h"
+#include "fetch/texty.h"
+#include "fetch/tvurce.h"
+#include "platforma/datova_slozka.h"
+#include "support/falesny_server.h"
+#include "support/skriptovane_otazky.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString fixtures = QStringLiteral(KINOTRAX_SHARED_FIXTURES);
+const QString cesta_filmu = QStringLiteral("/film/1-na-spatne-strane");
+const QString cesta_imdb = QStringLiteral("/title/tt6315800/");
+
+QByteArray Precist(const QString& cesta)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Zapsat(const QString& cesta, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(cesta).path());
+    QFile f(cesta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+}  // namespace
+
+class Test_krok_filmu : public QObject {
+    Q_OBJECT
+
+    Falesny_server server;
+    std::unique_ptr<QTemporaryDir> data;
+    // The captured pages as the parsers read them, for the expectations.
+    Vysledek_stranky_filmu stranka;
+    QString pripona_fotky;
+    QString hodnoceni_imdb;
+
+    QString Url() const { return server.Adresa(cesta_filmu); }
+
+    Vstup_kroku_filmu Pridani() const
+    {
+        Vstup_kroku_filmu v;
+        v.volby.url = Url();
+        return v;
+    }
+
+    QByteArray Log() const { return Precist(Datova_slozka() + QStringLiteral("chyby.log")); }
+
+    // A picture as the server sends it for an address.
+    QByteArray Obrazek(const QString& adresa) const
+    {
+        Http_klient k(Profil_klienta::obecny);
+        return k.Get(adresa).data;
+    }
+
+    // The server's rules: the film page, creator pages (with a photo, one without), the IMDb
+    // page; `dalsi` come first and win.
+    void Pravidla(const QJsonArray& dalsi = {})
+    {
+        QJsonArray p = dalsi;
+        p.append(QJsonObject{{"cesta", cesta_filmu + "*"}, {"soubor", "csfd/film-na-spatne-strane-2026.html"}});
+        p.append(QJsonObject{{"cesta", "/tvurce/" + stranka.herci.at(1).cesta_tvurce + "/"},
+                             {"soubor", "csfd/tvurce-bez-fotky-2026.html"}});
+        p.append(QJsonObject{{"cesta", "/tvurce/*"}, {"soubor", "csfd/tvurce-reziser-2026.html"}});
+        p.append(QJsonObject{{"cesta", cesta_imdb}, {"soubor", "imdb/title-2022.html"}});
+        server.Pravidla(p);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!QFile::exists(fixtures + QStringLiteral("/csfd/film-na-spatne-strane-2026.html")))
+            QSKIP("the captured pages are not beside the project");
+        QVERIFY2(server.Spustit(), qPrintable(server.chyba));
+        for (const char* promenna : {"KINOTRAX_CSFD_URL", "KINOTRAX_CSFD_IMG_URL", "KINOTRAX_CSFD_LOGIN_URL", "KINOTRAX_IMDB_URL"})
+            qputenv(promenna, server.Koren().toUtf8());
+        Nastavit_hodiny([] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)); });
+        Nastavit_meritko_casu(0.05);
+
+        Volby_stranky_filmu volby;
+        volby.url = server.Adresa(cesta_filmu);
+        stranka = Precist_stranku_filmu(Text_stranky(Precist(fixtures + "/csfd/film-na-spatne-strane-2026.html")), volby);
+        QVERIFY(stranka.ziskana);
+        QVERIFY(!stranka.cesta_plakatu.isEmpty());
+        QVERIFY(stranka.herci.size() >= 3);
+        pripona_fotky = Precist_stranku_tvurce(Text_stranky(Precist(fixtures + "/csfd/tvurce-reziser-2026.html"))).pripona;
+        QVERIFY(!pripona_fotky.isEmpty());
+        hodnoceni_imdb = Precist_hodnoceni_imdb(Text_stranky(Precist(fixtures + "/imdb/title-2022.html"))).hodnoceni;
+        QVERIFY(!hodnoceni_imdb.isEmpty());
+    }
+    void cleanupTestCase()
+    {
+        Nastavit_hodiny({});
+        Nastavit_meritko_casu(1);
+    }
+    void init()
+    {
+        data = std::make_unique<QTemporaryDir>();
+        QVERIFY(data->isValid());
+        Nastavit_datovou_slozku(data->path() + u'/');
+        server.Reset();
+        Pravidla();
+    }
+
+    void pridani()
+    {
+        Skriptovane_otazky otazky;
+        Vstup_kroku_filmu vstup = Pridani();
+        vstup.zdroj_nazvu = QStringLiteral("Můj název ze souboru");
+        Http_klient klient(Profil_klienta::csfd);
+        const Vysledek_kroku_filmu v = Stahnout_film(klient, vstup);
+
+        QVERIFY(v.ziskana);
+        QVERIFY(otazky.zaznamy.isEmpty());
+        QVERIFY(Log().isEmpty());
+        // The prepared title wins over the heading; the rest is the page's.
+        QCOMPARE(v[Sloupec::title], std::optional<QString>(QStringLiteral("Můj název ze souboru")));
+        for (int c : {+Sloupec::originalTitle, +Sloupec::genres, +Sloupec::director, +Sloupec::country, +Sloupec::year,
+                      +Sloupec::length, +Sloupec::csfdRating, +Sloupec::actors, +Sloupec::content, +Sloupec::serial})
+            QCOMPARE(v.bunky[c], stranka.bunky[c]);
+        QCOMPARE(v[Sloupec::vybrano], std::optional<QString>(QStringLiteral("0")));
+        QCOMPARE(v[Sloupec::imdbRating], std::nullopt);  // today's pages link no IMDb title
+        QCOMPARE(v[Sloupec::url], std::nullopt);
+        QCOMPARE(v.serial, false);
+
+        // The poster: its name in column 20, the bytes as served in "obrázky".
+        QCOMPARE(v[Sloupec::poster], std::optional<QString>(stranka.soubor_plakatu));
+        const QByteArray plakat = Precist(Slozka_obrazku() + stranka.soubor_plakatu);
+        QVERIFY(plakat.startsWith("\x89PNG"));
+        QCOMPARE(plakat, Obrazek(stranka.adresa_plakatu));
+
+        // Photos: every actor's number and the photo's extension; none for the actor without one.
+        for (int i = 0; i < stranka.herci.size(); ++i) {
+            const QString soubor = Slozka_fotek_hercu() + stranka.herci[i].cislo_tvurce + u'.' + pripona_fotky;
+            QVERIFY2(QFile::exists(soubor) == (i != 1), qPrintable(soubor));
+        }
+        QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/tvurce/")), stranka.herci.size());
+    }
+
+    void soubory_se_neprepisuji()
+    {
+        // A poster already saved is downloaded but kept; an actor with a photo of any extension
+        // is not asked for at all.
+        Zapsat(Slozka_obrazku() + stranka.soubor_plakatu, "stary plakat");
+        const Herec_filmu& prvni = stranka.herci.first();
+        Zapsat(Slozka_fotek_hercu() + prvni.cislo_tvurce + QStringLiteral(".png"), "stara fotka");
+        Skriptovane_otazky otazky;
+        Http_klient klient(Profil_klienta::csfd);
+        const Vysledek_kroku_filmu v = Stahnout_film(klient, Pridani());
+
+        QVERIFY(v.ziskana);
+        QVERIFY(otazky.zaznamy.isEmpty());
+        QCOMPARE(v[Sloupec::poster], std::optional<QString>(stranka.soubor_plakatu));
+        QCOMPARE(Precist(Slozka_obrazku() + stranka.soubor_plakatu), QByteArray("stary plakat"));
+        QCOMPARE(Precist(Slozka_fotek_hercu() + prvni.cislo_tvurce + QStringLiteral(".png")), QByteArray("stara fotka"));
+        QVERIFY(!QFile::exists(Slozka_fotek_hercu() + prvni.cislo_tvurce + u'.' + pripona_fotky));
+        QCOMPARE(server.Pocet(QStringLiteral("/tvurce/") + prvni.cesta_tvurce + u'/'), 0);
+        QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/tvurce/")), stranka.herci.size() - 1);
+
+        // A second run asks for no photo any more and still keeps every file.
+        server.Reset();
+        Pravidla();
+        const QString fotka_tretiho = Slozka_fotek_hercu() + stranka.herci[2].cislo_tvurce + u'.' + pripona_fotky;
+        const QByteArray fotka = Precist(fotka_tretiho);
+        QVERIFY(!fotka.isEmpty());
+        QVERIFY(Stahnout_film(klient, Pridani()).ziskana);
+        QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/tvurce/")), 1);  // only the actor without a photo
+        QCOMPARE(Precist(fotka_tretiho), fotka);
+        QCOMPARE(Precist(Slozka_obrazku() + stranka.soubor_plakatu), QByteArray("stary plakat"));
+    }
+
+    void selhani_fotek_jsou_ticha_data()
+    {
+        QTest::addColumn<QString>("cesta");   // what fails
+        QTest::addColumn<QString>("selhat");
+        QTest::newRow("profil 500") << "/tvurce/*" << "500";
+        QTest::newRow("profil kontrola robota") << "/tvurce/*" << "robot";
+        QTest::newRow("profil prázdný") << "/tvurce/*" << "prazdne";
+        QTest::newRow("fotka 404") << "/cache/resized/w100h132crop/*" << "404";
+        QTest::newRow("fotka zavěšena") << "/cache/resized/w100h132crop/*" << "zavrit";
+        QTest::newRow("fotka je stránka") << "/cache/resized/w100h132crop/*" << "robot";
+    }
+    void selhani_fotek_jsou_ticha()
+    {
+        QFETCH(QString, cesta);
+        QFETCH(QString, selhat);
+        Pravidla({QJsonObject{{"cesta", cesta}, {"selhat", selhat}, {"zasek_s", "3"}, {"obrazek", true}}});
+        Skriptovane_otazky otazky;
+        Http_klient klient(Profil_klienta::csfd);
+        const Vysledek_kroku_filmu v = Stahnout_film(klient, Pridani());
+
+        QVERIFY(v.ziskana);
+        QVERIFY(otazky.zaznamy.isEmpty());
+        QVERIFY(Log().isEmpty());
+        QCOMPARE(v[Sloupec::actors], stranka[Sloupec::actors]);
+        QVERIFY(QDir(Slozka_fotek_hercu()).entryList(QDir::Files).isEmpty());
+        // No retry: one request per actor and page.
+        QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/tvurce/")), stranka.herci.size());
+        QVERIFY(QFile::exists(Slozka_obrazku() + stranka.soubor_plakatu));
+    }
+
+    void stranka_neziskana_data()
+    {
+        QTest::addColumn<QString>("selhat");
+        QTest::addColumn<int>("kolikrat");
+        QTest::addColumn<bool>("ziskana");
+        QTest::addColumn<int>("pozadavku");
+        QTest::addColumn<int>("otazek");
+        QTest::newRow("503, Ignorovat") << "503" << -1 << false << 6 << 1;
+        QTest::newRow("kontrola robota, Ignorovat") << "robot" << -1 << false << 6 << 1;
+        QTest::newRow("prázdná odpověď") << "prazdne" << -1 << false << 1 << 0;
+        QTest::newRow("dvakrát kontrola robota, pak stránka") << "robot" << 2 << true << 3 << 0;
+    }
+    void stranka_neziskana()
+    {
+        QFETCH(QString, selhat);
+        QFETCH(int, kolikrat);
+        QFETCH(bool, ziskana);
+        QFETCH(int, pozadavku);
+        QFETCH(int, otazek);
+        Pravidla({QJsonObject{{"cesta", cesta_filmu},
+                              {"soubor", "csfd/film-na-spatne-strane-2026.html"},
+                              {"selhat", selhat},
+                              {"kolikrat", QString::number(kolikrat)}}});
+        Skriptovane_otazky otazky;
+        otazky.odpovedi << tlacitko_ignorovat;
+        Http_klient klient(Profil_klienta::csfd);
+        Priznaky_ulohy uloha;
+        const Vysledek_kroku_filmu v = Stahnout_film(klient, Pridani(), &uloha);
+
+        QCOMPARE(v.ziskana, ziskana);
+        QCOMPARE(server.Pocet(cesta_filmu), pozadavku);
+        QCOMPARE(otazky.zaznamy.size(), otazek);
+        QVERIFY(!uloha.prerusit);
+        if (!ziskana) {
+            for (const auto& bunka : v.bunky)
+                QVERIFY(!bunka);
+            // Nothing else is fetched for a page that did not come.
+            QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/cache/")), 0);
+            QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/tvurce/")), 0);
+        }
+        if (otazek > 0)
+            QVERIFY(Log().startsWith(("2026-01-02 03:04:05\r\nstahování informací z ČSFD\r\nadresa: " + Url() + "\r\n").toUtf8()));
+    }
+
+    void prihlaseny_cte_variantu_s_hodnocenim()
+    {
+        Skriptovane_otazky otazky;
+        Vstup_kroku_filmu vstup = Pridani();
+        vstup.volby.prihlasen = true;
+        Http_klient klient(Profil_klienta::csfd);
+        // The captured page is the anonymous one; what matters here is the address asked for.
+        Stahnout_film(klient, vstup);
+        QCOMPARE(server.Pocet(cesta_filmu + QStringLiteral("/recenze/?name=ratingAndFanclub&do=modalWindow")), 1);
+        QCOMPARE(server.Pocet(cesta_filmu), 0);
+    }
+
+    void plakat_ano_ne()
+    {
+        // Yes retries the poster, No leaves column 20 as it was and saves nothing.
+        Pravidla({QJsonObject{{"cesta", "/cache/resized/w140/*"}, {"selhat", "500"}}});
+        Skriptovane_otazky otazky;
+        otazky.odpovedi << QVariant::fromValue(Odpoved::ano) << QVariant::fromValue(Odpoved::ne);
+        Http_klient klient(Profil_klienta::csfd);
+        const Vysledek_kroku_filmu v = Stahnout_film(klient, Pridani());
+        QVERIFY(v.ziskana);
+        QCOMPARE(v[Sloupec::poster], std::nullopt);
+        QVERIFY(!QFile::exists(Slozka_obrazku() + stranka.soubor_plakatu));
+        QCOMPARE(otazky.zaznamy.size(), 2);
+        QCOMPARE(otazky.zaznamy[0].tlacitka, Tlacitka::ano_ne);
+        QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/cache/resized/w140/")), 12);
+        QVERIFY(Log().contains(("stahování obrázku z ČSFD\r\nadresa: http:" + stranka.cesta_plakatu + "\r\n").toUtf8()));
+    }
+
+    void slozka_nejde_vytvorit()
+    {
+        // "obrázky" is a file: the folder question comes, No skips saving, the name stays.
+        Zapsat(data->path() + QStringLiteral("/obrázky"), "soubor");
+        Pravidla({QJsonObject{{"cesta", "/tvurce/*"}, {"selhat", "500"}}});
+        Skriptovane_otazky otazky;
+        otazky.odpovedi << QVariant::fromValue(Odpoved::ano) << QVariant::fromValue(Odpoved::ne);
+        Http_klient klient(Profil_klienta::csfd);
+        const Vysledek_kroku_filmu v = Stahnout_film(klient, Pridani());
+        QVERIFY(v.ziskana);
+        QCOMPARE(v[Sloupec::poster], std::optional<QString>(stranka.soubor_plakatu));
+        QCOMPARE(otazky.zaznamy.size(), 2);
+        for (const Zaznam_otazky& z : otazky.zaznamy) {
+            QCOMPARE(z.nazev_okna, QStringLiteral("Vytvoření složky"));
+            QCOMPARE(z.text, QStringLiteral("Nepodařilo se vytvořit složku pro obrázky. Přejete si to zkusit znovu?"));
+            QCOMPARE(z.typ, Typ_zpravy::chyba);
+            QCOMPARE(z.tlacitka, Tlacitka::ano_ne);
+        }
+        QCOMPARE(Precist(data->path() + QStringLiteral("/obrázky")), QByteArray("soubor"));
+    }
+
+    void imdb_data()
+    {
+        QTest::addColumn<QString>("selhat");     // "" = the page comes
+        QTest::addColumn<int>("odpoved");        // the box's answer when it fails
+        QTest::addColumn<bool>("hodnoceni");     // column 8 written
+        QTest::addColumn<bool>("bez_imdb");      // column 21 cut back to the ČSFD address
+        QTest::addColumn<bool>("prerusit");
+        QTest::newRow("stránka přijde") << "" << -1 << true << false << false;
+        QTest::newRow("kontrola robota, pak stránka") << "robot&kolikrat=1" << -1 << true << false << false;
+        QTest::newRow("selže, Ignorovat") << "503" << tlacitko_ignorovat << false << true << false;
+        QTest::newRow("selže, Přerušit") << "503" << tlacitko_prerusit << false << true << true;
+    }
+    void imdb()
+    {
+        QFETCH(QString, selhat);
+        QFETCH(int, odpoved);
+        QFETCH(bool, hodnoceni);
+        QFETCH(bool, bez_imdb);
+        QFETCH(bool, prerusit);
+        // A stored IMDb address (with the old "combined" suffix) is used without searching the page.
+        const QString ulozena = server.Adresa(cesta_imdb + QStringLiteral("combined")) + (selhat.isEmpty() ? QString() : "?selhat=" + selhat);
+        const QString stazena = QString(ulozena).remove(QStringLiteral("combined"));
+        Skriptovane_otazky otazky;
+        if (odpoved >= 0)
+            otazky.odpovedi << odpoved;
+        Vstup_kroku_filmu vstup = Pridani();
+        vstup.volby.aktualizace = true;
+        vstup.volby.url = Url() + u';' + ulozena;
+        Http_klient klient(Profil_klienta::csfd);
+        Priznaky_ulohy uloha;
+        const Vysledek_kroku_filmu v = Stahnout_film(klient, vstup, &uloha);
+
+        QVERIFY(v.ziskana);
+        QCOMPARE(v[Sloupec::imdbRating], hodnoceni ? std::optional<QString>(hodnoceni_imdb) : std::nullopt);
+        QCOMPARE(v[Sloupec::url], bez_imdb ? std::optional<QString>(Url()) : std::nullopt);
+        QCOMPARE(uloha.prerusit.load(), prerusit);
+        QCOMPARE(otazky.zaznamy.size(), odpoved >= 0 ? 1 : 0);
+        if (odpoved >= 0) {
+            QCOMPARE(otazky.zaznamy[0].text, QStringLiteral("Nepodařilo se stáhnout data z IMDb. Přejete si to zkusit znovu?"));
+            QCOMPARE(Log(), ("2026-01-02 03:04:05\r\nstahování informací z IMDb\r\nadresa: " + stazena
+                             + "\r\nHTTP/1.1 503 Service Unavailable\r\n\r\n").toUtf8());
+        }
+        // The stored address is requested without "combined".
+        QVERIFY(server.Pocet_zacinajicich(cesta_imdb) >= 1);
+        QCOMPARE(server.Pocet_zacinajicich(cesta_imdb + QStringLiteral("combined")), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(Test_krok_filmu)
+#include "test_krok_filmu.moc"
