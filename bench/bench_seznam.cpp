@@ -3,6 +3,7 @@
 #include "app/nastaveni_programu.h"
 #include "app/otazky.h"
 #include "browse/filtr_mrizky.h"
+#include "list/razeni.h"
 #include "list/seznam.h"
 
 #include <QCoreApplication>
@@ -117,11 +118,37 @@ void Prosty_pruchod_nazvu(benchmark::State& stav)
     }
 }
 
+// Sorting by title (cleaned, Czech collation, empty cells last) and by a numeric column, against
+// sorting the same titles with a plain QString::compare.
+void Razeni(benchmark::State& stav)
+{
+    const std::vector<Radek_filmu> radky = Otevrene_radky(stav);
+    const Sloupec s = stav.range(0) ? Sloupec::csfdRating : Sloupec::title;
+    for (auto _ : stav)
+        benchmark::DoNotOptimize(Poradi_podle_sloupce(radky, s, false));
+}
+
+void Prosty_sort_nazvu(benchmark::State& stav)
+{
+    const std::vector<Radek_filmu> radky = Otevrene_radky(stav);
+    for (auto _ : stav) {
+        std::vector<int> poradi(radky.size());
+        for (size_t i = 0; i < poradi.size(); ++i)
+            poradi[i] = int(i);
+        std::stable_sort(poradi.begin(), poradi.end(), [&](int a, int b) {
+            return QString::compare(radky[size_t(a)][Sloupec::title], radky[size_t(b)][Sloupec::title]) < 0;
+        });
+        benchmark::DoNotOptimize(poradi);
+    }
+}
+
 BENCHMARK(Otevreni)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(Ulozeni)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(Filtr_po_uhozu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Filtr_mrizky_po_uhozu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Prosty_pruchod_nazvu)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Razeni)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Prosty_sort_nazvu)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

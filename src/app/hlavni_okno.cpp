@@ -135,6 +135,10 @@ Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, 
 
     // Effects of the settings read at start.
     Nastavit_vzhled(nastaveni.vzhled);
+    const Barvy_vzhledu barvy = Barvy_aktualniho_vzhledu();
+    mrizka->text_vyberu = barvy.text_vyberu;
+    mrizka->konec_pruhu = barvy.konec_pruhu;
+    mrizka->text_pruhu = barvy.text_pruhu;
     casovac_ukladani.setInterval(nastaveni.automaticky_ukladat_po * 60000);
     if (nastaveni.automaticky_ukladat_prubezne)
         casovac_ukladani.start();
@@ -226,13 +230,8 @@ void Hlavni_okno::Propojit_nastaveni()
     connect(nastaveni_f, &Nastaveni_f::zavreno, this, [this] { Povolit_okno(true); });
     connect(nastaveni_f, &Nastaveni_f::sloupecZmenen, this, [this](Sloupec, int zmena_sirky) {
         Viditelnost_sloupcu();
-        if (zmena_sirky != 0 && !isMaximized()) {
-            // Wider, but still on the screen.
-            const QRect obrazovka = screen()->availableGeometry();
-            resize(width() + zmena_sirky, height());
-            if (frameGeometry().right() > obrazovka.right())
-                move(std::max(obrazovka.left(), obrazovka.right() - frameGeometry().width() + 1), y());
-        }
+        if (zmena_sirky != 0 && !isMaximized())
+            Zmenit_sirku_okna(zmena_sirky);
         Zmenit_velikosti();
     });
     connect(nastaveni_f, &Nastaveni_f::zahlaviZmeneno, this, [this] { seznam.tabulka.Nazvy_sloupcu(nastaveni); });
@@ -362,6 +361,24 @@ void Hlavni_okno::Viditelnost_sloupcu()
     ukazat(Sloupec::custom2, nastaveni.vlastni2);
     ukazat(Sloupec::custom3, nastaveni.vlastni3);
     ukazat(Sloupec::note, nastaveni.poznamka);
+}
+
+// A window that was centred stays centred and one touching the right edge keeps touching it;
+// otherwise it moves left only as far as it must to stay on the screen.
+void Hlavni_okno::Zmenit_sirku_okna(int zmena_sirky)
+{
+    const QRect obrazovka = screen()->availableGeometry();
+    const QRect pred = frameGeometry();
+    const bool na_stredu = pred.center().x() == obrazovka.center().x();
+    const bool u_praveho_okraje = pred.right() == obrazovka.right();
+    resize(width() + zmena_sirky, height());
+    const QRect po = frameGeometry();
+    int x = po.left();
+    if (na_stredu)
+        x = obrazovka.center().x() - po.width() / 2;
+    else if (u_praveho_okraje || po.right() > obrazovka.right())
+        x = obrazovka.right() - po.width() + 1;
+    move(std::max(obrazovka.left(), x), po.top());
 }
 
 void Hlavni_okno::Zmenit_velikosti()

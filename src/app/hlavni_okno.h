@@ -73,6 +73,7 @@ private:
     void Vytvorit_ovladani();
     void Vytvorit_klavesy();
     void Propojit_nastaveni();
+    void Zmenit_sirku_okna(int zmena_sirky);
     void Umistit_okno();
     void Druha_faze();
     void Treti_faze();

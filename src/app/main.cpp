@@ -1,5 +1,6 @@
 #include "app/dialogove_otazky.h"
 #include "app/hlavni_okno.h"
+#include "app/kolecko_na_sipky.h"
 #include "app/nastaveni_programu.h"
 #include "app/spusteni.h"
 #include "app/vzhled.h"
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
     const bool prvni_spusteni = Pripravit_start(QCoreApplication::applicationDirPath(), nastaveni);
     const QStringList argumenty = app.arguments();
     Hlavni_okno okno(nastaveni, prvni_spusteni, argumenty.value(1));
+    Kolecko_na_sipky kolecko(nastaveni);
+    app.installEventFilter(&kolecko);
     Dialogove_otazky otazky(&okno);
     Nastavit_otazky(&otazky);
     okno.show();

@@ -14,6 +14,7 @@
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <cmath>
 
 namespace {
@@ -63,7 +64,9 @@ public:
         QColor text = oznaceny ? QColor(Qt::red) : volby.palette.color(QPalette::Text);
         if (aktualni) {
             pozadi = volby.palette.color(QPalette::Highlight);
-            text = oznaceny ? QColor(Qt::red) : volby.palette.color(QPalette::HighlightedText);
+            text = oznaceny ? QColor(Qt::red)
+                 : mrizka->text_vyberu.isValid() ? mrizka->text_vyberu
+                                                 : volby.palette.color(QPalette::HighlightedText);
         } else if (pod_mysi) {
             pozadi = oznaceny ? mrizka->barva_pod_mysi_oznaceny : mrizka->barva_pod_mysi;
             text = oznaceny ? mrizka->text_pod_mysi_oznaceny : mrizka->text_pod_mysi;
@@ -76,9 +79,12 @@ public:
         case Sloupec::imdbRating:
             if (!ulozeny.isEmpty()) {
                 const int hodnota = std::clamp(ulozeny.toInt(), 0, 100);
-                QRect pruh = r.adjusted(1, 2, -1, -2);
-                p->fillRect(pruh.adjusted(0, 0, -(pruh.width() * (100 - hodnota) / 100), 0), QColor(120, 170, 230));
-                p->setPen(text);
+                const QRect pruh = r.adjusted(1, 2, -1, -2);
+                QLinearGradient prechod(pruh.topLeft(), pruh.topRight());
+                prechod.setColorAt(0, QColor(70, 130, 200));
+                prechod.setColorAt(1, mrizka->konec_pruhu.isValid() ? mrizka->konec_pruhu : volby.palette.color(QPalette::Window));
+                p->fillRect(pruh.adjusted(0, 0, -(pruh.width() * (100 - hodnota) / 100), 0), prechod);
+                p->setPen(mrizka->text_pruhu);
                 p->drawText(pruh, Qt::AlignCenter, ulozeny + u'%');
             }
             return;
@@ -443,6 +449,20 @@ bool Mrizka::viewportEvent(QEvent* e)
         return true;
     }
     return QTableView::viewportEvent(e);
+}
+
+// Without `rolovat` the wheel scrolls the view by four rows a notch and the current row stays;
+// with it the application turns every notch into an arrow key before it gets here.
+void Mrizka::wheelEvent(QWheelEvent* e)
+{
+    const int notches = e->angleDelta().y() / 120;
+    if (notches == 0) {
+        e->accept();
+        return;
+    }
+    QScrollBar* posuvnik = verticalScrollBar();
+    posuvnik->setValue(std::clamp(posuvnik->value() - 4 * notches, 0, posuvnik->maximum()));
+    e->accept();
 }
 
 void Mrizka::Rolovat()

@@ -1,10 +1,13 @@
 // The main grid driven offscreen: own rating by click zones, marking (right button, drag,
 // long press, Insert, Ctrl+A/Q), propagation to marked rows, the watched box and sorting.
 #include "app/nastaveni_programu.h"
+#include "app/kolecko_na_sipky.h"
 #include "browse/mrizka.h"
 #include "support/skriptovane_otazky.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTest>
@@ -58,6 +61,7 @@ private slots:
             r[Sloupec::vybrano] = "0";
             radky.push_back(r);
         }
+
         seznam->tabulka.Nahradit_radky(radky);
         filtr = new QSortFilterProxyModel;
         filtr->setSourceModel(&seznam->tabulka);
@@ -169,6 +173,40 @@ private slots:
         QTest::keyClick(mrizka, Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(mrizka->Pocet_vybranych(), 0);
         QVERIFY(Oznacene().isEmpty());
+    }
+
+    void kolecko()
+    {
+        auto otocit = [this](int kam) {
+            const QPoint bod = Bod(0, Sloupec::title);
+            QWheelEvent e(bod, mrizka->viewport()->mapToGlobal(bod), QPoint(), QPoint(0, kam), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(mrizka->viewport(), &e);
+        };
+        for (int i = 10; i < 100; ++i) {
+            Radek_filmu r;
+            r[Sloupec::title] = QStringLiteral("Další %1").arg(i);
+            seznam->tabulka.Pridat_radek(r);
+        }
+        mrizka->setFocus();
+        mrizka->setCurrentIndex(filtr->index(2, 0));
+        // The view moves four rows a notch, the current film stays.
+        otocit(-120);
+        QCOMPARE(mrizka->verticalScrollBar()->value(), 4);
+        QCOMPARE(mrizka->currentIndex().row(), 2);
+        otocit(240);
+        QCOMPARE(mrizka->verticalScrollBar()->value(), 0);
+
+        // With `rolovat` the wheel moves the current film by one.
+        Kolecko_na_sipky kolecko(nastaveni);
+        qApp->installEventFilter(&kolecko);
+        nastaveni.rolovat = true;
+        otocit(-120);
+        QCOMPARE(mrizka->currentIndex().row(), 3);
+        otocit(120);
+        otocit(120);
+        QCOMPARE(mrizka->currentIndex().row(), 1);
+        qApp->removeEventFilter(&kolecko);
     }
 
     void razeni_hlavickou()

@@ -24,7 +24,7 @@ public:
     // Returns false (with the reason in `chyba`) when the server did not come up.
     bool Spustit(const QString& slozka_fixtures = QStringLiteral(KINOTRAX_SHARED_FIXTURES))
     {
-        const QString skript = QStringLiteral(KINOTRAX_TEST_FIXTURES "/../servers/falesny_server.py");
+        const QString skript = QStringLiteral(KINOTRAX_TEST_SERVERS "/falesny_server.py");
         proces.setProgram(QStringLiteral(KINOTRAX_PYTHON));
         proces.setArguments({skript, QStringLiteral("--fixtures"), slozka_fixtures, QStringLiteral("--limit"),
                              QStringLiteral("600")});
