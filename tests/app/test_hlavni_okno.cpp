@@ -85,6 +85,15 @@ class Test_hlavni_okno : public QObject {
         QTRY_VERIFY(okno.Povoleno());
     }
 
+    // Shows the window, lets it open its list and waits until the opening is done.
+    void Zobrazit_a_otevrit(Hlavni_okno& okno)
+    {
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        okno.Spousteni();
+        Dokoncit_otevirani(okno);
+    }
+
 private slots:
     void init()
     {
@@ -189,10 +198,7 @@ private slots:
         Skriptovane_otazky o;
         nastaveni.automaticky_ulozit_pri_zavreni = false;
         Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", {"Film"}));
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowActive(&okno));
-        okno.Spousteni();
-        Dokoncit_otevirani(okno);
+        Zobrazit_a_otevrit(okno);
         okno.seznam.Prepnout_zmeneno(true, 0);
         QVERIFY(okno.Polozka_menu("&Uložit")->isEnabled());
 
@@ -265,10 +271,7 @@ private slots:
         Skriptovane_otazky o;
         nastaveni.automaticky_ulozit_pri_zavreni = false;
         Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", {"Film"}));
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowActive(&okno));
-        okno.Spousteni();
-        Dokoncit_otevirani(okno);
+        Zobrazit_a_otevrit(okno);
         okno.seznam.Prepnout_zmeneno(true, 0);
         o.odpovedi << QVariant::fromValue(Odpoved::zrusit);
         QTest::keyClick(&okno, Qt::Key_Escape);

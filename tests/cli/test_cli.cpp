@@ -1,38 +1,19 @@
 // kinotrax-cli run as a separate process: output, exit codes and messages.
 #include "app/nastaveni_programu.h"
 #include "list/xls.h"
+#include "support/spusteni_cli.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-struct Vysledek {
-    int kod = -1;
-    QByteArray out, err;
-};
-
-}  // namespace
 
 class Test_cli : public QObject {
     Q_OBJECT
 
     QTemporaryDir xdg, slozka;
 
-    Vysledek Spustit(const QStringList& argumenty)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", xdg.path());
-        p.setProcessEnvironment(env);
-        p.start(KINOTRAX_CLI, argumenty);
-        if (!p.waitForFinished(60000))
-            return {};
-        return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-    }
+    Vysledek_cli Spustit(const QStringList& argumenty) { return Spustit_cli(argumenty, xdg.path()); }
 
     QString Seznam_s(const QString& jmeno, const QVector<QStringList>& filmy, int sloupcu = 26)
     {
@@ -64,7 +45,7 @@ private slots:
         novy[0] = "Nový\nřádek | \"x\"";
         novy[4] = "2020";
         const QString cesta = Seznam_s("starý.xls", {stary, QStringList(18), novy}, 18);
-        const Vysledek v = Spustit({"vypis", cesta});
+        const Vysledek_cli v = Spustit({"vypis", cesta});
         QCOMPARE(v.kod, 0);
         QVERIFY(v.err.isEmpty());
         const QJsonArray filmy = QJsonDocument::fromJson(v.out).array();
@@ -80,7 +61,7 @@ private slots:
     {
         const QString vstup = Seznam_s("vstup.xls", {{"B", "b"}, {"A", "a"}});
         const QString vystup = slozka.filePath("výstup.xls");
-        const Vysledek v = Spustit({"preved", vstup, vystup});
+        const Vysledek_cli v = Spustit({"preved", vstup, vystup});
         QCOMPARE(v.kod, 0);
         QVERIFY(v.out.isEmpty());
         xls::List list;
@@ -116,7 +97,7 @@ private slots:
         const QString platny = Seznam_s("platny.xls", {{"A"}});
         for (QString& a : argumenty)
             a.replace("@text", text.fileName()).replace("@platny", platny);
-        const Vysledek v = Spustit(argumenty);
+        const Vysledek_cli v = Spustit(argumenty);
         QCOMPARE(v.kod, kod);
         QVERIFY(v.out.isEmpty());
         QVERIFY2(QString::fromUtf8(v.err).contains(v_chybe), v.err.constData());
@@ -127,7 +108,7 @@ private slots:
     void napoveda()
     {
         for (const QStringList& a : {QStringList(), QStringList{"--help"}}) {
-            const Vysledek v = Spustit(a);
+            const Vysledek_cli v = Spustit(a);
             QCOMPARE(v.kod, 0);
             QVERIFY(v.out.contains("vypis") && v.out.contains("preved"));
         }

@@ -1,18 +1,14 @@
 // kinotrax-cli verbs over saved ČSFD and IMDb pages, run as a separate process.
+#include "support/spusteni_cli.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-struct Vysledek {
-    int kod = -1;
-    QByteArray out, err;
-};
 
 const QString sdilene = QStringLiteral(KINOTRAX_SHARED_FIXTURES);
 
@@ -27,19 +23,7 @@ class Test_cli_csfd : public QObject {
 
     QTemporaryDir xdg, slozka;
 
-    Vysledek Spustit(const QStringList& argumenty)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", xdg.path());
-        env.insert("KINOTRAX_CSFD_URL", "http://127.0.0.1:8765");
-        env.insert("KINOTRAX_IMDB_URL", "https://www.imdb.com");
-        p.setProcessEnvironment(env);
-        p.start(KINOTRAX_CLI, argumenty);
-        if (!p.waitForFinished(60000))
-            return {};
-        return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-    }
+    Vysledek_cli Spustit(const QStringList& argumenty) { return Spustit_cli(argumenty, xdg.path(), {{"KINOTRAX_CSFD_URL", "http://127.0.0.1:8765"}, {"KINOTRAX_IMDB_URL", "https://www.imdb.com"}}); }
 
     QString Soubor(const QString& jmeno, const QString& obsah)
     {
@@ -54,7 +38,7 @@ private slots:
     void csfd_film()
     {
         POTREBUJE_SDILENE();
-        const Vysledek v = Spustit({"csfd-film", sdilene + "/csfd/film-na-spatne-strane-2026.html"});
+        const Vysledek_cli v = Spustit({"csfd-film", sdilene + "/csfd/film-na-spatne-strane-2026.html"});
         QCOMPARE(v.kod, 0);
         QVERIFY(v.err.isEmpty());
         const QJsonObject o = QJsonDocument::fromJson(v.out).object();
@@ -78,7 +62,7 @@ private slots:
     void csfd_film_ridka_stranka()
     {
         POTREBUJE_SDILENE();
-        const Vysledek v = Spustit({"csfd-film", sdilene + "/csfd/film-loan-shark-1912-sparse-2026.html"});
+        const Vysledek_cli v = Spustit({"csfd-film", sdilene + "/csfd/film-loan-shark-1912-sparse-2026.html"});
         QCOMPARE(v.kod, 0);
         const QJsonObject o = QJsonDocument::fromJson(v.out).object();
         // Cells the step leaves alone have no key; emptied cells are "".
@@ -95,7 +79,7 @@ private slots:
         const QString stranka = QString(11999, ' ') + "<h1>Film</h1><span class=\"star-60 active\"></span>"
                               + "<a href=\"https://www.imdb.com/title/tt0000001/combined\">IMDb</a>";
         const QString cesta = Soubor("prihlasen.html", stranka);
-        Vysledek v = Spustit({"csfd-film", cesta, "--prihlasen"});
+        Vysledek_cli v = Spustit({"csfd-film", cesta, "--prihlasen"});
         QCOMPARE(v.kod, 0);
         QJsonObject o = QJsonDocument::fromJson(v.out).object();
         QCOMPARE(o["title"].toString(), "Film");
@@ -112,7 +96,7 @@ private slots:
     void csfd_hledat()
     {
         POTREBUJE_SDILENE();
-        const Vysledek v = Spustit({"csfd-hledat", sdilene + "/csfd/hledat-matrix-2026.html", "Matrix.2003.1080p"});
+        const Vysledek_cli v = Spustit({"csfd-hledat", sdilene + "/csfd/hledat-matrix-2026.html", "Matrix.2003.1080p"});
         QCOMPARE(v.kod, 0);
         const QJsonObject o = QJsonDocument::fromJson(v.out).object();
         QCOMPARE(o["chosen"].toInt(-1), 2);
@@ -129,7 +113,7 @@ private slots:
 
     void csfd_hledat_bez_vysledku()
     {
-        const Vysledek v = Spustit({"csfd-hledat", Soubor("nic.html", "<h1>Nic</h1>"), "Matrix"});
+        const Vysledek_cli v = Spustit({"csfd-hledat", Soubor("nic.html", "<h1>Nic</h1>"), "Matrix"});
         QCOMPARE(v.kod, 0);
         const QJsonObject o = QJsonDocument::fromJson(v.out).object();
         QCOMPARE(o["chosen"].toInt(-1), 0);
@@ -140,7 +124,7 @@ private slots:
 
     void csfd_adresa()
     {
-        const Vysledek v = Spustit({"csfd-adresa", "Pelíšky.1999.1080p & spol"});
+        const Vysledek_cli v = Spustit({"csfd-adresa", "Pelíšky.1999.1080p & spol"});
         QCOMPARE(v.kod, 0);
         QCOMPARE(v.out, "http://127.0.0.1:8765/hledat/?q=Pelisky+1999+%26+spol\n");
     }
@@ -162,7 +146,7 @@ private slots:
         QFETCH(QByteArray, vystup);
         POTREBUJE_SDILENE();
         argumenty[1] = sdilene + "/" + argumenty[1];
-        const Vysledek v = Spustit(argumenty);
+        const Vysledek_cli v = Spustit(argumenty);
         QCOMPARE(v.kod, 0);
         QCOMPARE(v.out, vystup);
         QVERIFY(v.err.isEmpty());
@@ -182,7 +166,7 @@ private slots:
         POTREBUJE_SDILENE();
         const QString robot = sdilene + "/csfd/kontrola-robota.html";
         argumenty.replaceInStrings("ROBOT", robot);
-        const Vysledek v = Spustit(argumenty);
+        const Vysledek_cli v = Spustit(argumenty);
         QCOMPARE(v.kod, 1);
         QVERIFY(v.out.isEmpty());
         QCOMPARE(QString::fromUtf8(v.err),
@@ -214,7 +198,7 @@ private slots:
         QFETCH(int, kod);
         QFETCH(QString, zacatek_chyby);
         argumenty.replaceInStrings("PRAZDNA", Soubor("prazdna.html", QString(5000, ' ')));
-        const Vysledek v = Spustit(argumenty);
+        const Vysledek_cli v = Spustit(argumenty);
         QCOMPARE(v.kod, kod);
         QVERIFY(v.out.isEmpty());
         QVERIFY2(QString::fromUtf8(v.err).startsWith(zacatek_chyby), v.err.constData());
@@ -223,7 +207,7 @@ private slots:
 
     void napoveda_zna_prikazy()
     {
-        const Vysledek v = Spustit({"--help"});
+        const Vysledek_cli v = Spustit({"--help"});
         QCOMPARE(v.kod, 0);
         for (const char* prikaz : {"vypis", "preved", "csfd-film", "--prihlasen", "csfd-hledat", "csfd-adresa",
                                    "csfd-tvurce", "imdb"})

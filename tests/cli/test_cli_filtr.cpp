@@ -2,18 +2,13 @@
 // takes and its exit codes.
 #include "app/nastaveni_programu.h"
 #include "list/xls.h"
+#include "support/spusteni_cli.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-struct Vysledek {
-    int kod = -1;
-    QByteArray out, err;
-};
 
 // Columns 0-25 of a film; the rest empty.
 QStringList Film(const QString& nazev, const QString& originalni, const QString& zanry, const QString& rezie,
@@ -46,17 +41,7 @@ class Test_cli_filtr : public QObject {
     QTemporaryDir xdg, slozka;
     QString seznam;
 
-    Vysledek Spustit(const QStringList& argumenty)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", xdg.path());
-        p.setProcessEnvironment(env);
-        p.start(KINOTRAX_CLI, argumenty);
-        if (!p.waitForFinished(60000))
-            return {};
-        return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-    }
+    Vysledek_cli Spustit(const QStringList& argumenty) { return Spustit_cli(argumenty, xdg.path()); }
 
     QString Ini() const { return xdg.path() + "/Kinotrax/Kinotrax.ini"; }
 
@@ -139,7 +124,7 @@ private slots:
             argumenty << seznam;
         for (const QString& v : volby)
             argumenty << (v == "@" ? seznam : v);
-        const Vysledek v = Spustit(argumenty);
+        const Vysledek_cli v = Spustit(argumenty);
         QCOMPARE(v.kod, 0);
         QVERIFY2(v.err.isEmpty(), v.err.constData());
         QCOMPARE(Radky(v.out), nazvy);
@@ -191,7 +176,7 @@ private slots:
         for (QString& a : argumenty)
             if (a == "@")
                 a = seznam;
-        const Vysledek v = Spustit(QStringList{"filtr"} + argumenty);
+        const Vysledek_cli v = Spustit(QStringList{"filtr"} + argumenty);
         QCOMPARE(v.kod, kod);
         QVERIFY(v.out.isEmpty());
         const QString chyba = QString::fromUtf8(v.err);
