@@ -55,15 +55,25 @@ void Tabulka_filmu::sort(int sloupec, Qt::SortOrder poradi)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList stare = persistentIndexList();
-    std::vector<int> poradi_radku = Poradi_podle_sloupce(radky, Sloupec_c(sloupec), poradi == Qt::DescendingOrder);
-    std::vector<Radek_filmu> serazene;
-    serazene.reserve(radky.size());
+    const std::vector<int> poradi_radku = Poradi_podle_sloupce(radky, Sloupec_c(sloupec), poradi == Qt::DescendingOrder);
     std::vector<int> nove_misto(radky.size());
-    for (size_t i = 0; i < poradi_radku.size(); ++i) {
+    for (size_t i = 0; i < poradi_radku.size(); ++i)
         nove_misto[size_t(poradi_radku[i])] = int(i);
-        serazene.push_back(std::move(radky[size_t(poradi_radku[i])]));
+    // Rows are moved along the permutation's cycles, so a big list is never held twice.
+    std::vector<bool> hotovo(radky.size());
+    for (size_t zacatek = 0; zacatek < radky.size(); ++zacatek) {
+        if (hotovo[zacatek])
+            continue;
+        Radek_filmu drzeny = std::move(radky[zacatek]);
+        size_t cil = size_t(nove_misto[zacatek]);
+        hotovo[zacatek] = true;
+        while (cil != zacatek) {
+            std::swap(drzeny, radky[cil]);
+            hotovo[cil] = true;
+            cil = size_t(nove_misto[cil]);
+        }
+        radky[zacatek] = std::move(drzeny);
     }
-    radky = std::move(serazene);
     QModelIndexList nove;
     nove.reserve(stare.size());
     for (const QModelIndex& i : stare)
