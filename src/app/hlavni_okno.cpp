@@ -8,7 +8,13 @@
 #include "app/umisteni_okna.h"
 #include "app/vzhled.h"
 #include "app/zalohy_f.h"
+#include "browse/datum_zhlednuti_f.h"
+#include "browse/detail_f.h"
+#include "browse/filtr_mrizky.h"
+#include "browse/filtry_f.h"
+#include "browse/herci_f.h"
 #include "browse/mrizka.h"
+#include "browse/vlastni_sloupec_f.h"
 #include "browse/mrizka_pravidla.h"
 #include "list/vedlejsi_soubory.h"
 #include "platforma/datova_slozka.h"
@@ -25,7 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -121,17 +127,43 @@ Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, 
     otevirani_f = new Prubeh_f(QStringLiteral("Otevírání"), QStringLiteral("Probíhá otevírání seznamu..."), this);
     nastaveni_f = new Nastaveni_f(nastaveni, this);
     Propojit_nastaveni();
+    // The editors the grid opens by the right button on the watched and custom columns.
+    auto* datum_f = new Datum_zhlednuti_f(seznam, *mrizka, this);
+    auto* vlastni_f = new Vlastni_sloupec_f(seznam, *mrizka, nastaveni, this);
+    connect(mrizka, &Mrizka::datumZhlednuti, datum_f, &Datum_zhlednuti_f::Aktivovat);
+    connect(mrizka, &Mrizka::vlastniSloupec, vlastni_f, &Vlastni_sloupec_f::Aktivovat);
+    connect(datum_f, &Datum_zhlednuti_f::zobrazeno, this, [this] { Povolit_okno(false); });
+    connect(datum_f, &Datum_zhlednuti_f::zavreno, this, [this] { Povolit_okno(true); });
+    connect(vlastni_f, &Vlastni_sloupec_f::zobrazeno, this, [this] { Povolit_okno(false); });
+    connect(vlastni_f, &Vlastni_sloupec_f::zavreno, this, [this] { Povolit_okno(true); });
 
     connect(&seznam, &Seznam::zmenenoZmeneno, this, [this](bool z) { Polozka_menu(QStringLiteral("&Uložit"))->setEnabled(z); });
-    connect(&seznam, &Seznam::predZapisem, this, [this] {
-        const QModelIndex i = mrizka->currentIndex();
-        seznam.tabulka.Zapamatovat_film(i.isValid() ? filtr->mapToSource(i).row() : -1);
+    connect(&seznam, &Seznam::predZapisem, this, &Hlavni_okno::Zapamatovat_film);
+    connect(&seznam, &Seznam::poZapisu, this, &Hlavni_okno::Povolit_filtry);
+    connect(filtry, &Filtry_f::podminkyZmeneny, this, [this] {
+        Zapamatovat_film();
+        Povolit_filtry();
     });
-    connect(&seznam, &Seznam::poZapisu, this, [this] {
-        const int r = seznam.tabulka.Najit_zapamatovany();
-        if (r >= 0)
-            mrizka->setCurrentIndex(filtr->mapFromSource(seznam.tabulka.index(r, 0)));
+    connect(filtry, &Filtry_f::zdrojHodnoceniZmenen, this, &Hlavni_okno::Viditelnost_sloupcu);
+    connect(filtry, &Filtry_f::doMrizky, this, [this] {
+        if (mrizka->isEnabled())
+            mrizka->setFocus();
     });
+    filtry->Nastavit_zdroj_zemi([this] {
+        QStringList zeme;
+        for (const Radek_filmu& r : seznam.tabulka.Radky())
+            zeme << r[Sloupec::country];
+        return zeme;
+    });
+    connect(mrizka, &Mrizka::aktualniRadekZmenen, this, [this] { detail->Obnovit_detail(mrizka->Aktualni_radek()); });
+    connect(detail, &Detail_f::vratitFokus, this, [this] { mrizka->setFocus(); });
+    connect(detail, &Detail_f::postranniListaPrepnuta, this, [this](bool otevrena) {
+        if (!isMaximized())
+            Zmenit_sirku_okna(otevrena ? Herci_f::zmena_sirky_okna : -Herci_f::zmena_sirky_okna);
+        Zmenit_velikosti();
+    });
+    connect(herci, &Herci_f::kdeHraje, this, [this](const QString& jmeno) { filtry->Box_hercu()->setText(jmeno); });
+    detail->Nastavit_stav_herce();
 
     // Effects of the settings read at start.
     Nastavit_vzhled(nastaveni.vzhled);
@@ -177,12 +209,14 @@ void Hlavni_okno::Vytvorit_ovladani()
     connect(menu_dalsi, &QMenu::aboutToShow, this, [this] { menu_dalsi->setActiveAction(menu_dalsi->actions().first()); });
     horni->addWidget(tl_dalsi);
     horni->addStretch();
-    horni->addWidget(Nove_tlacitko(QStringLiteral("H&rají <<"), QStringLiteral("Zavře postranní lištu s fotkami herců"), false, stred));
     svisle->addLayout(horni);
+    filtry = new Filtry_f(nastaveni, stred);
+    svisle->addWidget(filtry);
 
     auto* prostredni = new QHBoxLayout;
-    filtr = new QSortFilterProxyModel(this);
+    filtr = new Filtr_mrizky(this);
     filtr->setSourceModel(&seznam.tabulka);
+    filtr->Nastavit_podminky(filtry->Podminky());
     mrizka = new Mrizka(seznam, nastaveni, filtr, stred);
     prostredni->addWidget(mrizka, 1);
     menu_mrizky = new QMenu(mrizka);
@@ -193,18 +227,15 @@ void Hlavni_okno::Vytvorit_ovladani()
     }
     connect(mrizka, &Mrizka::kontextoveMenu, this, [this](const QPoint& kde) { menu_mrizky->popup(kde); });
 
-    auto* lista = new QVBoxLayout;
-    lista->addStretch();
-    lista->addWidget(Nove_tlacitko(QStringLiteral("ČSFD"), QStringLiteral("Otevře stránku herce na ČSFD"), false, stred));
-    lista->addWidget(Nove_tlacitko(QStringLiteral("&Kde hraje"), QStringLiteral("Zobrazí pouze filmy, ve kterých hraje vybraný herec"), false, stred));
-    prostredni->addLayout(lista);
+    herci = new Herci_f(stred);
+    prostredni->addWidget(herci);
     svisle->addLayout(prostredni, 1);
 
+    detail = new Detail_f(seznam, nastaveni, stred);
+    detail->Pripojit_postranni_listu(herci);
+    svisle->addWidget(detail);
+
     auto* dolni = new QHBoxLayout;
-    auto* csfd = Nove_tlacitko(QStringLiteral("ČSFD"), QStringLiteral("Otevře stránku filmu na ČSFD"), false, stred);
-    csfd->setObjectName(QStringLiteral("ČSFD filmu"));
-    dolni->addWidget(csfd);
-    dolni->addWidget(Nove_tlacitko(QStringLiteral("IMDb"), QStringLiteral("Otevře stránku filmu na IMDb"), false, stred));
     dolni->addStretch();
     dolni->addWidget(Nove_tlacitko(QStringLiteral("Přidat so&ubor"), QStringLiteral("Otevře okno pro přidání souboru k filmu"), false, stred));
     dolni->addWidget(Nove_tlacitko(QStringLiteral("Přehrát"), QStringLiteral("Přehraje film"), false, stred));
@@ -230,6 +261,7 @@ void Hlavni_okno::Propojit_nastaveni()
     connect(nastaveni_f, &Nastaveni_f::zavreno, this, [this] { Povolit_okno(true); });
     connect(nastaveni_f, &Nastaveni_f::sloupecZmenen, this, [this](Sloupec, int zmena_sirky) {
         Viditelnost_sloupcu();
+        filtry->Zobrazit_volitelne();
         if (zmena_sirky != 0 && !isMaximized())
             Zmenit_sirku_okna(zmena_sirky);
         Zmenit_velikosti();
@@ -307,7 +339,7 @@ void Hlavni_okno::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_Alt && !akceleratory_pridany) {
         akceleratory_pridany = true;
         const std::pair<const char*, const char*> popisky[] = {
-            {"Přehrát", "Př&ehrát"}, {"ČSFD filmu", "ČSF&D"}, {"IMDb", "IMD&B"}, {"ČSFD", "ČS&FD"}};
+            {"Přehrát", "Př&ehrát"}, {"csfd_filmu", "ČSF&D"}, {"imdb_filmu", "IMD&B"}, {"csfd_herce", "ČS&FD"}};
         for (const auto& [nazev, popisek] : popisky)
             if (QPushButton* t = Tlacitko(QString::fromUtf8(nazev)))
                 t->setText(QString::fromUtf8(popisek));
@@ -442,6 +474,8 @@ void Hlavni_okno::Povolit(bool vse)
     if (vse && filtr->rowCount() > 0)
         mrizka->setCurrentIndex(filtr->index(0, 0));
     mrizka->setEnabled(true);
+    herci->Zobrazit_popisek(true);
+    detail->Obnovit_detail(mrizka->Aktualni_radek());
 }
 
 void Hlavni_okno::Zakazat()
@@ -449,6 +483,8 @@ void Hlavni_okno::Zakazat()
     Polozka_menu(QStringLiteral("&Uložit"))->setEnabled(false);
     Polozka_menu(QStringLiteral("Vybrat náhodný &film (Control + H)"))->setEnabled(false);
     mrizka->setEnabled(false);
+    herci->Zobrazit_popisek(false);
+    detail->Obnovit_detail(-1);
 }
 
 void Hlavni_okno::Vycistit(bool filtry)
@@ -457,7 +493,28 @@ void Hlavni_okno::Vycistit(bool filtry)
         Tlacitko(QStringLiteral("&Nový seznam"))->setEnabled(false);
         Zakazat();
     }
-    // The filters join here: kept with `pamatovat_filtry`, otherwise reset.
+    this->filtry->Vycistit(nastaveni.pamatovat_filtry);
+}
+
+void Hlavni_okno::Zapamatovat_film()
+{
+    seznam.tabulka.Zapamatovat_film(mrizka->Aktualni_radek());
+    filtr->Vypnout_filtr();
+}
+
+void Hlavni_okno::Povolit_filtry()
+{
+    if (!filtr->Zapnuty() || filtr->Podminky() != filtry->Podminky())
+        filtr->Nastavit_podminky(filtry->Podminky());
+    filtr->Zapnout_filtr();
+    herci->Nastavit_filtr_hercu(&filtr->Filtr());
+    const int r = seznam.tabulka.Najit_zapamatovany();
+    if (r >= 0)
+        mrizka->Nastavit_aktualni_radek(r);
+    if (filtr->rowCount() == 0)
+        Zakazat();
+    else
+        Povolit(mrizka->Aktualni_radek() < 0);
 }
 
 void Hlavni_okno::Novy_seznam()
@@ -530,7 +587,10 @@ void Hlavni_okno::Treti_faze()
     activateWindow();
     Povolit_okno(true);
     seznam.Nacist_sledovane_slozky_a_ignorovane();
-    Povolit(true);
+    if (nastaveni.pamatovat_filtry)
+        Povolit_filtry();
+    else
+        Povolit(true);
 }
 
 bool Hlavni_okno::Ulozit(Rezim_ulozeni rezim)

@@ -10,7 +10,10 @@
 struct Nastaveni_programu;
 class QPushButton;
 class Mrizka;
-class QSortFilterProxyModel;
+class Filtr_mrizky;
+class Filtry_f;
+class Detail_f;
+class Herci_f;
 class QMenu;
 class Otevrit_seznam_f;
 class Zalohy_f;
@@ -38,6 +41,9 @@ public:
     void Povolit(bool vse);
     void Zakazat();
     void Vycistit(bool filtry);
+    // Switches the row filter on with the current conditions and returns to the remembered film.
+    void Povolit_filtry();
+    void Zapamatovat_film();
 
     // Column visibility from the settings.
     void Viditelnost_sloupcu();
@@ -52,6 +58,8 @@ public:
     QAction* Polozka_menu(const QString& popisek) const;
     Mrizka* Mrizka_filmu() const { return mrizka; }
     QMenu* Kontextove_menu() const { return menu_mrizky; }
+    Filtry_f* Filtry() const { return filtry; }
+    Detail_f* Detail() const { return detail; }
     Otevrit_seznam_f* Dialog_otevrit() const { return otevrit_f; }
     Zalohy_f* Dialog_zalohy() const { return zalohy_f; }
     Nastaveni_f* Dialog_nastaveni() const { return nastaveni_f; }
@@ -88,7 +96,10 @@ private:
     QString argument;
     Mrizka* mrizka = nullptr;
     QMenu* menu_mrizky = nullptr;
-    QSortFilterProxyModel* filtr = nullptr;
+    Filtr_mrizky* filtr = nullptr;
+    Filtry_f* filtry = nullptr;
+    Detail_f* detail = nullptr;
+    Herci_f* herci = nullptr;
     QMenu* menu_dalsi = nullptr;
     QPushButton* tl_dalsi = nullptr;
     Otevrit_seznam_f* otevrit_f = nullptr;

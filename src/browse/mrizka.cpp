@@ -1,6 +1,7 @@
 #include "browse/mrizka.h"
 
 #include "app/nastaveni_programu.h"
+#include "browse/hvezdicky.h"
 #include "browse/mrizka_pravidla.h"
 
 #include <QApplication>
@@ -18,34 +19,6 @@
 #include <cmath>
 
 namespace {
-
-// The two star images differ only in look: a normal star and the preview of a rating.
-const QPixmap& Hvezdicka(bool nahled)
-{
-    static QPixmap hotove[2];
-    QPixmap& obrazek = hotove[nahled ? 1 : 0];
-    if (obrazek.isNull()) {
-        obrazek = QPixmap(16, 16);
-        obrazek.fill(Qt::transparent);
-        QPainter p(&obrazek);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath hvezda;
-        for (int i = 0; i < 10; ++i) {
-            const double uhel = M_PI / 2 + i * M_PI / 5;
-            const double r = i % 2 ? 3.2 : 7.5;
-            const QPointF bod(8 - r * std::cos(uhel), 8.5 - r * std::sin(uhel));
-            if (i == 0)
-                hvezda.moveTo(bod);
-            else
-                hvezda.lineTo(bod);
-        }
-        hvezda.closeSubpath();
-        p.setPen(QPen(nahled ? QColor(150, 150, 150) : QColor(176, 120, 0), 1));
-        p.setBrush(nahled ? QColor(215, 215, 215) : QColor(255, 196, 0));
-        p.drawPath(hvezda);
-    }
-    return obrazek;
-}
 
 class Delegat_mrizky : public QStyledItemDelegate {
 public:

@@ -31,6 +31,7 @@ QVector<QStringList> Sesit(const QStringList& nazvy)
     for (const QString& n : nazvy) {
         QStringList r(26, QString());
         r[0] = n;
+        r[5] = "1999";  // a film without a year never passes the year filter
         r[21] = "https://www.csfd.cz/film/" + n;
         radky << r;
     }
@@ -113,8 +114,7 @@ private slots:
         Skriptovane_otazky o;
         Hlavni_okno okno(nastaveni, false, {});
         const QStringList horni{"&Nový seznam", "O&tevřít", "&Přidat", "&Odebrat", "Aktuali&zovat", "&Nastavení",
-                                "S&ynchronizovat", "S&tatistika", "Dal&ší...", "H&rají <<", "Přehrát", "Přidat so&ubor",
-                                "&Kde hraje", "IMDb"};
+                                "S&ynchronizovat", "S&tatistika", "Dal&ší...", "Přehrát", "Přidat so&ubor"};
         for (const QString& t : horni)
             QVERIFY2(okno.Tlacitko(t), qPrintable(t));
         QCOMPARE(okno.Tlacitko("&Nový seznam")->toolTip(), QString("Vytvoří nový seznam filmů"));
@@ -264,6 +264,21 @@ private slots:
         QTest::keyClick(&okno, Qt::Key_F6);
         QTRY_VERIFY(okno.Povoleno());
         QVERIFY(nastaveni.originalni_nazev && nastaveni.vlastni1);
+    }
+
+    void editor_data_zhlednuti_z_mrizky()
+    {
+        Skriptovane_otazky o;
+        nastaveni.zhlednuto = true;
+        Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", {"Film"}));
+        Zobrazit_a_otevrit(okno);
+        emit okno.Mrizka_filmu()->datumZhlednuti(0);
+        // The grid's right button on the watched column opens the dialog over a disabled window.
+        QTRY_VERIFY(!okno.Povoleno());
+        QTRY_VERIFY(std::any_of(okno.children().begin(), okno.children().end(), [](QObject* c) {
+            auto* w = qobject_cast<QDialog*>(c);
+            return w && w->isVisible() && w->windowTitle() == "Datum zhlédnutí";
+        }));
     }
 
     void esc_zavre_s_otazkou()

@@ -1,0 +1,59 @@
+#pragma once
+// What the detail panel and the actor side bar show for a film, without widgets: the actors
+// cell split into names and creator keys, the actors line with its hint, the file box's items
+// and the pages of the film and of an actor.
+
+#include "browse/filtr.h"
+#include "platforma/cesty.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// One item of column 15, "name (creator key)".
+struct Herec {
+    QString jmeno;
+    QString klic;
+};
+
+// Items of column 15 separated by ","; an empty cell has none.
+std::vector<Herec> Herci_z_bunky(const QString& bunka);
+
+// The creator's number: the key's part before the first "-". Photos are stored under it.
+QString Cislo_tvurce(const QString& klic);
+
+// Column 15 with every " (" … ")" part removed.
+QString Jmena_hercu(const QString& bunka);
+
+// The actors line at a given width in px (designed for 778 px).
+struct Radek_hercu {
+    QString text;
+    QString napoveda;  // empty when every name is shown
+};
+Radek_hercu Radek_hercu_pro(const QString& bunka, int sirka);
+
+// One entry of column 19: path " (" size ")" "|".
+struct Zaznam_souboru {
+    QString cesta;
+    qint64 velikost = 0;
+};
+std::vector<Zaznam_souboru> Zaznamy_souboru(const QString& bunka);
+
+// A DVD's "VIDEO_TS.IFO" becomes its VIDEO_TS folder; anything else is returned unchanged.
+QString Odstranit_DVD_soubor(const QString& soubor);
+
+// The file box's items of column 19, in stored order.
+QStringList Polozky_souboru(const QString& bunka, bool s_cestou, bool s_velikosti,
+                            Styl_cesty styl = nativni_styl);
+
+// Film pages from column 21: ČSFD before the first ";", IMDb after it.
+QString Adresa_IMDb(const QString& url);
+// What a right click on the IMDb button copies.
+QString Adresa_IMDb_ke_kopirovani(const QString& url);
+// An actor's ČSFD page.
+QString Adresa_tvurce(const QString& klic);
+
+// The names of the actor filter box that colour matching actors: its text split at "," and "+".
+std::vector<Textovy_vzor> Vzory_zvyrazneni(const QString& text_filtru);
+// True when the name contains one of the names (none = no match).
+bool Jmeno_zvyrazneno(const QString& jmeno, const std::vector<Textovy_vzor>& vzory);

@@ -1,0 +1,282 @@
+#include "browse/herci_f.h"
+
+#include "platforma/datova_slozka.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+constexpr int sirka_jmena = 98;   // the name's box
+constexpr int sirka_radku = 104;  // the photo is centred in this
+constexpr int radek_textu = 14;
+constexpr int vyska_fotky = 132;
+
+enum Role {
+    role_klic = Qt::UserRole,
+    role_fotka,
+    role_pismo,
+    role_zvyrazneno,
+};
+
+QFont Pismo(int body)
+{
+    QFont f(QStringLiteral("Tahoma"), body);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+bool Vysoke_dpi(const QWidget* w) { return w->logicalDpiY() > 96; }
+
+// Lines of the name joined greedily while a line fits the box.
+QStringList Radky_jmena(const QString& jmeno, const QFontMetrics& fm)
+{
+    QStringList radky;
+    QString radek;
+    for (const QString& slovo : jmeno.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString zkouska = radek.isEmpty() ? slovo : radek + QLatin1Char(' ') + slovo;
+        if (!radek.isEmpty() && fm.horizontalAdvance(zkouska) > sirka_jmena) {
+            radky << radek;
+            radek = slovo;
+        } else {
+            radek = zkouska;
+        }
+    }
+    if (!radek.isEmpty())
+        radky << radek;
+    return radky;
+}
+
+class Kreslic_hercu : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& volby, const QModelIndex& i) const override
+    {
+        const auto* pohled = qobject_cast<const QListWidget*>(volby.widget);
+        const QString jmeno = i.data(Qt::DisplayRole).toString();
+        const QFont pismo = Pismo(i.data(role_pismo).toInt());
+        QColor barva;
+        if (i.data(role_zvyrazneno).toBool())
+            barva = Qt::red;
+        else if (pohled && pohled->currentIndex() == i)
+            barva = Qt::black;
+        else
+            barva = volby.palette.color(QPalette::WindowText);
+        p->save();
+        p->setFont(pismo);
+        p->setPen(barva);
+        const QFontMetrics fm(pismo);
+        int y = volby.rect.top() + 2;
+        for (const QString& radek : Radky_jmena(jmeno, fm)) {
+            p->drawText(QRect(volby.rect.left() + 3, y, sirka_radku, radek_textu), Qt::AlignLeft | Qt::AlignTop, radek);
+            y += radek_textu;
+        }
+        const QString soubor = i.data(role_fotka).toString();
+        if (!soubor.isEmpty()) {
+            QImage fotka(soubor);
+            if (fotka.isNull()) {
+                QFile::remove(soubor);
+            } else {
+                y += volby.widget && Vysoke_dpi(volby.widget) ? 21 : 16;
+                const int x = int(std::ceil((sirka_radku - fotka.width()) / 2.0));
+                p->drawImage(QPoint(volby.rect.left() + x, y), fotka);
+            }
+        }
+        p->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& i) const override
+    {
+        return i.data(Qt::SizeHintRole).toSize();
+    }
+};
+
+}  // namespace
+
+Herci_f::Herci_f(QWidget* rodic)
+    : QWidget(rodic),
+      popisek(new QLabel(QStringLiteral("Hrají:"), this)),
+      rozlozeni(new QVBoxLayout(this)),
+      seznam(new QListWidget(this)),
+      tlacitko_csfd(new QPushButton(QStringLiteral("ČSFD"), this)),
+      tlacitko_kde_hraje(new QPushButton(QStringLiteral("&Kde hraje"), this))
+{
+    otevrit_adresu = [](const QUrl& u) { QDesktopServices::openUrl(u); };
+    setObjectName(QStringLiteral("herci_f"));
+    popisek->setObjectName(QStringLiteral("popisek_herci"));
+    seznam->setObjectName(QStringLiteral("seznam_hercu"));
+    tlacitko_csfd->setObjectName(QStringLiteral("csfd_herce"));
+    tlacitko_kde_hraje->setObjectName(QStringLiteral("kde_hraje"));
+
+    seznam->setItemDelegate(new Kreslic_hercu(seznam));
+    seznam->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    seznam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    seznam->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    seznam->setUniformItemSizes(false);
+    seznam->setStyleSheet(QStringLiteral("QListWidget::item { background: transparent; }"));
+    seznam->installEventFilter(this);
+    connect(seznam, &QListWidget::itemDoubleClicked, this, &Herci_f::Otevrit_stranku_herce);
+    connect(seznam, &QListWidget::currentRowChanged, seznam->viewport(), qOverload<>(&QWidget::update));
+    connect(tlacitko_csfd, &QPushButton::clicked, this, &Herci_f::Otevrit_stranku_herce);
+    connect(tlacitko_kde_hraje, &QPushButton::clicked, this, &Herci_f::Kde_hraje);
+
+    rozlozeni->setContentsMargins(0, 0, 0, 0);
+    rozlozeni->setSpacing(3);
+    rozlozeni->addWidget(popisek);
+    rozlozeni->addWidget(seznam, 1);
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->setSpacing(2);
+    tlacitka->addWidget(tlacitko_csfd);
+    tlacitka->addWidget(tlacitko_kde_hraje);
+    rozlozeni->addLayout(tlacitka);
+    setFixedWidth(sirka_radku + 20);
+    Vyprazdnit();
+}
+
+QString Herci_f::Fotka_tvurce(const QString& cislo)
+{
+    if (cislo.isEmpty())
+        return {};
+    const QDir slozka(Datova_slozka() + QStringLiteral("obrázky/herci/"));
+    // Compared literally rather than through a name filter, so a damaged key cannot act as a wildcard.
+    const QString zacatek = cislo + QLatin1Char('.');
+    for (const QFileInfo& f : slozka.entryInfoList(QDir::Files, QDir::Name))
+        if (f.fileName().startsWith(zacatek))
+            return f.filePath();
+    return {};
+}
+
+void Herci_f::Vyprazdnit()
+{
+    seznam->clear();
+    seznam->setEnabled(false);
+    tlacitko_csfd->setEnabled(false);
+    tlacitko_kde_hraje->setEnabled(false);
+}
+
+void Herci_f::Nastavit_herce(const QString& bunka_hercu)
+{
+    seznam->clear();
+    const std::vector<Herec> herci = Herci_z_bunky(bunka_hercu);
+    const bool jsou = !herci.empty();
+    seznam->setEnabled(jsou);
+    tlacitko_csfd->setEnabled(jsou);
+    tlacitko_kde_hraje->setEnabled(jsou);
+    const int navic = Vysoke_dpi(this) ? 12 : 7;
+    for (const Herec& h : herci) {
+        // The largest size from 9 pt down at which every word fits the name's box.
+        int body = 9;
+        while (body > 1) {
+            const QFontMetrics fm(Pismo(body));
+            bool vejde = true;
+            for (const QString& slovo : h.jmeno.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (fm.horizontalAdvance(slovo) > sirka_jmena) {
+                    vejde = false;
+                    break;
+                }
+            if (vejde)
+                break;
+            --body;
+        }
+        QString fotka = Fotka_tvurce(Cislo_tvurce(h.klic));
+        // A photo that cannot be decoded would only take up room; it is deleted and downloaded
+        // again some other time.
+        if (!fotka.isEmpty() && !QImageReader(fotka).canRead()) {
+            QFile::remove(fotka);
+            fotka.clear();
+        }
+        const QFontMetrics fm(Pismo(body));
+        int vyska = fm.boundingRect(QRect(0, 0, sirka_jmena, 10000), Qt::TextWordWrap, h.jmeno).height() + navic;
+        if (!fotka.isEmpty())
+            vyska += vyska_fotky;
+        auto* polozka = new QListWidgetItem(h.jmeno, seznam);
+        polozka->setData(role_klic, h.klic);
+        polozka->setData(role_fotka, fotka);
+        polozka->setData(role_pismo, body);
+        polozka->setData(Qt::ToolTipRole, h.jmeno);
+        polozka->setData(Qt::SizeHintRole, QSize(sirka_radku, vyska));
+    }
+    Prebarvit();
+    if (jsou)
+        seznam->setCurrentRow(0);
+}
+
+void Herci_f::Nastavit_filtr_hercu(const Pripraveny_filtr* filtr)
+{
+    Nastavit_text_filtru_hercu(filtr ? filtr->Podminky().herci : QString());
+}
+
+void Herci_f::Nastavit_text_filtru_hercu(const QString& text)
+{
+    filtr_prazdny = text.isEmpty();
+    vzory = Vzory_zvyrazneni(text);
+    Prebarvit();
+}
+
+void Herci_f::Prebarvit()
+{
+    for (int r = 0; r < seznam->count(); ++r) {
+        QListWidgetItem* p = seznam->item(r);
+        p->setData(role_zvyrazneno, !filtr_prazdny && Jmeno_zvyrazneno(p->text(), vzory));
+    }
+    seznam->viewport()->update();
+}
+
+void Herci_f::Vlozit_filtr_hercu(QWidget* box) { rozlozeni->insertWidget(1, box); }
+
+void Herci_f::Zobrazit_popisek(bool zobrazit) { popisek->setVisible(zobrazit); }
+
+int Herci_f::Pocet_hercu() const { return seznam->count(); }
+QString Herci_f::Jmeno(int radek) const { return seznam->item(radek)->text(); }
+QString Herci_f::Klic(int radek) const { return seznam->item(radek)->data(role_klic).toString(); }
+QString Herci_f::Fotka(int radek) const { return seznam->item(radek)->data(role_fotka).toString(); }
+bool Herci_f::Zvyrazneny(int radek) const { return seznam->item(radek)->data(role_zvyrazneno).toBool(); }
+int Herci_f::Velikost_pisma(int radek) const { return seznam->item(radek)->data(role_pismo).toInt(); }
+int Herci_f::Vyska_radku(int radek) const { return seznam->item(radek)->data(Qt::SizeHintRole).toSize().height(); }
+int Herci_f::Aktualni_radek() const { return seznam->currentRow(); }
+void Herci_f::Nastavit_aktualni_radek(int radek) { seznam->setCurrentRow(radek); }
+
+void Herci_f::Otevrit_stranku_herce()
+{
+    const int r = seznam->currentRow();
+    if (r < 0 || !tlacitko_csfd->isEnabled())
+        return;
+    otevrit_adresu(QUrl(Adresa_tvurce(Klic(r))));
+}
+
+void Herci_f::Kde_hraje()
+{
+    const int r = seznam->currentRow();
+    if (r < 0 || !tlacitko_kde_hraje->isEnabled())
+        return;
+    QString jmeno = Jmeno(r);
+    while (jmeno.endsWith(QLatin1Char(' ')))
+        jmeno.chop(1);
+    emit kdeHraje(jmeno);
+    seznam->setFocus();
+}
+
+bool Herci_f::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == seznam && e->type() == QEvent::KeyPress) {
+        const int klavesa = static_cast<QKeyEvent*>(e)->key();
+        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+            Otevrit_stranku_herce();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}

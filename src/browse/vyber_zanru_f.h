@@ -1,0 +1,20 @@
+#pragma once
+// "Výběr žánrů": the 39 fixed genres in three columns of 13; the arrow keys move across columns.
+
+#include "browse/vyber_f.h"
+
+struct Nastaveni_programu;
+
+class Vyber_zanru_f : public Vyber_f {
+    Q_OBJECT
+public:
+    explicit Vyber_zanru_f(Nastaveni_programu& nastaveni, QWidget* rodic = nullptr);
+
+    QListWidget* Sloupec(int i) const { return Seznamy()[size_t(i)]; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Prejit(int sloupec, int radek);
+};

@@ -1,0 +1,28 @@
+#include "browse/vyber_zemi_f.h"
+
+#include "app/nastaveni_programu.h"
+
+#include <QListWidget>
+#include <QSet>
+#include <QVBoxLayout>
+
+Vyber_zemi_f::Vyber_zemi_f(Nastaveni_programu& nastaveni, QWidget* rodic)
+    : Vyber_f(nastaveni.pouze_vybrane_zeme, nastaveni.vsechny_vybrane_zeme, rodic)
+{
+    setWindowTitle(QStringLiteral("Výběr zemí"));
+    auto* rozlozeni = new QVBoxLayout;
+    rozlozeni->addWidget(Pridat_seznam(QStringLiteral("zeme")));
+    Dokoncit(rozlozeni);
+}
+
+void Vyber_zemi_f::Nastavit_zeme(const QStringList& jmena)
+{
+    const QStringList vybrane = Vybrane();
+    const QSet<QString> drive(vybrane.begin(), vybrane.end());
+    QListWidget* s = Seznam();
+    s->clear();
+    for (const QString& jmeno : jmena) {
+        Pridat_polozku(s, jmeno, drive.contains(jmeno));
+        s->item(s->count() - 1)->setToolTip(jmeno);
+    }
+}
