@@ -20,6 +20,7 @@
 #include "platforma/datova_slozka.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QFileInfo>
@@ -161,6 +162,17 @@ Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, 
         if (!isMaximized())
             Zmenit_sirku_okna(otevrena ? Herci_f::zmena_sirky_okna : -Herci_f::zmena_sirky_okna);
         Zmenit_velikosti();
+    });
+    connect(mrizka, &Mrizka::skokNaFiltr, this, [this](Qt::KeyboardModifiers m) {
+        using Par = Filtry_f::Par;
+        const bool shift = m & Qt::ShiftModifier, ctrl = m & Qt::ControlModifier;
+        filtry->Skocit_na(ctrl && shift ? Par::hodnoceni2 : ctrl ? Par::delka : shift ? Par::rok : Par::hodnoceni);
+    });
+    connect(mrizka, &Mrizka::psaniNazvu, this, [this](const QString& znak) {
+        auto* nazev = filtry->findChild<QLineEdit*>(QStringLiteral("nazev"));
+        nazev->setText(znak);
+        nazev->setFocus();
+        nazev->setCursorPosition(int(znak.size()));
     });
     connect(herci, &Herci_f::kdeHraje, this, [this](const QString& jmeno) { filtry->Box_hercu()->setText(jmeno); });
     detail->Nastavit_stav_herce();
@@ -311,6 +323,22 @@ void Hlavni_okno::Vytvorit_klavesy()
     klavesa(QKeySequence(Qt::CTRL | Qt::Key_L), [this] {
         if (Polozka_menu(QStringLiteral("&Zálohy"))->isEnabled())
             Zobrazit_zalohy();
+    });
+    // Alt+H, Alt+L and Alt+S cycle the HD, watched and series boxes; Alt+A and Alt+M focus the actor
+    // filter and the note.
+    const std::pair<Qt::Key, const char*> trojstavy[] = {{Qt::Key_H, "hd"}, {Qt::Key_L, "zhlednuto"}, {Qt::Key_S, "serial"}};
+    for (const auto& [klic, jmeno] : trojstavy)
+        klavesa(QKeySequence(Qt::ALT | klic), [this, jmeno = QString::fromLatin1(jmeno)] {
+            if (auto* box = filtry->findChild<QCheckBox*>(jmeno); box && box->isVisible() && box->isEnabled())
+                box->click();
+        });
+    klavesa(QKeySequence(Qt::ALT | Qt::Key_A), [this] {
+        if (filtry->Box_hercu()->isVisible() && filtry->Box_hercu()->isEnabled())
+            filtry->Box_hercu()->setFocus();
+    });
+    klavesa(QKeySequence(Qt::ALT | Qt::Key_M), [this] {
+        if (auto* poznamka = detail->findChild<QLineEdit*>(QStringLiteral("poznamka")); poznamka && poznamka->isEnabled())
+            poznamka->setFocus();
     });
     // F12 switches the shown rating between ČSFD and IMDb when only one of them is shown.
     klavesa(QKeySequence(Qt::Key_F12), [this] {

@@ -390,6 +390,14 @@ void Mrizka::keyPressEvent(QKeyEvent* e)
         Oznacit_vse(e->key() == Qt::Key_A);
         return;
     }
+    if (e->key() == Qt::Key_Space) {
+        emit skokNaFiltr(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+        return;
+    }
+    if (!e->text().isEmpty() && e->text()[0] > u' ' && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        emit psaniNazvu(e->text());
+        return;
+    }
     const int pred = currentIndex().row();
     QTableView::keyPressEvent(e);
     if (currentIndex().row() != pred)

@@ -48,6 +48,9 @@ signals:
     void datumZhlednuti(int radek_tabulky);
     void vlastniSloupec(int radek_tabulky, Sloupec s);
     void aktualniRadekZmenen();
+    // Space (with its modifiers) jumps to a range filter; a typed character starts the title filter.
+    void skokNaFiltr(Qt::KeyboardModifiers modifikatory);
+    void psaniNazvu(const QString& znak);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

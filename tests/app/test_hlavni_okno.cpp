@@ -2,6 +2,7 @@
 // opening in stages, keys, dropping a list, autosave and closing.
 #include "app/hlavni_okno.h"
 #include "app/hodiny.h"
+#include "browse/filtry_f.h"
 #include "app/nastaveni_programu.h"
 #include "app/otevrit_seznam_f.h"
 #include "app/spusteni.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
 #include <QApplication>
@@ -279,6 +281,28 @@ private slots:
             auto* w = qobject_cast<QDialog*>(c);
             return w && w->isVisible() && w->windowTitle() == "Datum zhlédnutí";
         }));
+    }
+
+    void klavesy_filtru()
+    {
+        Skriptovane_otazky o;
+        Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", {"Kolja", "Amélie"}));
+        Zobrazit_a_otevrit(okno);
+        auto* mrizka = okno.Mrizka_filmu();
+        mrizka->setFocus();
+        // A typed character starts the title filter.
+        QTest::keyClicks(mrizka, "k");
+        auto* nazev = okno.Filtry()->findChild<QLineEdit*>("nazev");
+        QCOMPARE(nazev->text(), QString("k"));
+        QTRY_COMPARE(mrizka->model()->rowCount(), 1);
+        QTest::keyClicks(nazev, "ol");
+        QCOMPARE(mrizka->model()->rowCount(), 1);
+        nazev->clear();
+        QTRY_COMPARE(mrizka->model()->rowCount(), 2);
+        // Alt+H cycles the HD box: checked shows only films with HD files.
+        QTest::keyClick(&okno, Qt::Key_H, Qt::AltModifier);
+        QCOMPARE(okno.Filtry()->findChild<QCheckBox*>("hd")->checkState(), Qt::Checked);
+        QCOMPARE(mrizka->model()->rowCount(), 0);
     }
 
     void esc_zavre_s_otazkou()
