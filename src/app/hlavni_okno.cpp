@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -163,6 +164,12 @@ Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, 
             Zmenit_sirku_okna(otevrena ? Herci_f::zmena_sirky_okna : -Herci_f::zmena_sirky_okna);
         Zmenit_velikosti();
     });
+    mrizka->posun_obsahu = [this](bool nahoru) {
+        if (!detail->Mys_nad_obsahem())
+            return false;
+        detail->MemoScroll(nahoru ? 1 : 0);  // to the start or to the end of the plot
+        return true;
+    };
     connect(mrizka, &Mrizka::skokNaFiltr, this, [this](Qt::KeyboardModifiers m) {
         using Par = Filtry_f::Par;
         const bool shift = m & Qt::ShiftModifier, ctrl = m & Qt::ControlModifier;
@@ -371,6 +378,11 @@ void Hlavni_okno::keyPressEvent(QKeyEvent* e)
         for (const auto& [nazev, popisek] : popisky)
             if (QPushButton* t = Tlacitko(QString::fromUtf8(nazev)))
                 t->setText(QString::fromUtf8(popisek));
+        const std::pair<const char*, const char*> stitky[] = {{"Hrají:", "Hr&ají:"}, {"Poznámka:", "Pozná&mka:"}, {"Zhl.", "Zh&l."}};
+        for (QLabel* l : findChildren<QLabel*>())
+            for (const auto& [text, s_klavesou] : stitky)
+                if (l->text() == QString::fromUtf8(text))
+                    l->setText(QString::fromUtf8(s_klavesou));
     }
     QMainWindow::keyPressEvent(e);
 }

@@ -390,6 +390,9 @@ void Mrizka::keyPressEvent(QKeyEvent* e)
         Oznacit_vse(e->key() == Qt::Key_A);
         return;
     }
+    if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && posun_obsahu &&
+        posun_obsahu(e->key() == Qt::Key_Up))
+        return;
     if (e->key() == Qt::Key_Space) {
         emit skokNaFiltr(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
         return;

@@ -6,6 +6,7 @@
 
 #include <QTableView>
 #include <QTimer>
+#include <functional>
 
 struct Nastaveni_programu;
 class QSortFilterProxyModel;
@@ -41,6 +42,8 @@ public:
     QTimer casovac_dlouheho_stisku;  // 500 ms
     QTimer casovac_prekresleni;      // 10 ms
     QTimer casovac_prechodu;         // hover jump: 250/500/1000 ms
+    // Up/Down go to the plot box while the pointer is over it: returns true when it took the key.
+    std::function<bool(bool nahoru)> posun_obsahu;
 
 signals:
     void pocetVybranychZmenen(int pocet);

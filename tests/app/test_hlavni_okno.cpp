@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
@@ -242,6 +243,7 @@ private slots:
         // Alt gives the play button its accelerator.
         QTest::keyClick(&okno, Qt::Key_Alt);
         QCOMPARE(okno.Tlacitko("Přehrát")->text(), QString("Př&ehrát"));
+        QCOMPARE(okno.findChild<QLabel*>("popisek_poznamky")->text(), QString("Pozná&mka:"));
     }
 
     void nastaveni_pusobi_hned()
