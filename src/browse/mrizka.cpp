@@ -3,6 +3,7 @@
 #include "app/nastaveni_programu.h"
 #include "browse/hvezdicky.h"
 #include "browse/mrizka_pravidla.h"
+#include "browse/vlastni_data.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -204,22 +205,12 @@ void Mrizka::Zrusit_oznaceni()
     emit pocetVybranychZmenen(0);
 }
 
-QList<int> Mrizka::Radky_zmeny(int radek) const
-{
-    if (!Oznaceny(radek) || pocet_vybranych == 0)
-        return {radek};
-    QList<int> radky;
-    for (int r = 0; r < seznam.Pocet_filmu(); ++r)
-        if (Oznaceny(r))
-            radky << r;
-    return radky;
-}
 
 void Mrizka::Hodnotit(int radek, int x)
 {
     const int zona = Zona_hodnoceni(x);
     if (zona >= 0)
-        for (int r : Radky_zmeny(radek))
+        for (int r : Radky_zapisu(seznam.tabulka, radek, pocet_vybranych))
             seznam.tabulka.Nastavit_bunku(r, Sloupec::userRating, QString::number(zona));
     seznam.Prepnout_zmeneno(true, radek);
 }
@@ -227,7 +218,7 @@ void Mrizka::Hodnotit(int radek, int x)
 void Mrizka::Zmenit_zhlednuto(int radek, bool zaskrtnuto)
 {
     const QString hodnota = zaskrtnuto ? QStringLiteral("1") : QStringLiteral("0");
-    for (int r : Radky_zmeny(radek))
+    for (int r : Radky_zapisu(seznam.tabulka, radek, pocet_vybranych))
         seznam.tabulka.Nastavit_bunku(r, Sloupec::watched, hodnota);
     seznam.Prepnout_zmeneno(true, radek);
 }
@@ -244,7 +235,7 @@ void Mrizka::mousePressEvent(QMouseEvent* e)
     const QRect bunka = visualRect(i);
     if (e->button() == Qt::RightButton) {
         if (s == Sloupec::userRating) {
-            for (int r : Radky_zmeny(radek)) {
+            for (int r : Radky_zapisu(seznam.tabulka, radek, pocet_vybranych)) {
                 seznam.tabulka.Nastavit_bunku(r, Sloupec::userRating, QString());
                 seznam.Prepnout_zmeneno(true, r);
             }

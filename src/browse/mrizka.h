@@ -77,7 +77,6 @@ private:
     void Zmenit_zhlednuto(int radek, bool zaskrtnuto);
     void Prechod_na_radek();
     void Prekreslit_pod_mysi();
-    QList<int> Radky_zmeny(int radek) const;  // the row, or every marked row when it is marked
 
     Seznam& seznam;
     Nastaveni_programu& nastaveni;
