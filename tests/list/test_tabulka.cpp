@@ -105,6 +105,8 @@ private slots:
         const Radek_filmu dlouhy = Radky_z_listu(List_s_radky(29, {Ocislovane(29)}))[0];
         QCOMPARE(dlouhy[Sloupec::date], QString("s25"));
         QCOMPARE(dlouhy.navic, QStringList({"s26", "s27", "s28"}));
+        QVERIFY(dlouhy[Sloupec::zaskrtnuto].isEmpty());
+        QCOMPARE(dlouhy[Sloupec::vybrano], QString("0"));
 
         Tabulka_filmu t;
         std::vector<Radek_filmu> radky{dlouhy};
