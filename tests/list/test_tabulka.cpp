@@ -5,6 +5,7 @@
 #include "list/razeni.h"
 
 #include <QAbstractItemModelTester>
+#include <QCollator>
 #include <QTest>
 
 namespace {
@@ -191,6 +192,26 @@ private slots:
                  QStringList({"...a jede se", "Blesk", "Cesta", "čaj", "Hora", "„Chata“", "Žralok", ""}));
         QCOMPARE(Nazvy(radky, Poradi_podle_sloupce(radky, Sloupec::title, true)),
                  QStringList({"Žralok", "„Chata“", "Hora", "čaj", "Cesta", "Blesk", "...a jede se", ""}));
+    }
+
+    void razeni_velkeho_seznamu()
+    {
+        // A big list builds its keys in two halves; the order must not depend on that.
+        std::vector<Radek_filmu> radky;
+        QStringList nazvy;
+        for (int i = 0; i < 6000; ++i) {
+            const QString n = QStringLiteral("%1 čaj %2").arg(QChar(u'A' + (i * 7919) % 26)).arg((i * 104729) % 6000);
+            radky.push_back(Film(i % 1000 == 0 ? "..." + n : n));
+            nazvy << n;
+        }
+        QCollator kolace(QLocale(QLocale::Czech, QLocale::Czechia));
+        kolace.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(nazvy.begin(), nazvy.end(), [&](const QString& a, const QString& b) { return kolace.compare(a, b) < 0; });
+        const std::vector<int> poradi = Poradi_podle_sloupce(radky, Sloupec::title, false);
+        QStringList serazene;
+        for (int i : poradi)
+            serazene << Upravit_pro_razeni(radky[size_t(i)][Sloupec::title]);
+        QCOMPARE(serazene, nazvy);
     }
 
     void razeni_cisel_a_textu()
