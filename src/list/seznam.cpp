@@ -59,6 +59,14 @@ QString Seznam::Nazev_okna() const
     return jmeno.left(qMax(0, jmeno.size() - 4)) + QStringLiteral(" - Kinotrax");
 }
 
+void Seznam::Vyprazdnit()
+{
+    tabulka.Vyprazdnit();
+    sledovane_slozky.clear();
+    ignorovane.clear();
+    ignorovane_neexistujici.clear();
+}
+
 bool Seznam::Pred_nahrazenim()
 {
     if (zmeneno && Pocet_filmu() > 0)
@@ -70,20 +78,14 @@ void Seznam::Novy()
 {
     nikdy_neulozeny = true;
     Prepnout_zmeneno(false, -1);
-    tabulka.Vyprazdnit();
-    sledovane_slozky.clear();
-    ignorovane.clear();
-    ignorovane_neexistujici.clear();
+    Vyprazdnit();
 }
 
 Seznam::Vysledek_otevreni Seznam::Otevrit_soubor()
 {
     if (!QFileInfo::exists(k_otevreni))
         return Vysledek_otevreni::chybi;
-    tabulka.Vyprazdnit();
-    sledovane_slozky.clear();
-    ignorovane.clear();
-    ignorovane_neexistujici.clear();
+    Vyprazdnit();
 
     xls::List list;
     while (!xls::Precist(k_otevreni, list, &posledni_chyba)) {

@@ -73,6 +73,8 @@ signals:
 
 private:
     QString Zvolit_cil(bool s_dialogem);
+    // No films and no side-file entries.
+    void Vyprazdnit();
     bool Ulozit_vedlejsi_soubory();
 
     Nastaveni_programu& nastaveni;
