@@ -119,3 +119,8 @@ QString Dialogove_otazky::Soubor_k_ulozeni(const QString& vychozi_cesta, const Q
                                             QFileDialog::DontConfirmOverwrite);
     });
 }
+
+QString Dialogove_otazky::Slozka_k_vyberu(const QString& slozka, const QString& nazev)
+{
+    return V_hlavnim_vlakne([&] { return QFileDialog::getExistingDirectory(rodic, nazev, slozka); });
+}

@@ -16,6 +16,8 @@
 #include "browse/mrizka.h"
 #include "browse/vlastni_sloupec_f.h"
 #include "browse/mrizka_pravidla.h"
+#include "files/operace_souboru.h"
+#include "files/soubory_filmu.h"
 #include "list/vedlejsi_soubory.h"
 #include "platforma/datova_slozka.h"
 
@@ -35,6 +37,7 @@
 #include <QShortcut>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -129,6 +132,8 @@ Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, 
     otevirani_f = new Prubeh_f(QStringLiteral("Otevírání"), QStringLiteral("Probíhá otevírání seznamu..."), this);
     nastaveni_f = new Nastaveni_f(nastaveni, this);
     Propojit_nastaveni();
+    Propojit_soubory();
+    Propojit_stahovani();
     // The editors the grid opens by the right button on the watched and custom columns.
     auto* datum_f = new Datum_zhlednuti_f(seznam, *mrizka, this);
     auto* vlastni_f = new Vlastni_sloupec_f(seznam, *mrizka, nastaveni, this);
@@ -320,6 +325,9 @@ void Hlavni_okno::Vytvorit_klavesy()
         klavesa(k, stisknout(QStringLiteral("&Nový seznam")));
     klavesa(QKeySequence(Qt::Key_F2), stisknout(QStringLiteral("O&tevřít")));
     klavesa(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Tlacitko(QStringLiteral("O&tevřít"))->click(); });
+    klavesa(QKeySequence(Qt::Key_F3), stisknout(QStringLiteral("&Přidat")));
+    for (const QKeySequence& k : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)})
+        klavesa(k, stisknout(QStringLiteral("Aktuali&zovat")));
     klavesa(QKeySequence(Qt::Key_F6), stisknout(QStringLiteral("&Nastavení")));
     klavesa(QKeySequence(Qt::Key_F9), [this] { tl_dalsi->showMenu(); });
     klavesa(QKeySequence(Qt::CTRL | Qt::Key_H), [this] { mrizka->Vybrat_nahodny_film(); });
@@ -514,6 +522,8 @@ void Hlavni_okno::Povolit(bool vse)
     if (vse && filtr->rowCount() > 0)
         mrizka->setCurrentIndex(filtr->index(0, 0));
     mrizka->setEnabled(true);
+    Povolit_odebirani(true);
+    Povolit_stahovani(true);
     herci->Zobrazit_popisek(true);
     detail->Obnovit_detail(mrizka->Aktualni_radek());
 }
@@ -523,6 +533,8 @@ void Hlavni_okno::Zakazat()
     Polozka_menu(QStringLiteral("&Uložit"))->setEnabled(false);
     Polozka_menu(QStringLiteral("Vybrat náhodný &film (Control + H)"))->setEnabled(false);
     mrizka->setEnabled(false);
+    Povolit_odebirani(false);
+    Povolit_stahovani(false);
     herci->Zobrazit_popisek(false);
     detail->Obnovit_detail(-1);
 }
@@ -647,7 +659,7 @@ bool Hlavni_okno::Ulozit(Rezim_ulozeni rezim)
 
 void Hlavni_okno::Automaticky_ulozit()
 {
-    if (seznam.Smi_automaticky_ulozit(zalohy_f->isVisible(), false))
+    if (seznam.Smi_automaticky_ulozit(zalohy_f->isVisible(), uloha->Bezi()))
         Ulozit(Rezim_ulozeni::automaticky);
 }
 
@@ -689,8 +701,9 @@ void Hlavni_okno::Prijmout_soubory(const QStringList& soubory)
     if (soubory.size() == 1 && soubory.first().endsWith(QStringLiteral(".xls"))) {
         seznam.k_otevreni = soubory.first();
         Otevrit(true);
+        return;
     }
-    // Other files go to the add dialog once it exists.
+    Pridat_soubory_z_jineho_okna(soubory);
 }
 
 void Hlavni_okno::dragEnterEvent(QDragEnterEvent* e)
@@ -736,4 +749,159 @@ void Hlavni_okno::closeEvent(QCloseEvent* e)
     // The hand-over to a downloaded new version joins here.
     Zapsat_nastaveni_pri_zavreni();
     e->accept();
+}
+
+// ---- Removing films and attaching files ----
+
+void Hlavni_okno::Propojit_soubory()
+{
+    connect(Tlacitko(QStringLiteral("&Odebrat")), &QPushButton::clicked, this, [this] { Odebrat(false); });
+    connect(menu_mrizky->findChild<QAction*>(QStringLiteral("&Odebrat")), &QAction::triggered, this,
+            [this] { Odebrat(false); });
+    for (QAction* a : {Polozka_menu(QStringLiteral("O&debrat a smazat soubory")),
+                       menu_mrizky->findChild<QAction*>(QStringLiteral("O&debrat a smazat soubory"))})
+        connect(a, &QAction::triggered, this, [this] { Odebrat(true); });
+    connect(Tlacitko(QStringLiteral("Přidat so&ubor")), &QPushButton::clicked, this, [this] {
+        Pridani_souboru();
+        if (mrizka->isEnabled())
+            mrizka->setFocus();
+    });
+    connect(mrizka, &Mrizka::pocetVybranychZmenen, this, &Hlavni_okno::Pocet_vybranych_zmenen);
+    auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
+    connect(f4, &QShortcut::activated, this, [this] {
+        if (Povoleno() && Tlacitko(QStringLiteral("&Odebrat"))->isEnabled())
+            Odebrat(false);
+    });
+    // Delete reaches the grid's own key handling, where it would start the title filter.
+    mrizka->installEventFilter(this);
+
+    connect(nastaveni_f, &Nastaveni_f::zavreno, this, &Hlavni_okno::Po_zavreni_nastaveni);
+    connect(nastaveni_f, &Nastaveni_f::zobrazeniSouboruZmeneno, this, [this] {
+        if (mrizka->isEnabled())
+            detail->Obnovit_detail(mrizka->Aktualni_radek());
+    });
+}
+
+bool Hlavni_okno::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == mrizka && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Delete) {
+            // Ctrl removes the selected film even while nothing is marked.
+            if (Tlacitko(QStringLiteral("&Odebrat"))->isEnabled() || (k->modifiers() & Qt::ControlModifier))
+                Odebrat(k->modifiers() & Qt::ShiftModifier);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void Hlavni_okno::Povolit_odebirani(bool povolit)
+{
+    // "&Odebrat" is the button of the marked films; the other commands act on the selected film
+    // as well.
+    Tlacitko(QStringLiteral("&Odebrat"))->setEnabled(povolit && mrizka->Pocet_vybranych() > 0);
+    Tlacitko(QStringLiteral("Přidat so&ubor"))->setEnabled(povolit);
+    Polozka_menu(QStringLiteral("O&debrat a smazat soubory"))->setEnabled(povolit);
+    for (const QString& p : {QStringLiteral("&Odebrat"), QStringLiteral("O&debrat a smazat soubory")})
+        menu_mrizky->findChild<QAction*>(p)->setEnabled(povolit);
+}
+
+void Hlavni_okno::Pocet_vybranych_zmenen(int pocet)
+{
+    if (pocet > 0) {
+        if (mrizka->isEnabled())
+            Tlacitko(QStringLiteral("&Odebrat"))->setEnabled(true);
+        return;
+    }
+    Tlacitko(QStringLiteral("&Odebrat"))->setEnabled(false);
+    Polozka_menu(QStringLiteral("O&debrat a smazat soubory"))->setEnabled(false);
+}
+
+void Hlavni_okno::Odebrat(bool smazat_soubory)
+{
+    const std::vector<int> radky = Radky_k_odebrani(seznam, mrizka->Aktualni_radek());
+    if (radky.empty())
+        return;
+    const bool oznacene = mrizka->Pocet_vybranych() > 0;
+    if (smazat_soubory && Obsahuji_soubory(seznam, radky) &&
+        otazky().Zeptat_se(QStringLiteral("Smazání souborů"), QStringLiteral("Opravdu si přejete smazat soubory?"),
+                           Typ_zpravy::otazka, Tlacitka::ano_ne) != Odpoved::ano)
+        smazat_soubory = false;  // the films go all the same
+
+    const int byvaly_radek = mrizka->currentIndex().row();
+    Odebrat_filmy(seznam, radky, smazat_soubory);
+    if (oznacene)
+        mrizka->Zrusit_oznaceni();
+
+    if (seznam.Pocet_filmu() == 0) {
+        Tlacitko(QStringLiteral("&Nový seznam"))->setEnabled(false);
+        Zakazat();
+        return;
+    }
+    Povolit_filtry();
+    if (filtr->rowCount() == 0)
+        return;
+    const int radek = std::clamp(byvaly_radek, 0, filtr->rowCount() - 1);
+    mrizka->Nastavit_aktualni_radek(filtr->mapToSource(filtr->index(radek, 0)).row());
+    mrizka->scrollTo(mrizka->currentIndex());
+}
+
+bool Hlavni_okno::Pridani_souboru()
+{
+    const int radek = mrizka->Aktualni_radek();
+    if (radek < 0)
+        return false;
+    const QString nadpis = QStringLiteral("Přidání souboru");
+    const bool serial = seznam.tabulka.Bunka(radek, Sloupec::serial) == u"1";
+    const QString podstatne = serial ? QStringLiteral("seriál") : QStringLiteral("film");
+    const std::vector<Zaznam_souboru> prirazene = Zaznamy_souboru(seznam.tabulka.Bunka(radek, Sloupec::files));
+    const QString slozka = prirazene.empty() ? nastaveni.umisteni_posledni_slozky_s_filmy
+                                             : QFileInfo(prirazene.front().cesta).absolutePath();
+
+    QString vybrany;
+    for (;;) {
+        vybrany = otazky().Soubor_k_otevreni(slozka, Filtr_video_souboru());
+        if (vybrany.isEmpty())
+            return false;
+        // A Blu-ray is attached as its BDMV folder.
+        if (const qsizetype tecka = vybrany.lastIndexOf(u'.'); tecka >= 0 && vybrany.mid(tecka + 1, 4) == u"bdmv")
+            vybrany = QFileInfo(vybrany).absolutePath();
+        if (!Lze_ulozit_cestu(vybrany)) {
+            Oznamit(nadpis, QStringLiteral("Soubor nelze přidat, protože jeho cesta obsahuje znak \"|\":\r") + vybrany,
+                    Typ_zpravy::informace);
+            return false;
+        }
+        if (!seznam.tabulka.Bunka(radek, Sloupec::files).contains(vybrany))
+            break;
+        if (otazky().Zeptat_se(nadpis,
+                               QStringLiteral("Zvolený soubor je již k ") + podstatne +
+                                   QStringLiteral("u přiřazen. Přejete si zvolit jiný?"),
+                               Typ_zpravy::informace, Tlacitka::ano_ne) != Odpoved::ano)
+            return false;
+    }
+
+    const QString zaznam = Zaznam_vybraneho_souboru(vybrany, seznam.ignorovane);
+    if (zaznam.isEmpty() || !Pridat_soubor(seznam, nastaveni, zaznam, radek))
+        return false;
+    if (serial)
+        Usporadat_soubory(seznam, nastaveni, radek);
+    seznam.Prepnout_zmeneno(true, radek);
+    detail->Obnovit_detail(radek);
+    return true;
+}
+
+void Hlavni_okno::Po_zavreni_nastaveni(bool hd_zmena, bool poradi_zmena)
+{
+    if ((!hd_zmena && !poradi_zmena) || seznam.Pocet_filmu() == 0)
+        return;
+    // Every row changes: the filter is switched off meanwhile and applied once at the end.
+    Zapamatovat_film();
+    for (int r = 0; r < seznam.Pocet_filmu(); ++r) {
+        if (hd_zmena)
+            Zkontrolovat_HD(seznam, nastaveni, r);
+        if (poradi_zmena)
+            Usporadat_soubory(seznam, nastaveni, r);
+    }
+    Povolit_filtry();
 }

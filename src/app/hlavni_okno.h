@@ -2,6 +2,7 @@
 // The main window: the command buttons, the program menu, the film grid and the list's lifecycle
 // (start-up choice of the list, opening in stages, saving, autosave, closing).
 
+#include "fetch/uloha_stahovani.h"
 #include "list/seznam.h"
 
 #include <QMainWindow>
@@ -19,6 +20,9 @@ class Otevrit_seznam_f;
 class Zalohy_f;
 class Prubeh_f;
 class Nastaveni_f;
+class Pridavani;
+class Pridat_f;
+class Nacitani_dat_f;
 
 class Hlavni_okno : public QMainWindow {
     Q_OBJECT
@@ -50,6 +54,12 @@ public:
     // Column and button widths from the window width.
     void Zmenit_velikosti();
 
+    // Removes the marked films, or the selected one when none is marked; with `smazat_soubory`
+    // (after a question) their plain files are deleted from disk too.
+    void Odebrat(bool smazat_soubory);
+    // Lets the user pick a file for the selected film and attaches it; true when attached.
+    bool Pridani_souboru();
+
     // The window counts as disabled while a dialog or the opening of a list is under way.
     bool Povoleno() const;
 
@@ -63,6 +73,9 @@ public:
     Otevrit_seznam_f* Dialog_otevrit() const { return otevrit_f; }
     Zalohy_f* Dialog_zalohy() const { return zalohy_f; }
     Nastaveni_f* Dialog_nastaveni() const { return nastaveni_f; }
+    Pridat_f* Dialog_pridat() const { return pridat_f; }
+    Nacitani_dat_f* Okno_nacitani() const { return nacitani_f; }
+    Uloha_stahovani* Uloha() const { return uloha; }
     QTimer casovac_otevrit;         // 1 ms: opens the list to open
     QTimer casovac_otevrit_dialog;  // 250 ms: "Otevřít seznam"
     QTimer casovac_druha_faze;      // 1900 ms
@@ -71,6 +84,7 @@ public:
     QTimer casovac_ukladani;        // autosave
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -91,6 +105,21 @@ private:
     void Aktualizovat_titulek();
     bool Zapsat_nastaveni_pri_zavreni();
 
+    // Removing films and attaching files: the commands, Delete in the grid, and what follows the
+    // settings dialog when it changed the HD thresholds or the files' order.
+    void Propojit_soubory();
+    // The commands that remove films or attach a file, with the rest of the film controls.
+    void Povolit_odebirani(bool povolit);
+    void Pocet_vybranych_zmenen(int pocet);
+    void Po_zavreni_nastaveni(bool hd_zmena, bool poradi_zmena);
+
+    // The download job: the update and add commands, pasting, the window around a job.
+    void Propojit_stahovani();
+    void Povolit_stahovani(bool stav);
+    void Vlozit();
+    void Pridat_soubory_z_jineho_okna(const QStringList& soubory);
+    void Po_uloze(Druh_ulohy druh, const QString& adresa);
+
     Nastaveni_programu& nastaveni;
     bool prvni_spusteni;
     QString argument;
@@ -107,4 +136,9 @@ private:
     Prubeh_f* otevirani_f = nullptr;
     Nastaveni_f* nastaveni_f = nullptr;
     bool akceleratory_pridany = false;
+    Pridavani* pridavani = nullptr;
+    Uloha_stahovani* uloha = nullptr;
+    Nacitani_dat_f* nacitani_f = nullptr;
+    Pridat_f* pridat_f = nullptr;
+    int horni_radek_pred_ulohou = 0;
 };

@@ -4,6 +4,8 @@
 #include "browse/detail_pravidla.h"
 #include "browse/herci_f.h"
 #include "fetch/texty.h"
+#include "files/operace_souboru.h"
+#include "files/soubory_filmu.h"
 #include "platforma/datova_slozka.h"
 
 #include <QApplication>
@@ -127,6 +129,7 @@ Detail_f::Detail_f(Seznam& seznam_, Nastaveni_programu& nastaveni_, QWidget* rod
     connect(poznamka, &QLineEdit::returnPressed, this, &Detail_f::vratitFokus);
 
     soubory->setToolTip({});
+    soubory->installEventFilter(this);
     soubory->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     soubory->setMinimumWidth(min_sirka_souboru);
     poznamka->setMinimumWidth(min_sirka_poznamky);
@@ -283,6 +286,15 @@ void Detail_f::Naplnit_soubory()
     soubory->setToolTip(napoveda);
 }
 
+void Detail_f::Odebrat_soubor(bool smazat)
+{
+    if (radek < 0 || soubory->count() == 0)
+        return;
+    const int r = radek;
+    Vymazat_soubor(seznam, nastaveni, r, soubory->currentIndex(), smazat);
+    Obnovit_detail(r);
+}
+
 void Detail_f::Nacist_plakat()
 {
     const QString& jmeno = seznam.tabulka.Bunka(radek, Sloupec::poster);
@@ -365,6 +377,12 @@ bool Detail_f::eventFilter(QObject* o, QEvent* e)
             mys_nad_obsahem = true;
         else if (e->type() == QEvent::Leave && !obsah->underMouse())
             mys_nad_obsahem = false;
+    } else if (o == soubory && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Delete) {
+            Odebrat_soubor(k->modifiers() & Qt::ShiftModifier);
+            return true;
+        }
     } else if (o == poznamka && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->matches(QKeySequence::Paste)) {

@@ -63,6 +63,10 @@ public:
     QString Adresa_CSFD_filmu() const;
     QString Adresa_IMDb_filmu() const;
 
+    // Detaches the file shown in the file box from the film (Delete there); with `smazat`
+    // (Shift+Delete) a plain file is also deleted from disk.
+    void Odebrat_soubor(bool smazat);
+
     // Opens an address; replaceable so tests never start a browser.
     std::function<void(const QUrl&)> otevrit_adresu;
 

@@ -106,50 +106,6 @@ Radek_hercu Radek_hercu_pro(const QString& bunka, int sirka)
     return r;
 }
 
-std::vector<Zaznam_souboru> Zaznamy_souboru(const QString& bunka)
-{
-    std::vector<Zaznam_souboru> zaznamy;
-    for (QStringView zaznam : QStringView(bunka).tokenize(u'|', Qt::SkipEmptyParts)) {
-        Zaznam_souboru z;
-        const qsizetype zavorka = zaznam.lastIndexOf(QLatin1String(" ("));
-        if (zavorka < 0) {
-            z.cesta = zaznam.toString();
-        } else {
-            z.cesta = zaznam.left(zavorka).toString();
-            QStringView cislo = zaznam.mid(zavorka + 2);
-            if (cislo.endsWith(u')'))
-                cislo.chop(1);
-            z.velikost = cislo.toLongLong();
-        }
-        zaznamy.push_back(std::move(z));
-    }
-    return zaznamy;
-}
-
-QString Odstranit_DVD_soubor(const QString& soubor)
-{
-    if (soubor.endsWith(QLatin1String("VIDEO_TS.IFO")))
-        return soubor.left(soubor.size() - 13);
-    return soubor;
-}
-
-QStringList Polozky_souboru(const QString& bunka, bool s_cestou, bool s_velikosti, Styl_cesty styl)
-{
-    const QChar oddelovac = Oddelovac_cesty(styl);
-    QStringList polozky;
-    for (const Zaznam_souboru& z : Zaznamy_souboru(bunka)) {
-        QString text = Odstranit_DVD_soubor(z.cesta);
-        if (text.endsWith(oddelovac))
-            text.chop(1);
-        if (!s_cestou)
-            text = text.mid(text.lastIndexOf(oddelovac) + 1);
-        if (s_velikosti)
-            text += QStringLiteral(" (%1MB)").arg(z.velikost / 1000000);
-        polozky << text;
-    }
-    return polozky;
-}
-
 QString Adresa_IMDb(const QString& url)
 {
     const qsizetype i = url.indexOf(QLatin1Char(';'));

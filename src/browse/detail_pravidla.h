@@ -1,10 +1,9 @@
 #pragma once
 // What the detail panel and the actor side bar show for a film, without widgets: the actors
-// cell split into names and creator keys, the actors line with its hint, the file box's items
-// and the pages of the film and of an actor.
+// cell split into names and creator keys, the actors line with its hint and the pages of the
+// film and of an actor. The file box's items are a rule of the film files (files/soubory_filmu.h).
 
 #include "browse/filtr.h"
-#include "platforma/cesty.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,20 +30,6 @@ struct Radek_hercu {
     QString napoveda;  // empty when every name is shown
 };
 Radek_hercu Radek_hercu_pro(const QString& bunka, int sirka);
-
-// One entry of column 19: path " (" size ")" "|".
-struct Zaznam_souboru {
-    QString cesta;
-    qint64 velikost = 0;
-};
-std::vector<Zaznam_souboru> Zaznamy_souboru(const QString& bunka);
-
-// A DVD's "VIDEO_TS.IFO" becomes its VIDEO_TS folder; anything else is returned unchanged.
-QString Odstranit_DVD_soubor(const QString& soubor);
-
-// The file box's items of column 19, in stored order.
-QStringList Polozky_souboru(const QString& bunka, bool s_cestou, bool s_velikosti,
-                            Styl_cesty styl = nativni_styl);
 
 // Film pages from column 21: ČSFD before the first ";", IMDb after it.
 QString Adresa_IMDb(const QString& url);

@@ -1,5 +1,8 @@
 #include "cli/prikazy.h"
 
+#include "cli/otevreni_seznamu.h"
+#include "cli/prikazy_stahovani.h"
+
 #include "app/nastaveni_programu.h"
 #include "app/otazky.h"
 #include "browse/filtr.h"
@@ -41,32 +44,16 @@ const char* const napoveda =
     "                               přečte uložené výsledky hledání názvu a vypíše je jako JSON\n"
     "  csfd-adresa \"NÁZEV\"          vypíše adresu hledání názvu na ČSFD\n"
     "  csfd-tvurce STRÁNKA.html     vypíše cestu fotky z uložené stránky tvůrce, nebo \"bez fotky\"\n"
-    "  imdb STRÁNKA.html            vypíše hodnocení z uložené stránky IMDb (sloupec 8)\n";
+    "  imdb STRÁNKA.html            vypíše hodnocení z uložené stránky IMDb (sloupec 8)\n"
+    "  pridat SEZNAM.xls ADRESA...  přidá filmy podle adres na ČSFD a seznam uloží; ke každé adrese\n"
+    "                               vypíše \"pridan\", \"jiz v seznamu\" nebo \"nepodarilo se\"\n"
+    "  aktualizovat SEZNAM.xls      aktualizuje všechny filmy z ČSFD a seznam uloží\n"
+    "Příkazy pridat a aktualizovat skončí kódem 1, když se některý film nepodařilo načíst.\n";
 
 int Spatne_argumenty(QTextStream& err)
 {
     err << napoveda;
     return 2;
-}
-
-// Opens the list as the program does right after start: settings from the data folder, the
-// remembered sort order, migration and repairs. Failures are reported on one line.
-std::unique_ptr<Seznam> Otevrit(const QString& cesta, Nastaveni_programu& nastaveni, QTextStream& err)
-{
-    Nastavit_datovou_slozku(Urcit_datovou_slozku(QCoreApplication::applicationDirPath()));
-    Nacist_nastaveni(Datova_slozka() + QStringLiteral("Kinotrax.ini"), nastaveni);
-    auto seznam = std::make_unique<Seznam>(nastaveni);
-    seznam->k_otevreni = cesta;
-    Vzdavajici_otazky tiche(true);
-    Nastavit_otazky(&tiche);
-    const auto vysledek = seznam->Otevrit_soubor();
-    Nastavit_otazky(nullptr);
-    if (vysledek == Seznam::Vysledek_otevreni::otevreno)
-        return seznam;
-    const QString duvod =
-        vysledek == Seznam::Vysledek_otevreni::chybi ? QStringLiteral("soubor neexistuje") : seznam->posledni_chyba;
-    err << "kinotrax-cli: seznam " << cesta << " nelze otevřít: " << duvod << Qt::endl;
-    return nullptr;
 }
 
 int Vypis(const QString& cesta, QTextStream& out, QTextStream& err)
@@ -364,5 +351,9 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
         return Csfd_tvurce(a[1], out, err);
     if (a[0] == u"imdb" && a.size() == 2)
         return Imdb(a[1], out, err);
+    if (a[0] == u"pridat" && a.size() >= 3)
+        return Pridat_z_adres(a[1], a.mid(2), out, err);
+    if (a[0] == u"aktualizovat" && a.size() == 2)
+        return Aktualizovat_vse(a[1], out, err);
     return Spatne_argumenty(err);
 }

@@ -42,12 +42,15 @@ QCollator Ceska_kolace()
 
 QString Upravit_pro_razeni(const QString& nazev)
 {
+    // Most titles need no change: they are returned shared, without a copy.
+    const auto uvozovka = [](QChar c) { return c == QChar(0x201E) || c == QChar(0x201C); };  // „ “
     qsizetype zacatek = 0;
     while (zacatek < nazev.size() && nazev[zacatek] == u'.')
         ++zacatek;
+    if (zacatek == 0 && std::none_of(nazev.cbegin(), nazev.cend(), uvozovka))
+        return nazev;
     QString vysledek = nazev.mid(zacatek);
-    vysledek.remove(QChar(0x201E));  // „
-    vysledek.remove(QChar(0x201C));  // “
+    vysledek.removeIf(uvozovka);
     return vysledek;
 }
 

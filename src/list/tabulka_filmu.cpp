@@ -3,6 +3,8 @@
 #include "app/nastaveni_programu.h"
 #include "list/razeni.h"
 
+#include <algorithm>
+
 std::optional<int> Cele_cislo_bunky(const QString& text)
 {
     const QString t = text.trimmed();
@@ -107,6 +109,37 @@ void Tabulka_filmu::Pridat_radek(Radek_filmu radek)
     beginInsertRows({}, r, r);
     radky.push_back(std::move(radek));
     endInsertRows();
+}
+
+void Tabulka_filmu::Odebrat_radky(std::vector<int> k_odebrani)
+{
+    std::sort(k_odebrani.begin(), k_odebrani.end());
+    k_odebrani.erase(std::unique(k_odebrani.begin(), k_odebrani.end()), k_odebrani.end());
+    std::erase_if(k_odebrani, [this](int r) { return r < 0 || r >= Pocet_filmu(); });
+    if (k_odebrani.empty())
+        return;
+    if (k_odebrani.back() - k_odebrani.front() + 1 == int(k_odebrani.size())) {
+        // One block: the views keep their other rows and the current one.
+        beginRemoveRows({}, k_odebrani.front(), k_odebrani.back());
+        radky.erase(radky.begin() + k_odebrani.front(), radky.begin() + k_odebrani.back() + 1);
+        endRemoveRows();
+        return;
+    }
+    // Scattered rows are squeezed out in one pass; removing them block by block would move the
+    // rest of a big list once per block.
+    beginResetModel();
+    size_t cil = 0, dalsi = 0;
+    for (size_t r = 0; r < radky.size(); ++r) {
+        if (dalsi < k_odebrani.size() && size_t(k_odebrani[dalsi]) == r) {
+            ++dalsi;
+            continue;
+        }
+        if (cil != r)
+            radky[cil] = std::move(radky[r]);
+        ++cil;
+    }
+    radky.resize(cil);
+    endResetModel();
 }
 
 void Tabulka_filmu::Nazvy_sloupcu(const Nastaveni_programu& n)

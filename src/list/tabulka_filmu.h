@@ -41,6 +41,8 @@ public:
     void Nahradit_radky(std::vector<Radek_filmu> nove);
     void Vyprazdnit() { Nahradit_radky({}); }
     void Pridat_radek(Radek_filmu radek);
+    // Removes the rows (any order, repeats and rows out of range ignored) in one pass.
+    void Odebrat_radky(std::vector<int> k_odebrani);
 
     // Writes the header captions from the settings.
     void Nazvy_sloupcu(const Nastaveni_programu& nastaveni);

@@ -4,6 +4,7 @@
 #include "browse/detail_f.h"
 #include "browse/detail_pravidla.h"
 #include "browse/herci_f.h"
+#include "files/soubory_filmu.h"
 #include "platforma/datova_slozka.h"
 
 #include <QClipboard>

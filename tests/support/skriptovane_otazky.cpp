@@ -36,6 +36,12 @@ QString Skriptovane_otazky::Soubor_k_ulozeni(const QString& vychozi_cesta, const
     return Vzit(odpovedi).toString();
 }
 
+QString Skriptovane_otazky::Slozka_k_vyberu(const QString& slozka, const QString& nazev)
+{
+    zaznamy.append({QStringLiteral("slozka"), nazev, slozka, Typ_zpravy::zadna, Tlacitka::ok, {}, -1});
+    return Vzit(odpovedi).toString();
+}
+
 QStringList Skriptovane_otazky::Texty() const
 {
     QStringList texty;

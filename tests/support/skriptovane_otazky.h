@@ -9,7 +9,7 @@
 #include <QVariant>
 
 struct Zaznam_otazky {
-    QString druh;  // "zprava", "otazka", "otevrit", "ulozit"
+    QString druh;  // "zprava", "otazka", "otevrit", "ulozit", "slozka"
     QString nazev_okna;
     QString text;
     Typ_zpravy typ = Typ_zpravy::zadna;
@@ -33,6 +33,8 @@ public:
     Odpoved Zeptat_se(const QString& nazev_okna, const QString& text, Typ_zpravy typ, Tlacitka tlacitka) override;
     QString Soubor_k_otevreni(const QString& slozka, const QString& filtr) override;
     QString Soubor_k_ulozeni(const QString& vychozi_cesta, const QString& filtr) override;
+    // Recorded with the title as `nazev_okna` and the starting folder as `text`.
+    QString Slozka_k_vyberu(const QString& slozka, const QString& nazev) override;
 
     // Texts of the questions asked so far, in order.
     QStringList Texty() const;

@@ -1,0 +1,142 @@
+// The main window's side of the download job: the update and add commands, pasting, and what
+// the window does when a job starts and ends.
+#include "app/hlavni_okno.h"
+
+#include "browse/filtr_mrizky.h"
+#include "browse/filtry_f.h"
+#include "browse/detail_f.h"
+#include "browse/mrizka.h"
+#include "fetch/nacitani_dat_f.h"
+#include "fetch/pridat_f.h"
+#include "fetch/pridavani.h"
+#include "fetch/uloha_stahovani.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+
+void Hlavni_okno::Propojit_stahovani()
+{
+    pridavani = new Pridavani(seznam, nastaveni, this);
+    uloha = new Uloha_stahovani(seznam, nastaveni, pridavani, this);
+    nacitani_f = new Nacitani_dat_f(*uloha, this);
+    pridat_f = new Pridat_f(*pridavani, *uloha, nastaveni, this);
+
+    QPushButton* aktualizovat = Tlacitko(QStringLiteral("Aktuali&zovat"));
+    connect(aktualizovat, &QPushButton::clicked, this, [this] { uloha->Spustit_aktualizaci(); });
+    connect(menu_mrizky->findChild<QAction*>(QStringLiteral("&Aktualizovat")), &QAction::triggered, aktualizovat,
+            &QPushButton::click);
+    connect(menu_mrizky->findChild<QAction*>(QStringLiteral("&Vložit")), &QAction::triggered, this, &Hlavni_okno::Vlozit);
+    QPushButton* pridat = Tlacitko(QStringLiteral("&Přidat"));
+    pridat->setEnabled(true);
+    connect(pridat, &QPushButton::clicked, this, [this] { pridat_f->Zobrazit(); });
+    connect(pridat_f, &Pridat_f::zobrazeno, this, [this] { Povolit_okno(false); });
+    connect(pridat_f, &Pridat_f::povolitHlavniOkno, this, &Hlavni_okno::Povolit_okno);
+    connect(pridat_f, &Pridat_f::zavreno, this, [this] {
+        if (!uloha->Bezi())
+            Povolit_okno(true);
+    });
+
+    // Ctrl+V wherever the focus is, except where a text box pastes text itself.
+    auto* vlozit = new QShortcut(QKeySequence::Paste, this);
+    connect(vlozit, &QShortcut::activated, this, [this] {
+        if (Povoleno())
+            Vlozit();
+    });
+    connect(detail, &Detail_f::vlozeniAdresy, this, &Hlavni_okno::Vlozit);
+    connect(filtry, &Filtry_f::vlozeniAdresy, this, &Hlavni_okno::Vlozit);
+
+    connect(uloha, &Uloha_stahovani::spusteno, this, [this] {
+        Povolit_okno(false);
+        Tlacitko(QStringLiteral("&Přidat"))->setEnabled(false);
+        Povolit_stahovani(false);
+        const Druh_ulohy druh = uloha->Druh();
+        if (druh == Druh_ulohy::aktualizace_vse || druh == Druh_ulohy::aktualizace_oznacene)
+            horni_radek_pred_ulohou = mrizka->verticalScrollBar()->value();
+        else if (druh == Druh_ulohy::pridani_z_adres || druh == Druh_ulohy::pridani_z_dialogu)
+            filtr->Vypnout_filtr();  // new films must be reachable while they are added
+        for (Sloupec s : {Sloupec::csfdRating, Sloupec::imdbRating, Sloupec::watched, Sloupec::zaskrtnuto})
+            mrizka->setColumnHidden(+s, false);
+    });
+    connect(uloha, &Uloha_stahovani::vybratRadek, this, [this](int radek) {
+        if (!filtr->Zapnuty())
+            mrizka->Nastavit_aktualni_radek(radek);
+    });
+    connect(uloha, &Uloha_stahovani::dokonceno, this, &Hlavni_okno::Po_uloze);
+}
+
+void Hlavni_okno::Povolit_stahovani(bool stav)
+{
+    if (stav && uloha && uloha->Bezi())
+        return;
+    Tlacitko(QStringLiteral("Aktuali&zovat"))->setEnabled(stav);
+    Polozka_menu(QStringLiteral("Vybrat náhodný &film (Control + H)"))->setEnabled(stav);
+    for (const char* polozka : {"&Aktualizovat", "&Vložit"})
+        menu_mrizky->findChild<QAction*>(QString::fromUtf8(polozka))->setEnabled(stav);
+}
+
+void Hlavni_okno::Vlozit()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data)
+        return;
+    // Copied files carry their paths as text too; the files win.
+    QStringList soubory;
+    for (const QUrl& u : data->urls())
+        if (u.isLocalFile())
+            soubory << u.toLocalFile();
+    if (!soubory.isEmpty())
+        Prijmout_soubory(soubory);
+    else if (data->hasText())
+        uloha->Spustit_pridani_z_adres(data->text());
+}
+
+void Hlavni_okno::Pridat_soubory_z_jineho_okna(const QStringList& soubory)
+{
+    if (uloha->Bezi() || soubory.isEmpty())
+        return;
+    pridat_f->Pridani_souboru(soubory, true);
+}
+
+void Hlavni_okno::Po_uloze(Druh_ulohy druh, const QString& adresa)
+{
+    Tlacitko(QStringLiteral("&Přidat"))->setEnabled(true);
+    const bool filmy = seznam.Pocet_filmu() > 0;
+    if (filmy)
+        Povolit_stahovani(true);
+    Aktualizovat_titulek();
+    if (druh == Druh_ulohy::hledani_davka || druh == Druh_ulohy::hledani_jedno)
+        return;  // the add dialog shows the results
+    const bool aktualizace = druh == Druh_ulohy::aktualizace_vse || druh == Druh_ulohy::aktualizace_oznacene;
+    if (druh == Druh_ulohy::aktualizace_oznacene)
+        mrizka->Zrusit_oznaceni();
+    if (filmy) {
+        // The film the job worked on last (the first film of a new list) stays selected.
+        int vybrany = 0;
+        for (int r = 0; r < seznam.Pocet_filmu(); ++r)
+            if (seznam.tabulka.Bunka(r, Sloupec::url) == adresa) {
+                vybrany = r;
+                break;
+            }
+        seznam.tabulka.Zapamatovat_film(vybrany);
+        Povolit_filtry();
+        if (aktualizace)
+            mrizka->verticalScrollBar()->setValue(horni_radek_pred_ulohou);
+        else if (mrizka->currentIndex().isValid())
+            mrizka->scrollTo(mrizka->currentIndex(), QAbstractItemView::PositionAtCenter);
+        Tlacitko(QStringLiteral("&Nový seznam"))->setEnabled(true);
+    } else {
+        Povolit_filtry();
+    }
+    mrizka->setColumnHidden(+Sloupec::zaskrtnuto, true);
+    casovac_viditelnost.start();
+    if (!pridat_f->isVisible()) {
+        Povolit_okno(true);
+        if (mrizka->isEnabled())
+            mrizka->setFocus();
+    }
+}

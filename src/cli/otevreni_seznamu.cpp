@@ -1,0 +1,25 @@
+#include "cli/otevreni_seznamu.h"
+
+#include "app/nastaveni_programu.h"
+#include "app/otazky.h"
+#include "platforma/datova_slozka.h"
+
+#include <QCoreApplication>
+
+std::unique_ptr<Seznam> Otevrit(const QString& cesta, Nastaveni_programu& nastaveni, QTextStream& err)
+{
+    Nastavit_datovou_slozku(Urcit_datovou_slozku(QCoreApplication::applicationDirPath()));
+    Nacist_nastaveni(Datova_slozka() + QStringLiteral("Kinotrax.ini"), nastaveni);
+    auto seznam = std::make_unique<Seznam>(nastaveni);
+    seznam->k_otevreni = cesta;
+    Vzdavajici_otazky tiche(true);
+    Nastavit_otazky(&tiche);
+    const auto vysledek = seznam->Otevrit_soubor();
+    Nastavit_otazky(nullptr);
+    if (vysledek == Seznam::Vysledek_otevreni::otevreno)
+        return seznam;
+    const QString duvod =
+        vysledek == Seznam::Vysledek_otevreni::chybi ? QStringLiteral("soubor neexistuje") : seznam->posledni_chyba;
+    err << "kinotrax-cli: seznam " << cesta << " nelze otevřít: " << duvod << Qt::endl;
+    return nullptr;
+}

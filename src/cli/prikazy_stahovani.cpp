@@ -1,0 +1,91 @@
+#include "cli/prikazy_stahovani.h"
+
+#include "app/nastaveni_programu.h"
+#include "app/otazky.h"
+#include "cli/otevreni_seznamu.h"
+#include "fetch/sluzby.h"
+#include "fetch/uloha_stahovani.h"
+
+#include <QEventLoop>
+#include <QRegularExpression>
+
+namespace {
+
+// Runs a started job to its end; the wait between runs of 60 films passes by its own timer.
+void Dokoncit_ulohu(Uloha_stahovani& uloha, QTextStream& out)
+{
+    QEventLoop smycka;
+    QObject::connect(&uloha, &Uloha_stahovani::dokonceno, &smycka, &QEventLoop::quit);
+    QObject::connect(&uloha, &Uloha_stahovani::cekaniZacalo, &smycka, [&uloha, &out] {
+        out << "čekání " << uloha.casovac_cekani.interval() / 1000 << " s kvůli zmírnění zátěže ČSFD ("
+            << uloha.Zpracovano() << "/" << uloha.Celkem() << ")" << Qt::endl;
+    });
+    smycka.exec();
+}
+
+// Saves as the program's autosave does (backup included); false with a message on failure.
+bool Ulozit(Seznam& seznam, QTextStream& err)
+{
+    if (!seznam.zmeneno || seznam.Ulozit(Rezim_ulozeni::automaticky))
+        return true;
+    err << "kinotrax-cli: seznam " << seznam.cesta << " nelze uložit: " << seznam.posledni_chyba << Qt::endl;
+    return false;
+}
+
+}  // namespace
+
+int Pridat_z_adres(const QString& cesta, const QStringList& adresy, QTextStream& out, QTextStream& err)
+{
+    Nastaveni_programu nastaveni;
+    const auto seznam = Otevrit(cesta, nastaveni, err);
+    if (!seznam)
+        return 1;
+    Vzdavajici_otazky vzdat;
+    Nastavit_otazky(&vzdat);
+    Uloha_stahovani uloha(*seznam, nastaveni, nullptr);
+    // Each argument gives at most its first film address; the job reports them in that order.
+    const QRegularExpression vzor(QRegularExpression::escape(Koren_CSFD()) + QStringLiteral("/film/\\d+"));
+    QStringList nalezene;
+    std::vector<int> poradi;
+    for (const QString& a : adresy) {
+        const QRegularExpressionMatch m = vzor.match(a);
+        poradi.push_back(m.hasMatch() ? int(nalezene.size()) : -1);
+        if (m.hasMatch())
+            nalezene << m.captured();
+    }
+    if (uloha.Spustit_pridani_z_adres(nalezene.join(u'\n')))
+        Dokoncit_ulohu(uloha, out);
+    const bool ulozeno = Ulozit(*seznam, err);
+    Nastavit_otazky(nullptr);
+
+    bool vse = true;
+    for (size_t i = 0; i < size_t(adresy.size()); ++i) {
+        auto vysledek = Uloha_stahovani::Vysledek_adresy::nepodarilo_se;
+        if (poradi[i] >= 0)
+            vysledek = uloha.Vysledky_adres()[size_t(poradi[i])].vysledek;
+        vse = vse && vysledek != Uloha_stahovani::Vysledek_adresy::nepodarilo_se;
+        out << adresy[int(i)] << ' '
+            << (vysledek == Uloha_stahovani::Vysledek_adresy::pridan         ? "pridan"
+                : vysledek == Uloha_stahovani::Vysledek_adresy::jiz_v_seznamu ? "jiz v seznamu"
+                                                                              : "nepodarilo se")
+            << Qt::endl;
+    }
+    return ulozeno && vse ? 0 : 1;
+}
+
+int Aktualizovat_vse(const QString& cesta, QTextStream& out, QTextStream& err)
+{
+    Nastaveni_programu nastaveni;
+    const auto seznam = Otevrit(cesta, nastaveni, err);
+    if (!seznam)
+        return 1;
+    Vzdavajici_otazky vzdat;
+    Nastavit_otazky(&vzdat);
+    Uloha_stahovani uloha(*seznam, nastaveni, nullptr);
+    if (uloha.Spustit_aktualizaci())
+        Dokoncit_ulohu(uloha, out);
+    const bool ulozeno = Ulozit(*seznam, err);
+    Nastavit_otazky(nullptr);
+    out << "aktualizovano " << uloha.Aktualizovano() << ", nepodarilo se " << uloha.Selhalo() << Qt::endl;
+    return ulozeno && uloha.Selhalo() == 0 ? 0 : 1;
+}

@@ -1,0 +1,134 @@
+#include "fetch/nacitani_dat_f.h"
+
+#include "app/prubeh_f.h"
+#include "fetch/uloha_stahovani.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* Tlacitko(const QString& popisek, QWidget* rodic)
+{
+    auto* t = new QPushButton(popisek, rodic);
+    t->setObjectName(popisek);
+    t->setAutoDefault(false);
+    return t;
+}
+
+}  // namespace
+
+Cekani_f::Cekani_f(Uloha_stahovani& u, QWidget* rodic) : QDialog(rodic), uloha(u)
+{
+    setWindowTitle(QStringLiteral("Čekání"));
+    auto* vrstva = new QVBoxLayout(this);
+    vrstva->addWidget(new QLabel(QStringLiteral("Čekání kvůli zmírnění zátěže ČSFD. Hrozil by dočasný ban."), this));
+    pruh = new QProgressBar(this);
+    pruh->setRange(0, 180);
+    pruh->setTextVisible(false);
+    vrstva->addWidget(pruh);
+    auto* tlacitka = new QHBoxLayout;
+    QPushButton* necekat = Tlacitko(QStringLiteral("Nečekat"), this);
+    QPushButton* prerusit = Tlacitko(QStringLiteral("Přerušit načítání"), this);
+    tlacitka->addStretch();
+    tlacitka->addWidget(necekat);
+    tlacitka->addWidget(prerusit);
+    vrstva->addLayout(tlacitka);
+    sekundy = new QTimer(this);
+    sekundy->setInterval(1000);
+    connect(sekundy, &QTimer::timeout, this, [this] { pruh->setValue(pruh->value() + 1); });
+    connect(necekat, &QPushButton::clicked, &uloha, &Uloha_stahovani::Necekat);
+    connect(prerusit, &QPushButton::clicked, &uloha, &Uloha_stahovani::Prerusit_cekani);
+    connect(&uloha, &Uloha_stahovani::cekaniZacalo, this, [this] {
+        pruh->setValue(0);
+        sekundy->start();
+        show();
+    });
+    connect(&uloha, &Uloha_stahovani::cekaniSkoncilo, this, [this] {
+        sekundy->stop();
+        hide();
+    });
+}
+
+void Cekani_f::reject() { uloha.Necekat(); }
+
+Nacitani_dat_f::Nacitani_dat_f(Uloha_stahovani& u, QWidget* rodic) : QDialog(rodic), uloha(u)
+{
+    setWindowTitle(QStringLiteral("Načítání dat"));
+    auto* vrstva = new QVBoxLayout(this);
+    stav = new QLabel(this);
+    vrstva->addWidget(stav);
+    pruh = new QProgressBar(this);
+    pruh->setRange(0, 100);
+    vrstva->addWidget(pruh);
+    auto* tlacitka = new QHBoxLayout;
+    tl_prerusit = Tlacitko(QStringLiteral("Přerušit"), this);
+    tl_pozastavit = Tlacitko(QStringLiteral("Pozastavit"), this);
+    tlacitka->addStretch();
+    tlacitka->addWidget(tl_pozastavit);
+    tlacitka->addWidget(tl_prerusit);
+    vrstva->addLayout(tlacitka);
+    setMinimumWidth(360);
+    cekani = new Cekani_f(uloha, rodic);
+    dokoncovani = new Prubeh_f(QStringLiteral("Dokončování"), QStringLiteral("Probíhá dokončování operace..."), rodic);
+
+    connect(tl_prerusit, &QPushButton::clicked, this, &Nacitani_dat_f::reject);
+    connect(tl_pozastavit, &QPushButton::clicked, this, [this] {
+        if (tl_pozastavit->text() == QLatin1String("Pozastavit")) {
+            tl_pozastavit->setText(QStringLiteral("Pokračovat"));
+            uloha.Pozastavit();
+        } else {
+            tl_pozastavit->setText(QStringLiteral("Pozastavit"));
+            uloha.Pokracovat();
+        }
+    });
+    connect(&uloha, &Uloha_stahovani::spusteno, this, [this] {
+        tl_pozastavit->setText(QStringLiteral("Pozastavit"));
+        pruh->setValue(0);
+        Nastavit_stav_prubehu(0);
+        setEnabled(true);
+        show();
+        if (tl_prerusit->isEnabled())
+            tl_prerusit->setFocus();
+    });
+    connect(&uloha, &Uloha_stahovani::stavZmenen, stav, &QLabel::setText);
+    connect(&uloha, &Uloha_stahovani::prubehZmenen, pruh, &QProgressBar::setValue);
+    connect(&uloha, &Uloha_stahovani::stavPrubehu, this, &Nacitani_dat_f::Nastavit_stav_prubehu);
+    connect(&uloha, &Uloha_stahovani::nazevOknaZmenen, this, &QWidget::setWindowTitle);
+    connect(&uloha, &Uloha_stahovani::tlacitkaPovolena, this, [this](bool povolena) {
+        tl_prerusit->setEnabled(povolena);
+        tl_pozastavit->setEnabled(povolena);
+    });
+    // The progress window stays disabled while the wait window is up, so nothing can pause then.
+    connect(&uloha, &Uloha_stahovani::cekaniZacalo, this, [this] { setEnabled(false); });
+    connect(&uloha, &Uloha_stahovani::cekaniSkoncilo, this, [this] { setEnabled(true); });
+    connect(&uloha, &Uloha_stahovani::dokoncovani, this, [this] {
+        hide();
+        dokoncovani->show();
+    });
+    connect(&uloha, &Uloha_stahovani::dokonceno, this, [this] {
+        Zavrit_prubeh(dokoncovani);
+        hide();
+    });
+}
+
+void Nacitani_dat_f::Nastavit_stav_prubehu(int s)
+{
+    stav_prubehu = s;
+    static const QColor barvy[] = {QColor(), QColor(0xD0, 0x30, 0x30), QColor(0xE0, 0xB0, 0x20)};
+    QPalette paleta = pruh->palette();
+    paleta.setColor(QPalette::Highlight, s == 0 ? palette().color(QPalette::Highlight) : barvy[s]);
+    pruh->setPalette(paleta);
+}
+
+void Nacitani_dat_f::reject()
+{
+    if (uloha.Bezi())
+        uloha.Prerusit();
+    else
+        hide();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The progress window "Načítání dat" of the download job, with its wait window "Čekání" and the
+// finishing window "Dokončování". It only observes and steers the job.
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class Prubeh_f;
+class Uloha_stahovani;
+
+class Cekani_f : public QDialog {
+    Q_OBJECT
+public:
+    Cekani_f(Uloha_stahovani& uloha, QWidget* rodic);
+    QProgressBar* Pruh() const { return pruh; }
+
+protected:
+    void reject() override;  // Escape and the close box: "Nečekat"
+
+private:
+    Uloha_stahovani& uloha;
+    QProgressBar* pruh;
+    QTimer* sekundy;
+};
+
+class Nacitani_dat_f : public QDialog {
+    Q_OBJECT
+public:
+    Nacitani_dat_f(Uloha_stahovani& uloha, QWidget* rodic);
+
+    Cekani_f* Cekani() const { return cekani; }
+    QPushButton* Prerusit() const { return tl_prerusit; }
+    QPushButton* Pozastavit() const { return tl_pozastavit; }
+    QProgressBar* Pruh() const { return pruh; }
+    QLabel* Stav() const { return stav; }
+    // 0 normal, 1 error, 2 paused: the bar's colour.
+    void Nastavit_stav_prubehu(int stav_prubehu);
+    int Stav_prubehu() const { return stav_prubehu; }
+
+protected:
+    void reject() override;  // "Přerušit", Escape and the close box
+
+private:
+    Uloha_stahovani& uloha;
+    QProgressBar* pruh;
+    QLabel* stav;
+    QPushButton* tl_prerusit;
+    QPushButton* tl_pozastavit;
+    Cekani_f* cekani;
+    Prubeh_f* dokoncovani;
+    int stav_prubehu = 0;
+};

@@ -1,0 +1,258 @@
+#pragma once
+// The add dialog's rows and their logic, without widgets: files and folders collected for adding
+// (folder scans, dropped and pasted files), the search results of every row (four slots), the
+// chosen result and the colour of how well it matches, marking and removing rows, the series
+// flag and the files skipped as ignored or already in the list. The dialog `Pridat_f` shows this
+// model; the download job reads and writes it on the GUI thread.
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+
+class Seznam;
+struct Nastaveni_programu;
+
+// Columns of a dialog row (0 and 1 are shown).
+namespace Sloupec_pridani {
+inline constexpr int nazev = 0;          // name from the file or folder, or the typed name
+inline constexpr int nalezeny = 1;       // the chosen result as shown
+inline constexpr int prvni_slot = 2;     // slot k: name 2+4k, other name 3+4k, info 4+4k, address 5+4k
+inline constexpr int zvoleny = 18;       // chosen slot 0-3
+inline constexpr int soubor = 19;        // file entry "path (size)", empty for a typed name
+inline constexpr int zbytek = 20;        // rest of the results page for "Další výsledky"
+inline constexpr int ceka = 21;          // "1" while the row waits for a search
+inline constexpr int oznacen = 22;       // "1" while the row is marked
+inline constexpr int hledany = 23;       // search name
+inline constexpr int pocet = 24;
+constexpr int Nazev_slotu(int k) { return prvni_slot + 4 * k; }
+constexpr int Jiny_nazev_slotu(int k) { return prvni_slot + 4 * k + 1; }
+constexpr int Info_slotu(int k) { return prvni_slot + 4 * k + 2; }
+constexpr int Adresa_slotu(int k) { return prvni_slot + 4 * k + 3; }
+}  // namespace Sloupec_pridani
+
+// Similarity of two names, 0…1 (case-sensitive): 1 when equal, 0 when s2 is empty; otherwise each
+// character of the shorter string deletes its first occurrence in the longer one and the result is
+// 1 − remaining ÷ original length of the longer one.
+double Shoda(const QString& s1, const QString& s2);
+
+// The colour of a row by its match f: lime for 1, paler greens below, none (invalid) for 0.
+QColor Barva_shody(double f);
+// The colour of a marked row's shown cells ("$7F7FFF").
+inline const QColor barva_oznaceni{0xFF, 0x7F, 0x7F};
+
+// A file name against a mask with "*" and "?" (letter case ignored; "*.*" also takes names
+// without a dot), the way the folder search reads its mask.
+bool Odpovida_masce(const QString& nazev, const QString& maska);
+
+// The filter and extension boxes as a search reads them.
+struct Volby_hledani {
+    QString filtr;     // text that file and folder names must contain
+    QString maska;     // "*" + filtr + "*.*"
+    QString koncovky;  // ".avi;.mkv" from "avi,mkv", or the video extension list when empty
+};
+Volby_hledani Volby_z_poli(const QString& filtr, const QString& koncovky);
+
+// One item a search skipped, for the dialog "Vynechané soubory".
+struct Vynechany_soubor {
+    QString nazev;            // display name
+    QString film;             // the film that owns the file; empty for an ignored item
+    QString cesta;            // the item's full path
+    bool ignorovany = false;  // the row has a check box
+    bool zaskrtnuto = false;  // ticked: the item is on the ignored list
+};
+
+// What the four result slots show for the results row.
+struct Zobrazeni_slotu {
+    QString nazev;     // the other name when it matches the search name well, else the name
+    QString napoveda;  // the same text
+    QString info;
+    bool povoleno = false;  // the slot has a result
+};
+
+class Pridavani : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    Pridavani(Seznam& seznam, Nastaveni_programu& nastaveni, QObject* rodic = nullptr);
+
+    using Radek_pridani = std::array<QString, Sloupec_pridani::pocet>;
+
+    // Model: columns 0 and 1 with their captions "Soubor" and "Nalezený film"; the background of a
+    // marked row's columns 0-1 is the mark colour, otherwise the row's match colour.
+    int rowCount(const QModelIndex& rodic = {}) const override;
+    int columnCount(const QModelIndex& rodic = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int sekce, Qt::Orientation orientace, int role = Qt::DisplayRole) const override;
+
+    int Pocet_radku() const { return int(radky.size()); }
+    const QString& Bunka(int r, int s) const { return radky[size_t(r)][size_t(s)]; }
+    void Nastavit_bunku(int r, int s, const QString& text);
+    // The chosen slot's address of a row, "" when the row has no result.
+    QString Zvolena_adresa(int r) const;
+    void Odebrat_radek(int r);
+    // Sorts the rows by column 0 ascending (before a batch search).
+    void Seradit_podle_nazvu();
+    // The row's path: its file entry without the size, a DVD as its VIDEO_TS folder; "" for a
+    // typed name.
+    QString Cesta_radku(int r) const;
+
+    // Rows come from files or folders (set when a search of file rows starts).
+    bool soubory = false;
+    // The "Seriál" box.
+    bool Serial() const { return serial; }
+    void Nastavit_serial(bool zapnuto);
+    int pocet_cekajicich = 0;
+    int pocet_oznacenych = 0;
+    // The text of the search box for "Vyhledat"; empty = the row's column 0.
+    QString hledany_text;
+    // Dropped or pasted files are being processed (the dialog shows itself for their search).
+    bool pridavani_souboru = false;
+
+    // The row whose slots are shown: row 0 when the rows are not files or the series box is
+    // checked, else the current row.
+    int Vysledkovy_radek() const;
+    int Aktualni_radek() const { return aktualni; }
+    // Selects a row; the dialog's grid follows (signal `aktualniRadekZmenen`). When the results
+    // row follows the selection its slots are shown.
+    void Vybrat_radek(int r);
+
+    // After a search or a choice: column 1 from the chosen slot (a = 0 user's pick, 1 after a
+    // batch search, 2 after a single search, which also copies the result to the other marked
+    // rows); the row's colour.
+    void Priradit_film(int a);
+    // The row's match colour from `Shoda` of its chosen result and its search name.
+    void Zazelenat(int r);
+    // The shown slots changed (the dialog re-reads them: signal `slotyZmeneny`).
+    void Zmenit();
+    // Empties the rows (all but the paths go to the removed-files list unless `vse`).
+    void Vycistit(bool vse);
+
+    // The colour of a row's columns 0-1 (invalid = none) and the selection text colour the dialog
+    // uses for the current row (invalid = the grid's default).
+    QColor Barva_radku(int r) const;
+    QColor Barva_textu_vyberu() const { return barva_textu_vyberu; }
+    // The selection text colour from the current row: red when marked, else by its colour.
+    void Zabarvit_text_vyberu();
+
+    // The slots of the results row as `Zmenit` left them, the chosen slot and the search name
+    // the search box shows.
+    const std::array<Zobrazeni_slotu, 4>& Sloty() const { return sloty; }
+    int Zvoleny_slot() const;
+    QString Text_hledani() const;
+    // Choosing slot k of the results row (radio button, its labels, Left/Right in the grid).
+    void Zvolit_slot(int k);
+    // The previous (smer < 0) or next enabled slot; -1 when there is none that way.
+    int Sousedni_slot(int smer) const;
+    // "Další výsledky": the next four results of the results row; false when no more are left.
+    bool Nacist_dalsi_vysledky();
+    bool Ma_dalsi_vysledky() const;
+
+    // "Přidat" may start: a file row has a found film, or a typed name's row has a result.
+    bool Lze_pridat() const;
+    // "Vyhledat": the row to search gets its columns 2-14 cleared; a typed name without rows
+    // gets its own row. False when there is nothing to search.
+    bool Pripravit_hledani(const QString& text);
+
+    // Marking (for removing several rows or assigning one search to several rows).
+    bool Oznaceny(int r) const;
+    void Nastavit_oznaceni(int r, bool oznacit);
+    // Toggles a row and remembers the new state for a drag with the right button.
+    bool Prepnout_oznaceni(int r);
+    // The drag reached row r: every row passed since the last one gets the remembered state.
+    void Tahnout_oznaceni(int r);
+    void Oznacit_vse();
+    void Zrusit_oznaceni();
+
+    // "Odebrat": the marked rows, or the current one; their paths go to the removed-files list.
+    void Odebrat();
+    // Paths of rows the user removed (cleared whenever the dialog is shown).
+    QStringList odebrane;
+    // Hiding with "Ignorovat odebrané": every removed path goes to the ignored list.
+    void Ignorovat_odebrane();
+
+    // The folder search: files of `cesta` matching `maska` whose extension occurs in `koncovky`
+    // become rows, then every subfolder not ignored is searched. `ignorovane` also skips files
+    // whose folder is ignored; `ignorovat_jiz_v_seznamu` adds files the list already has.
+    void Hledani_souboru(const QString& cesta, const QString& maska, const QString& koncovky, bool ignorovane,
+                         bool ignorovat_jiz_v_seznamu);
+    // One row for a file the watched-folders scan found: `cesta` is its folder (a disc folder for
+    // DVD and Blu-ray items), `nazev` the file name or the disc's display name.
+    void Pridani_souboru_automaticky(const QString& cesta, const QString& nazev);
+
+    enum class Vysledek_prohledani { neexistuje, nic, hledat };
+    // "Prohledat": the location searched until something new is found or nothing more can be;
+    // `hledat` when the dialog has rows to search for.
+    Vysledek_prohledani Prohledat(const QString& umisteni, const Volby_hledani& volby);
+    // Dropped or pasted files and folders; true when rows wait for a search. From another window
+    // several rows bring the question whether they are films or a series.
+    bool Pridani_souboru(const QStringList& cesty, const Volby_hledani& volby, bool z_jineho_okna);
+    // Nothing new was added: 0 done, 1 search again (the user un-ignored items), 2 search again
+    // without checking ignored folders.
+    int Nepridan();
+
+    // The skipped items of the last pass, their counts, and how the dialog that shows them is
+    // opened (modally; it toggles items through `Prepnout_vynechany`).
+    std::vector<Vynechany_soubor> vynechane;
+    int pocet_ignorovanych = 0;
+    int pocet_jiz_v_seznamu = 0;
+    std::function<void()> zobrazit_vynechane;
+    void Prepnout_vynechany(int i);
+
+    // Paths that cannot be stored in an entry because they contain "|", reported once.
+    QStringList nelze_pridat;
+    void Oznamit_nelze_pridat();
+
+signals:
+    void aktualniRadekZmenen(int r);
+    void slotyZmeneny();
+    void serialZmenen(bool zapnuto);
+    void barvaTextuVyberuZmenena();
+    // `Vycistit` ran: the dialog resets its controls (with `vse` also the search box).
+    void vycisteno(bool vse);
+
+protected:
+    Seznam& seznam;
+    Nastaveni_programu& nastaveni;
+    std::vector<Radek_pridani> radky;
+    std::vector<QColor> barvy;  // match colour per row
+    bool serial = false;
+    int aktualni = 0;
+
+private:
+    enum class Kontrola_ignorovanych { zadna, polozka, polozka_i_slozka };
+    // Film-table entries by lower-cased path, built once per search.
+    using Rejstrik_souboru = QHash<QString, int>;
+    Rejstrik_souboru Rejstrik() const;
+    void Hledat_ve_slozce(const QString& slozka, const QString& maska, const QString& koncovky,
+                          Kontrola_ignorovanych kontrola, bool ignorovat_jiz_v_seznamu, const Rejstrik_souboru& rejstrik);
+    void Zpracovat_soubor(const QFileInfo& soubor, Kontrola_ignorovanych kontrola, bool ignorovat_jiz_v_seznamu,
+                          const Rejstrik_souboru& rejstrik);
+    bool V_dialogu(const QString& polozka) const;
+    void Pridat_radek(const QString& nazev, const QString& zaznam);
+    void Pridat_jiz_v_seznamu(const QString& polozka, const QString& nazev, int film);
+    void Pridat_ignorovany(const QString& polozka, const QString& nazev);
+    void Vycistit_vynechane();
+    // Runs a search pass until rows wait or `Nepridan` says stop.
+    void Opakovat_hledani(const std::function<void(bool ignorovane)>& pruchod);
+    void Nastavit_barvu(int r, const QColor& barva);
+    void Nastavit_barvu_textu(const QColor& barva);
+    void Zmenit_radek(int r);
+
+    QColor barva_textu_vyberu;
+    std::array<Zobrazeni_slotu, 4> sloty;
+    bool rezim_tazeni = true;
+    int posledni_tazeny = -1;
+    // The rows' entry paths, lower-cased, with their counts: a large folder is checked against
+    // the dialog once per file.
+    QHash<QString, int> cesty_v_dialogu;
+    void Zapocitat_cestu(const QString& zaznam, int o);
+    QSet<QString> zapocitane;  // items counted as skipped in this pass
+    QSet<int> filmy_vynechanych;
+    QString posledni_film;
+};

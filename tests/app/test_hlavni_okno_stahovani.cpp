@@ -1,0 +1,154 @@
+// The main window around the download job, against the fake ČSFD server: pasting addresses adds
+// films and leaves the window usable with the new film selected; F5 updates the marked films and
+// clears the marks; the window is disabled while a job runs.
+#include "app/hlavni_okno.h"
+#include "app/nastaveni_programu.h"
+#include "browse/mrizka.h"
+#include "fetch/http_klient.h"
+#include "fetch/nacitani_dat_f.h"
+#include "fetch/uloha_stahovani.h"
+#include "list/xls.h"
+#include "platforma/datova_slozka.h"
+#include "support/falesny_server.h"
+#include "support/skriptovane_otazky.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A small film page with a year, so the new films pass the default year filter.
+QJsonObject Stranky_filmu()
+{
+    return QJsonObject{{"cesta", "/film/*"},
+                       {"telo", QString(3000, u' ') + QStringLiteral("<h1>Ze stránky</h1><div class=\"origin\">USA"
+                                                                     "<span class=\"bullet\"></span>1999</div>")}};
+}
+
+}  // namespace
+
+class Test_hlavni_okno_stahovani : public QObject {
+    Q_OBJECT
+
+    Falesny_server server;
+    std::unique_ptr<QTemporaryDir> data, slozka;
+    Nastaveni_programu nastaveni;
+
+    QString Film(int cislo) const { return server.Adresa(QStringLiteral("/film/%1").arg(cislo)); }
+
+    // A list of films titled "Film N" with their addresses on the fake server.
+    QString Seznam(int pocet)
+    {
+        QVector<QStringList> radky{QStringList(26, QString())};
+        for (int i = 1; i <= pocet; ++i) {
+            QStringList r(26, QString());
+            r[0] = QStringLiteral("Film %1").arg(i);
+            r[5] = QStringLiteral("1999");
+            r[21] = Film(i);
+            radky << r;
+        }
+        const QString cesta = slozka->filePath(QStringLiteral("seznam.xls"));
+        return xls::Zapsat(cesta, radky, 26) ? cesta : QString();
+    }
+
+    void Otevrit(Hlavni_okno& okno, const QString& cesta)
+    {
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        okno.seznam.k_otevreni = cesta;
+        okno.Otevrit(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!okno.casovac_druha_faze.isActive() && !okno.casovac_treti_faze.isActive(), 5000);
+        QTRY_VERIFY(okno.Povoleno());
+    }
+
+    bool Pockat_na_konec(Hlavni_okno& okno)
+    {
+        QSignalSpy konec(okno.Uloha(), &Uloha_stahovani::dokonceno);
+        return konec.wait(30000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(server.Spustit(), qPrintable(server.chyba));
+        for (const char* promenna : {"KINOTRAX_CSFD_URL", "KINOTRAX_CSFD_IMG_URL", "KINOTRAX_IMDB_URL"})
+            qputenv(promenna, server.Koren().toUtf8());
+        Nastavit_meritko_casu(0.01);
+        server.Pravidla({Stranky_filmu()});
+    }
+    void init()
+    {
+        data = std::make_unique<QTemporaryDir>();
+        slozka = std::make_unique<QTemporaryDir>();
+        Nastavit_datovou_slozku(data->path() + u'/');
+        nastaveni = Nastaveni_programu();
+    }
+
+    void vlozeni_adres_prida_filmy()
+    {
+        Skriptovane_otazky otazky;
+        Hlavni_okno okno(nastaveni, false, {});
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QVERIFY(!okno.Tlacitko("Aktuali&zovat")->isEnabled());
+        QVERIFY(okno.Tlacitko("&Přidat")->isEnabled());
+
+        QApplication::clipboard()->setText(QStringLiteral("%1\n%2\n%1").arg(Film(11), Film(12)));
+        QSignalSpy spusteno(okno.Uloha(), &Uloha_stahovani::spusteno);
+        QTest::keyClick(&okno, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(spusteno.size(), 1);
+        QVERIFY(!okno.Povoleno());
+        QVERIFY(okno.Okno_nacitani()->isVisible());
+        QVERIFY(Pockat_na_konec(okno));
+
+        QCOMPARE(okno.seznam.Pocet_filmu(), 2);
+        QVERIFY(okno.Povoleno());
+        QVERIFY(!okno.Okno_nacitani()->isVisible());
+        QVERIFY(okno.Tlacitko("Aktuali&zovat")->isEnabled());
+        QVERIFY(okno.Tlacitko("&Nový seznam")->isEnabled());
+        QVERIFY(okno.Kontextove_menu()->findChild<QAction*>("&Aktualizovat")->isEnabled());
+        QVERIFY(okno.seznam.zmeneno);
+        QVERIFY(okno.Mrizka_filmu()->isColumnHidden(+Sloupec::zaskrtnuto));
+        // The film added last is the selected one.
+        const int vybrany = okno.Mrizka_filmu()->Aktualni_radek();
+        QVERIFY(vybrany >= 0);
+        QCOMPARE(okno.seznam.tabulka.Bunka(vybrany, Sloupec::url), Film(12));
+        QVERIFY(otazky.zaznamy.isEmpty());
+
+        // Text without a film address does nothing.
+        QApplication::clipboard()->setText(QStringLiteral("nic"));
+        QTest::keyClick(&okno, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(spusteno.size(), 1);
+    }
+
+    void f5_aktualizuje_oznacene()
+    {
+        Skriptovane_otazky otazky;
+        Hlavni_okno okno(nastaveni, false, {});
+        Otevrit(okno, Seznam(4));
+        server.Reset();
+        server.Pravidla({Stranky_filmu()});
+        Mrizka* mrizka = okno.Mrizka_filmu();
+        for (int r : {1, 3})
+            mrizka->Prepnout_oznaceni(r);
+        QCOMPARE(mrizka->Pocet_vybranych(), 2);
+        QTest::keyClick(&okno, Qt::Key_F5);
+        QVERIFY(Pockat_na_konec(okno));
+        QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/film/")), 2);
+        QCOMPARE(mrizka->Pocet_vybranych(), 0);
+        for (int r = 0; r < 4; ++r)
+            QCOMPARE(okno.seznam.tabulka.Bunka(r, Sloupec::vybrano), QStringLiteral("0"));
+        QVERIFY(okno.Povoleno());
+        QVERIFY(otazky.zaznamy.isEmpty());
+    }
+};
+
+QTEST_MAIN(Test_hlavni_okno_stahovani)
+#include "test_hlavni_okno_stahovani.moc"

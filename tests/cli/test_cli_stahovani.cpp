@@ -1,0 +1,101 @@
+// kinotrax-cli pridat and aktualizovat against the fake ČSFD server: one line per address, the
+// list saved with its backup, the counts of an update.
+#include "list/xls.h"
+#include "support/falesny_server.h"
+#include "support/spusteni_cli.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+class Test_cli_stahovani : public QObject {
+    Q_OBJECT
+
+    Falesny_server server;
+    QTemporaryDir xdg, slozka;
+
+    QString Film(int cislo) const { return server.Adresa(QStringLiteral("/film/%1").arg(cislo)); }
+
+    Vysledek_cli Spustit(const QStringList& argumenty)
+    {
+        return Spustit_cli(argumenty, xdg.path(),
+                           {{"KINOTRAX_CSFD_URL", server.Koren()}, {"KINOTRAX_CSFD_IMG_URL", server.Koren()},
+                            {"KINOTRAX_IMDB_URL", server.Koren()}});
+    }
+
+    // A list with the given films (title, address).
+    QString Seznam(const QList<QPair<QString, QString>>& filmy)
+    {
+        QVector<QStringList> radky{QStringList(26, QStringLiteral("záhlaví"))};
+        for (const auto& [nazev, adresa] : filmy) {
+            QStringList r(26);
+            r[0] = nazev;
+            r[21] = adresa;
+            radky << r;
+        }
+        const QString cesta = slozka.filePath(QStringLiteral("seznam.xls"));
+        return xls::Zapsat(cesta, radky, 26) ? cesta : QString();
+    }
+
+    QJsonArray Vypis(const QString& cesta)
+    {
+        const Vysledek_cli v = Spustit({"vypis", cesta});
+        return v.kod == 0 ? QJsonDocument::fromJson(v.out).array() : QJsonArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(server.Spustit(), qPrintable(server.chyba));
+        const QString stranka = QString(3000, u' ') + QStringLiteral("<h1>Film ze stránky</h1>");
+        server.Pravidla({QJsonObject{{"cesta", "/film/5"}, {"selhat", "404"}},
+                         QJsonObject{{"cesta", "/film/*"}, {"telo", stranka}}});
+    }
+
+    void pridat()
+    {
+        const QString seznam = Seznam({{QStringLiteral("Už v seznamu"), Film(7)}});
+        QVERIFY(!seznam.isEmpty());
+        const QStringList adresy{Film(1), Film(7), Film(1) + QStringLiteral("-nazev/"), Film(5), QStringLiteral("nesmysl")};
+        const Vysledek_cli v = Spustit(QStringList{"pridat", seznam} + adresy);
+        QCOMPARE(v.kod, 1);  // some address failed
+        const QStringList radky = QString::fromUtf8(v.out).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(radky, QStringList({Film(1) + " pridan", Film(7) + " jiz v seznamu",
+                                     Film(1) + "-nazev/ jiz v seznamu", Film(5) + " nepodarilo se",
+                                     "nesmysl nepodarilo se"}));
+        QVERIFY(v.err.contains("Nepodařilo se stáhnout data z ČSFD."));
+
+        const QJsonArray filmy = Vypis(seznam);
+        QCOMPARE(filmy.size(), 2);
+        QStringList nazvy;
+        for (const QJsonValue& f : filmy)
+            nazvy << f.toArray()[0].toString();
+        QCOMPARE(nazvy, QStringList({"Film ze stránky", "Už v seznamu"}));
+        // Saved as the program saves: the old file went to the backups first.
+        QCOMPARE(QDir(xdg.path() + "/Kinotrax/zálohy").entryList({"*.xls"}, QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    void aktualizovat()
+    {
+        const QString seznam = Seznam({{QStringLiteral("A"), Film(1)}, {QStringLiteral("B"), Film(5)}, {QStringLiteral("C"), Film(2)}});
+        const Vysledek_cli v = Spustit({"aktualizovat", seznam});
+        QCOMPARE(v.kod, 1);
+        QCOMPARE(QString::fromUtf8(v.out).trimmed(), QStringLiteral("aktualizovano 2, nepodarilo se 1"));
+        const QJsonArray filmy = Vypis(seznam);
+        QCOMPARE(filmy.size(), 3);
+        for (const QJsonValue& f : filmy)
+            QCOMPARE(f.toArray()[25].toString().isEmpty(), false);  // every film was stamped
+    }
+
+    void spatne_argumenty()
+    {
+        QCOMPARE(Spustit({"pridat", "seznam.xls"}).kod, 2);
+        QCOMPARE(Spustit({"aktualizovat"}).kod, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(Test_cli_stahovani)
+#include "test_cli_stahovani.moc"

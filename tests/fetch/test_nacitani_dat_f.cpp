@@ -1,0 +1,128 @@
+// The progress window "Načítání dat" and the wait window "Čekání" driving a real job against the
+// fake ČSFD server: pause and resume by the button, the last item disabling the buttons, the wait
+// window's "Nečekat", and Escape during an item showing "Dokončování".
+#include "app/nastaveni_programu.h"
+#include "app/prubeh_f.h"
+#include "fetch/http_klient.h"
+#include "fetch/nacitani_dat_f.h"
+#include "fetch/uloha_stahovani.h"
+#include "list/seznam.h"
+#include "platforma/datova_slozka.h"
+#include "support/falesny_server.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class Test_nacitani_dat_f : public QObject {
+    Q_OBJECT
+
+    Falesny_server server;
+    QTemporaryDir data;
+    Nastaveni_programu nastaveni;
+    std::unique_ptr<Seznam> seznam;
+    std::unique_ptr<Uloha_stahovani> uloha;
+    std::unique_ptr<QWidget> hlavni;
+    Nacitani_dat_f* okno = nullptr;
+
+    QString Adresy(int od, int pocet) const
+    {
+        QString text;
+        for (int i = od; i < od + pocet; ++i)
+            text += server.Adresa(QStringLiteral("/film/%1 ").arg(i));
+        return text;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(server.Spustit(), qPrintable(server.chyba));
+        for (const char* promenna : {"KINOTRAX_CSFD_URL", "KINOTRAX_CSFD_IMG_URL", "KINOTRAX_IMDB_URL"})
+            qputenv(promenna, server.Koren().toUtf8());
+        Nastavit_datovou_slozku(data.path() + u'/');
+        Nastavit_meritko_casu(0.01);
+        server.Pravidla({QJsonObject{{"cesta", "/film/*"}, {"telo", QString(3000, u' ') + QStringLiteral("<h1>Film</h1>")}}});
+    }
+    void init()
+    {
+        seznam = std::make_unique<Seznam>(nastaveni);
+        uloha = std::make_unique<Uloha_stahovani>(*seznam, nastaveni, nullptr);
+        uloha->casovac_dokonceni.setInterval(1);
+        hlavni = std::make_unique<QWidget>();
+        okno = new Nacitani_dat_f(*uloha, hlavni.get());
+    }
+    void cleanup()
+    {
+        hlavni.reset();
+        uloha.reset();
+        seznam.reset();
+    }
+
+    void pozastavit_a_pokracovat()
+    {
+        QVERIFY(uloha->Spustit_pridani_z_adres(Adresy(1, 3)));
+        QVERIFY(okno->isVisible());
+        QCOMPARE(okno->windowTitle(), QStringLiteral("Načítání dat"));
+        QPushButton* pozastavit = okno->Pozastavit();
+        pozastavit->click();
+        QCOMPARE(pozastavit->text(), QStringLiteral("Pokračovat"));
+        QTRY_VERIFY_WITH_TIMEOUT(uloha->Zastaveno(), 20000);
+        QCOMPARE(okno->windowTitle(), QStringLiteral("Načítání dat (pozastaveno)"));
+        QCOMPARE(okno->Stav_prubehu(), 2);
+        QCOMPARE(okno->Pruh()->value(), 33);
+
+        QSignalSpy konec(uloha.get(), &Uloha_stahovani::dokonceno);
+        pozastavit->click();
+        QCOMPARE(pozastavit->text(), QStringLiteral("Pozastavit"));
+        QCOMPARE(okno->windowTitle(), QStringLiteral("Načítání dat"));
+        QVERIFY(konec.wait(20000));
+        QVERIFY(!okno->isVisible());
+        // The last item had both buttons disabled.
+        QVERIFY(!okno->Prerusit()->isEnabled());
+        QVERIFY(!pozastavit->isEnabled());
+        QCOMPARE(okno->Stav()->text(), QStringLiteral("Probíhá načítání dat o filmu (3/3)"));
+        QCOMPARE(seznam->Pocet_filmu(), 3);
+    }
+
+    void cekani_necekat()
+    {
+        QSignalSpy konec(uloha.get(), &Uloha_stahovani::dokonceno);
+        QVERIFY(uloha->Spustit_pridani_z_adres(Adresy(100, 61)));
+        Cekani_f* cekani = okno->Cekani();
+        QTRY_VERIFY_WITH_TIMEOUT(cekani->isVisible(), 60000);
+        QCOMPARE(cekani->windowTitle(), QStringLiteral("Čekání"));
+        QVERIFY(!okno->isEnabled());  // no pausing while waiting
+        QCOMPARE(cekani->Pruh()->maximum(), 180);
+        QCOMPARE(cekani->Pruh()->value(), 0);
+        QTest::keyClick(cekani, Qt::Key_Escape);  // as "Nečekat"
+        QVERIFY(!cekani->isVisible());
+        QVERIFY(okno->isEnabled());
+        QVERIFY(konec.wait(20000));
+        QCOMPARE(seznam->Pocet_filmu(), 61);
+    }
+
+    void escape_behem_polozky()
+    {
+        QSignalSpy konec(uloha.get(), &Uloha_stahovani::dokonceno);
+        QVERIFY(uloha->Spustit_pridani_z_adres(Adresy(200, 5)));
+        QTest::keyClick(okno, Qt::Key_Escape);
+        QVERIFY(!okno->isVisible());
+        Prubeh_f* dokoncovani = nullptr;
+        for (Prubeh_f* p : hlavni->findChildren<Prubeh_f*>())
+            if (p->windowTitle() == QStringLiteral("Dokončování"))
+                dokoncovani = p;
+        QVERIFY(dokoncovani && dokoncovani->isVisible());
+        QVERIFY(konec.wait(20000));
+        QVERIFY(!dokoncovani->isVisible());
+        QVERIFY(seznam->Pocet_filmu() <= 1);
+    }
+};
+
+QTEST_MAIN(Test_nacitani_dat_f)
+#include "test_nacitani_dat_f.moc"

@@ -1,0 +1,211 @@
+// Adding films through the add dialog's rows and the download job, end to end against the fake
+// ČSFD server (its search always answers with the captured Matrix results): dropped files, two CD
+// parts of one film, a series of episodes, DVD and Blu-ray folders, a typed name, and a file whose
+// film is already in the list.
+#include "app/nastaveni_programu.h"
+#include "fetch/http_klient.h"
+#include "fetch/pridavani.h"
+#include "fetch/uloha_stahovani.h"
+#include "files/soubory_filmu.h"
+#include "list/seznam.h"
+#include "platforma/datova_slozka.h"
+#include "support/falesny_server.h"
+#include "support/skriptovane_otazky.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace SP = Sloupec_pridani;
+
+class Test_pridani_filmu : public QObject {
+    Q_OBJECT
+
+    Falesny_server server;
+    std::unique_ptr<QTemporaryDir> data, filmy;
+    Nastaveni_programu nastaveni;
+    std::unique_ptr<Seznam> seznam;
+    std::unique_ptr<Pridavani> pridavani;
+    std::unique_ptr<Uloha_stahovani> uloha;
+
+    QString Film(const QString& cislo) const { return server.Koren() + QStringLiteral("/film/") + cislo; }
+
+    QString Soubor(const QString& relativni, int velikost)
+    {
+        const QString cesta = filmy->filePath(relativni);
+        QDir().mkpath(QFileInfo(cesta).path());
+        QFile f(cesta);
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        f.write(QByteArray(velikost, 'x'));
+        return cesta;
+    }
+
+    bool Dokoncit()
+    {
+        QSignalSpy konec(uloha.get(), &Uloha_stahovani::dokonceno);
+        return konec.wait(30000);
+    }
+
+    // Rows from dropped paths, searched in a batch, then added.
+    void Pridat_soubory(const QStringList& cesty, bool serial = false)
+    {
+        pridavani->Nastavit_serial(serial);
+        QVERIFY(pridavani->Pridani_souboru(cesty, Volby_z_poli({}, {}), false));
+        pridavani->soubory = true;
+        QVERIFY(uloha->Spustit_hledani(true));
+        QVERIFY(Dokoncit());
+        QVERIFY(uloha->Spustit_pridani_z_dialogu(true));
+        QVERIFY(Dokoncit());
+        QCOMPARE(pridavani->Pocet_radku(), 0);
+    }
+
+    int Radek_s_filmem(const QString& cislo) const
+    {
+        for (int r = 0; r < seznam->Pocet_filmu(); ++r)
+            if (seznam->tabulka.Bunka(r, Sloupec::url) == Film(cislo))
+                return r;
+        return -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!QFile::exists(QStringLiteral(KINOTRAX_SHARED_FIXTURES "/csfd/hledat-matrix-2026.html")))
+            QSKIP("the captured pages are not beside the project");
+        QVERIFY2(server.Spustit(), qPrintable(server.chyba));
+        for (const char* promenna : {"KINOTRAX_CSFD_URL", "KINOTRAX_CSFD_IMG_URL", "KINOTRAX_IMDB_URL"})
+            qputenv(promenna, server.Koren().toUtf8());
+        Nastavit_meritko_casu(0.01);
+    }
+    void init()
+    {
+        data = std::make_unique<QTemporaryDir>();
+        filmy = std::make_unique<QTemporaryDir>();
+        Nastavit_datovou_slozku(data->path() + u'/');
+        server.Reset();
+        server.Pravidla({QJsonObject{{"cesta", "/hledat/*"}, {"soubor", "csfd/hledat-matrix-2026.html"}},
+                         QJsonObject{{"cesta", "/film/*"}, {"telo", QString(3000, u' ') + QStringLiteral("<h1>Ze stránky</h1>")}}});
+        nastaveni = Nastaveni_programu();
+        seznam = std::make_unique<Seznam>(nastaveni);
+        pridavani = std::make_unique<Pridavani>(*seznam, nastaveni);
+        uloha = std::make_unique<Uloha_stahovani>(*seznam, nastaveni, pridavani.get());
+        uloha->casovac_dokonceni.setInterval(1);
+    }
+    void cleanup()
+    {
+        uloha.reset();
+        pridavani.reset();
+        seznam.reset();
+    }
+
+    void soubory_vybranych_filmu()
+    {
+        Skriptovane_otazky otazky;
+        // "1999" chooses Matrix, "2003" the last 2003 result (Reloaded), "2019" the 2019 Matrix for
+        // both CD parts.
+        const QString matrix = Soubor(QStringLiteral("Matrix.1999.1080p.mkv"), 30);
+        const QString reloaded = Soubor(QStringLiteral("Matrix.Reloaded.2003.mkv"), 20);
+        const QString cd1 = Soubor(QStringLiteral("Film.2019.CD1.avi"), 5);
+        const QString cd2 = Soubor(QStringLiteral("Film.2019.CD2.avi"), 7);
+        Pridat_soubory({matrix, reloaded, cd1, cd2});
+
+        QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/hledat/")), 4);
+        QCOMPARE(seznam->Pocet_filmu(), 3);
+        const int r_matrix = Radek_s_filmem(QStringLiteral("9499")), r_reloaded = Radek_s_filmem(QStringLiteral("9497")),
+                  r_2019 = Radek_s_filmem(QStringLiteral("799868"));
+        QVERIFY(r_matrix >= 0 && r_reloaded >= 0 && r_2019 >= 0);
+        const Tabulka_filmu& t = seznam->tabulka;
+        // The title comes from the chosen result, the files from the rows.
+        QCOMPARE(t.Bunka(r_reloaded, Sloupec::title), QStringLiteral("Matrix Reloaded"));
+        QCOMPARE(t.Bunka(r_matrix, Sloupec::files), Text_zaznamu(matrix, 30) + u'|');
+        QCOMPARE(t.Bunka(r_reloaded, Sloupec::files), Text_zaznamu(reloaded, 20) + u'|');
+        // Two parts of one film: one row, the larger part first, one page read.
+        QCOMPARE(t.Bunka(r_2019, Sloupec::files), Text_zaznamu(cd2, 7) + u'|' + Text_zaznamu(cd1, 5) + u'|');
+        QCOMPARE(server.Pocet(QStringLiteral("/film/799868")), 1);
+        QCOMPARE(t.Bunka(r_2019, Sloupec::hd), QStringLiteral("0"));
+        QVERIFY(otazky.zaznamy.isEmpty());
+    }
+
+    void film_uz_v_seznamu_dostane_soubor()
+    {
+        Radek_filmu r;
+        r[Sloupec::title] = QStringLiteral("Můj Matrix");
+        r[Sloupec::url] = Film(QStringLiteral("9499"));
+        seznam->tabulka.Pridat_radek(r);
+        const QString matrix = Soubor(QStringLiteral("Matrix.1999.mkv"), 3);
+        Pridat_soubory({matrix});
+        QCOMPARE(seznam->Pocet_filmu(), 1);
+        QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/film/")), 0);
+        QCOMPARE(seznam->tabulka.Bunka(0, Sloupec::files), Text_zaznamu(matrix, 3) + u'|');
+        QCOMPARE(seznam->tabulka.Bunka(0, Sloupec::title), QStringLiteral("Můj Matrix"));
+    }
+
+    void serial_z_epizod()
+    {
+        server.Pravidla({QJsonObject{{"cesta", "/hledat/*"}, {"soubor", "csfd/hledat-matrix-2026.html"}},
+                         QJsonObject{{"cesta", "/film/*"},
+                                     {"telo", QString(3000, u' ') + QStringLiteral("<h1>Seriál</h1> (TV seriál)")}}});
+        QStringList epizody;
+        for (int i = 3; i >= 1; --i)
+            epizody << Soubor(QStringLiteral("Serial.S01E0%1.mkv").arg(i), 10 + i);
+        Pridat_soubory(epizody, true);
+        // One search, one page, one series row with every episode in name order and their count.
+        QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/hledat/")), 1);
+        QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/film/")), 1);
+        QCOMPARE(seznam->Pocet_filmu(), 1);
+        QString ocekavane;
+        for (int i = 1; i <= 3; ++i)
+            ocekavane += Text_zaznamu(filmy->filePath(QStringLiteral("Serial.S01E0%1.mkv").arg(i)), 10 + i) + u'|';
+        QCOMPARE(seznam->tabulka.Bunka(0, Sloupec::files), ocekavane);
+        QVERIFY(seznam->tabulka.Bunka(0, Sloupec::length).startsWith(QLatin1Char('3')));
+    }
+
+    void disky_data()
+    {
+        QTest::addColumn<QString>("slozka");
+        QTest::addColumn<QString>("zaznam");  // relative path of the entry
+        QTest::newRow("DVD") << "Titanic" << "Titanic/VIDEO_TS/VIDEO_TS.IFO";
+        QTest::newRow("Blu-ray") << "Avatar" << "Avatar/BDMV";
+    }
+    void disky()
+    {
+        QFETCH(QString, slozka);
+        QFETCH(QString, zaznam);
+        if (zaznam.endsWith(QLatin1String("IFO"))) {
+            Soubor(slozka + QStringLiteral("/VIDEO_TS/VIDEO_TS.IFO"), 4);
+            Soubor(slozka + QStringLiteral("/VIDEO_TS/VTS_01_1.IFO"), 4);
+            Soubor(slozka + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), 100);
+        } else {
+            Soubor(slozka + QStringLiteral("/BDMV/STREAM/00001.m2ts"), 60);
+            Soubor(slozka + QStringLiteral("/BDMV/STREAM/00002.m2ts"), 50);
+        }
+        Pridat_soubory({filmy->filePath(slozka)});
+        QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/hledat/")), 1);
+        QCOMPARE(seznam->Pocet_filmu(), 1);
+        const qint64 velikost = zaznam.endsWith(QLatin1String("IFO")) ? 108 : 110;
+        QCOMPARE(seznam->tabulka.Bunka(0, Sloupec::files), Text_zaznamu(filmy->filePath(zaznam), velikost) + u'|');
+    }
+
+    void napsany_nazev()
+    {
+        QVERIFY(pridavani->Pripravit_hledani(QStringLiteral("Matrix 2003")));
+        pridavani->hledany_text = QStringLiteral("Matrix 2003");
+        QVERIFY(uloha->Spustit_hledani(false));
+        QVERIFY(Dokoncit());
+        QCOMPARE(pridavani->Zvolena_adresa(0), server.Koren() + QStringLiteral("/film/9497-matrix-reloaded/prehled/"));
+        QVERIFY(uloha->Spustit_pridani_z_dialogu(true));
+        QVERIFY(Dokoncit());
+        QCOMPARE(seznam->Pocet_filmu(), 1);
+        QCOMPARE(seznam->tabulka.Bunka(0, Sloupec::title), QStringLiteral("Matrix Reloaded"));
+        QCOMPARE(seznam->tabulka.Bunka(0, Sloupec::url), Film(QStringLiteral("9497")));
+        QVERIFY(seznam->tabulka.Bunka(0, Sloupec::files).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(Test_pridani_filmu)
+#include "test_pridani_filmu.moc"

@@ -1,0 +1,797 @@
+// The add dialog's rows without the window: the match measure and its colours, folder searches
+// over small trees (films, DVD and Blu-ray copies, files already in the list, ignored items and
+// the repeated passes), the messages when nothing new was found, dropped files, removing and
+// marking rows, assigning one result to a group and "Další výsledky".
+#include "app/nastaveni_programu.h"
+#include "fetch/pridavani.h"
+#include "files/soubory_filmu.h"
+#include "list/seznam.h"
+#include "support/skriptovane_otazky.h"
+
+#include <QAbstractItemModelTester>
+#include <QBrush>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+
+namespace SP = Sloupec_pridani;
+
+namespace {
+
+// "cesta=obsah": a number is the file's size in bytes, anything else its text.
+qint64 Vytvorit(const QString& koren, const QString& polozka)
+{
+    const qsizetype rovnitko = polozka.indexOf(u'=');
+    const QString cesta = koren + u'/' + polozka.left(rovnitko);
+    const QString obsah = polozka.mid(rovnitko + 1);
+    bool cislo = false;
+    const int velikost = obsah.toInt(&cislo);
+    const QByteArray data = cislo ? QByteArray(velikost, 'x') : obsah.toUtf8();
+    QDir().mkpath(QFileInfo(cesta).absolutePath());
+    QFile f(cesta);
+    if (!f.open(QIODevice::WriteOnly))
+        return -1;
+    f.write(data);
+    return data.size();
+}
+
+// A results page's rest holding `pocet` results numbered from `od`.
+QString Zbytek_vysledku(int od, int pocet)
+{
+    QString t;
+    for (int i = od; i < od + pocet; ++i)
+        t += QStringLiteral("<li><a href=\"/film/%1-film/\">Film %1</a><span class=\"info\">(%2)</span>").arg(i).arg(2000 + i) +
+             QString(320, u' ');
+    return t;
+}
+
+struct Okoli {
+    QTemporaryDir slozka;
+    Nastaveni_programu nastaveni;
+    Seznam seznam{nastaveni};
+    Pridavani p{seznam, nastaveni};
+    Skriptovane_otazky otazky;
+
+    QString Koren() const { return slozka.path(); }
+    QString Cesta(const QString& relativni) const { return slozka.path() + u'/' + relativni; }
+    void Soubory(const QStringList& polozky) const
+    {
+        for (const QString& s : polozky)
+            QVERIFY(Vytvorit(slozka.path(), s) >= 0);
+    }
+    // A film row owning the given files.
+    void Film(const QString& nazev, const QStringList& soubory)
+    {
+        Radek_filmu r;
+        r[Sloupec::title] = nazev;
+        for (const QString& s : soubory)
+            r[Sloupec::files] += Text_zaznamu(Cesta(s), 1) + u'|';
+        seznam.tabulka.Pridat_radek(r);
+    }
+    QStringList Sloupec(int s) const
+    {
+        QStringList t;
+        for (int r = 0; r < p.Pocet_radku(); ++r)
+            t << p.Bunka(r, s);
+        return t;
+    }
+    // A file row whose slot 0 holds a result, as a search leaves it.
+    int Radek_s_vysledkem(const QString& soubor, const QString& nazev, const QString& jiny, const QString& info,
+                          const QString& hledany)
+    {
+        Soubory({soubor + QStringLiteral("=1")});
+        p.Pridani_souboru_automaticky(Koren(), soubor);
+        const int r = p.Pocet_radku() - 1;
+        p.Nastavit_bunku(r, SP::ceka, QStringLiteral("0"));
+        p.Nastavit_bunku(r, SP::Nazev_slotu(0), nazev);
+        p.Nastavit_bunku(r, SP::Jiny_nazev_slotu(0), jiny);
+        p.Nastavit_bunku(r, SP::Info_slotu(0), info);
+        p.Nastavit_bunku(r, SP::Adresa_slotu(0), QStringLiteral("https://www.csfd.cz/film/1-") + nazev);
+        p.Nastavit_bunku(r, SP::hledany, hledany);
+        return r;
+    }
+};
+
+QString Typ(Typ_zpravy t)
+{
+    switch (t) {
+    case Typ_zpravy::informace: return QStringLiteral("informace");
+    case Typ_zpravy::otazka: return QStringLiteral("otazka");
+    case Typ_zpravy::chyba: return QStringLiteral("chyba");
+    case Typ_zpravy::varovani: return QStringLiteral("varovani");
+    case Typ_zpravy::zadna: break;
+    }
+    return QStringLiteral("zadna");
+}
+
+// "caption|icon|text" of every question asked.
+QStringList Zpravy(const Skriptovane_otazky& o)
+{
+    QStringList z;
+    for (const Zaznam_otazky& q : o.zaznamy)
+        z << q.nazev_okna + u'|' + Typ(q.typ) + u'|' + q.text;
+    return z;
+}
+
+}  // namespace
+
+class Test_pridavani : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shoda_data()
+    {
+        QTest::addColumn<QString>("s1");
+        QTest::addColumn<QString>("s2");
+        QTest::addColumn<double>("vysledek");
+        QTest::newRow("stejne") << "Matrix" << "Matrix" << 1.0;
+        QTest::newRow("prazdny hledany") << "Matrix" << "" << 0.0;
+        QTest::newRow("oba prazdne") << "" << "" << 1.0;
+        QTest::newRow("jeden znak jiny") << "abc" << "abd" << 1 - 1 / 3.0;
+        QTest::newRow("kratsi prvni") << "ab" << "abcd" << 0.5;
+        QTest::newRow("kratsi druhy") << "abcd" << "ab" << 0.5;
+        QTest::newRow("velikost pismen") << "matrix" << "Matrix" << 1 - 1 / 6.0;
+        QTest::newRow("nic spolecneho") << "xyz" << "abc" << 0.0;
+        QTest::newRow("opakovane znaky") << "aab" << "abab" << 0.75;
+    }
+    void shoda()
+    {
+        QFETCH(QString, s1);
+        QFETCH(QString, s2);
+        QFETCH(double, vysledek);
+        QVERIFY2(qAbs(Shoda(s1, s2) - vysledek) < 1e-12, qPrintable(QString::number(Shoda(s1, s2))));
+    }
+
+    void masky_a_koncovky_data()
+    {
+        QTest::addColumn<QString>("nazev");
+        QTest::addColumn<QString>("filtr");
+        QTest::addColumn<QString>("koncovky");
+        QTest::addColumn<bool>("prijat");
+        QTest::newRow("bez filtru") << "Film.avi" << "" << "" << true;
+        QTest::newRow("filtr bez ohledu na velikost") << "Film.CD1.avi" << "cd1" << "" << true;
+        QTest::newRow("filtr nesedi") << "Film.CD2.avi" << "cd1" << "" << false;
+        QTest::newRow("vlastni koncovky") << "Film.AVI" << "" << "avi,mkv" << true;
+        QTest::newRow("koncovka mimo vlastni") << "Film.mp4" << "" << "AVI,Mkv" << false;
+        QTest::newRow("rozepsana carka") << "Film.mkv" << "" << "avi," << false;
+        QTest::newRow("hranate zavorky doslova") << "Film [2010].mkv" << "[2010]" << "" << true;
+        QTest::newRow("zavorky nejsou vycet") << "Film 2.mkv" << "[2010]" << "" << false;
+        QTest::newRow("ne video") << "Film.txt" << "" << "" << false;
+    }
+    void masky_a_koncovky()
+    {
+        QFETCH(QString, nazev);
+        QFETCH(QString, filtr);
+        QFETCH(QString, koncovky);
+        QFETCH(bool, prijat);
+        const Volby_hledani v = Volby_z_poli(filtr, koncovky);
+        QCOMPARE(v.maska, u'*' + filtr + QStringLiteral("*.*"));
+        QCOMPARE(Odpovida_masce(nazev, v.maska) && Ma_video_koncovku(nazev, v.koncovky), prijat);
+    }
+
+    void volby_z_poli()
+    {
+        QCOMPARE(Volby_z_poli(QString(), QString()).koncovky, video_koncovky);
+        QCOMPARE(Volby_z_poli(QString(), QStringLiteral("AVI,Mkv")).koncovky, QStringLiteral(".avi;.mkv"));
+        QVERIFY(Odpovida_masce(QStringLiteral("bez_tecky"), QStringLiteral("*bez*.*")));
+        QVERIFY(Odpovida_masce(QStringLiteral("Film.mkv"), QStringLiteral("Film.mk?")));
+        QVERIFY(!Odpovida_masce(QStringLiteral("Film.mkv"), QStringLiteral("Film.mk")));
+    }
+
+    void zazelenat_data()
+    {
+        QTest::addColumn<QString>("nazev");
+        QTest::addColumn<QString>("jiny");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("hledany");
+        QTest::addColumn<QColor>("barva");
+        QTest::addColumn<QColor>("text");         // selection text set by the colouring
+        QTest::addColumn<QColor>("text_vyberu");  // the same recomputed from the row's colour
+        QTest::newRow("shoda") << "Matrix" << "" << "" << "Matrix" << QColor(0, 255, 0) << QColor(0, 128, 0)
+                               << QColor(0, 128, 0);
+        QTest::newRow("rok v hledanem") << "Matrix" << "" << "1999" << "Matrix 1999" << QColor(0, 255, 0)
+                                        << QColor(0, 128, 0) << QColor(0, 128, 0);
+        QTest::newRow("rok jen u vysledku") << "Matrix" << "" << "1999" << "Matrix" << QColor(0, 255, 0)
+                                            << QColor(0, 128, 0) << QColor(0, 128, 0);
+        QTest::newRow("jiny nazev lepsi") << "Matrice" << "Matrix" << "" << "Matrix" << QColor(0, 255, 0)
+                                          << QColor(0, 128, 0) << QColor(0, 128, 0);
+        // f = 2/3: 255 - round(4/9 * 128) = 198; text round(4/9 * 127) = 56, from the colour 255 - 198.
+        QTest::newRow("castecna") << "abc" << "" << "" << "abd" << QColor(198, 255, 198) << QColor(0, 56, 0)
+                                  << QColor(0, 57, 0);
+        QTest::newRow("zadna") << "xyz" << "" << "" << "abc" << QColor() << QColor() << QColor();
+    }
+    void zazelenat()
+    {
+        QFETCH(QString, nazev);
+        QFETCH(QString, jiny);
+        QFETCH(QString, info);
+        QFETCH(QString, hledany);
+        QFETCH(QColor, barva);
+        QFETCH(QColor, text);
+        QFETCH(QColor, text_vyberu);
+        Okoli o;
+        o.p.soubory = true;
+        const int r = o.Radek_s_vysledkem(QStringLiteral("f.mkv"), nazev, jiny, info, hledany);
+        o.p.Zazelenat(r);
+        QCOMPARE(o.p.Barva_radku(r), barva);
+        QCOMPARE(o.p.Barva_textu_vyberu(), text);
+        const QVariant pozadi = o.p.data(o.p.index(r, 1), Qt::BackgroundRole);
+        QCOMPARE(pozadi.isValid() ? pozadi.value<QBrush>().color() : QColor(), barva);
+        o.p.Zabarvit_text_vyberu();
+        QCOMPARE(o.p.Barva_textu_vyberu(), text_vyberu);
+
+        // A marked row shows the mark colour and red selection text; unmarking restores its match.
+        o.p.Prepnout_oznaceni(r);
+        o.p.Zazelenat(r);
+        QCOMPARE(o.p.Barva_radku(r), QColor(0xFF, 0x7F, 0x7F));
+        QCOMPARE(o.p.Barva_textu_vyberu(), QColor(255, 0, 0));
+        o.p.Prepnout_oznaceni(r);
+        QCOMPARE(o.p.Barva_radku(r), barva);
+        QCOMPARE(o.p.Barva_textu_vyberu(), text_vyberu);
+
+        // The series box hides every colour and the colouring leaves rows alone.
+        o.p.Nastavit_serial(true);
+        QCOMPARE(o.p.Barva_radku(r), QColor());
+        o.p.Zazelenat(r);
+        QCOMPARE(o.p.Barva_radku(r), QColor());
+        o.p.Nastavit_serial(false);
+        QCOMPARE(o.p.Barva_radku(r), barva);
+    }
+
+    void hledani_souboru_data()
+    {
+        QTest::addColumn<QStringList>("strom");
+        QTest::addColumn<bool>("podle_slozky");
+        QTest::addColumn<QString>("filtr");
+        QTest::addColumn<QString>("koncovky");
+        QTest::addColumn<QStringList>("nazvy");
+        QTest::addColumn<QStringList>("zaznamy");  // relative paths with their sizes
+        QTest::newRow("film") << QStringList{"Filmy/Film.2010.1080p.mkv=10"} << false << "" << ""
+                              << QStringList{"Film.2010.1080p"} << QStringList{"Filmy/Film.2010.1080p.mkv (10)"};
+        QTest::newRow("film podle slozky") << QStringList{"Filmy/Pelisky/p.avi=3"} << true << "" << ""
+                                           << QStringList{"Pelisky"} << QStringList{"Filmy/Pelisky/p.avi (3)"};
+        QTest::newRow("dvd") << QStringList{"Filmy/Titanic/VIDEO_TS/VIDEO_TS.IFO=5", "Filmy/Titanic/VIDEO_TS/VTS_01_0.IFO=7",
+                                            "Filmy/Titanic/VIDEO_TS/VIDEO_TS.BUP=3"}
+                             << false << "" << "" << QStringList{"Titanic"}
+                             << QStringList{"Filmy/Titanic/VIDEO_TS/VIDEO_TS.IFO (15)"};
+        QTest::newRow("dvd bez slozky VIDEO_TS") << QStringList{"Kolja/VIDEO_TS.IFO=4"} << false << "" << ""
+                                                 << QStringList{"Kolja"} << QStringList{"Kolja/VIDEO_TS.IFO (4)"};
+        // 10 + 20 + the 34 characters of the metadata.
+        QTest::newRow("blu-ray s nazvem")
+            << QStringList{"Avatar/BDMV/STREAM/00001.m2ts=10", "Avatar/BDMV/STREAM/00002.m2ts=20",
+                           "Avatar/BDMV/META/DL/bdmt_eng.xml=<di:name>Avatar Extended</di:name>"}
+            << false << "" << "" << QStringList{"Avatar Extended"} << QStringList{"Avatar/BDMV (64)"};
+        QTest::newRow("blu-ray bez nazvu") << QStringList{"Avatar/BDMV/STREAM/00001.M2TS=10"} << false << "" << ""
+                                           << QStringList{"Avatar"} << QStringList{"Avatar/BDMV (10)"};
+        QTest::newRow("filtr") << QStringList{"Film.CD1.avi=1", "Film.CD2.avi=2"} << false << "cd1" << ""
+                               << QStringList{"Film.CD1"} << QStringList{"Film.CD1.avi (1)"};
+        QTest::newRow("vlastni koncovky") << QStringList{"a.avi=1", "b.mkv=2"} << false << "" << "avi"
+                                          << QStringList{"a"} << QStringList{"a.avi (1)"};
+        QTest::newRow("podslozky") << QStringList{"A/B/C/x.mkv=1", "z.mkv=2"} << false << "" << ""
+                                   << QStringList{"z", "x"} << QStringList{"z.mkv (2)", "A/B/C/x.mkv (1)"};
+        QTest::newRow("nic k pridani") << QStringList{"readme.txt=1", "bez_koncovky=1"} << false << "" << ""
+                                       << QStringList{} << QStringList{};
+    }
+    void hledani_souboru()
+    {
+        QFETCH(QStringList, strom);
+        QFETCH(bool, podle_slozky);
+        QFETCH(QString, filtr);
+        QFETCH(QString, koncovky);
+        QFETCH(QStringList, nazvy);
+        QFETCH(QStringList, zaznamy);
+        Okoli o;
+        o.Soubory(strom);
+        o.nastaveni.filmy_hledat_podle_nazvu_slozky = podle_slozky;
+        const Volby_hledani v = Volby_z_poli(filtr, koncovky);
+        o.p.Hledani_souboru(o.Koren() + u'/', v.maska, v.koncovky, true, false);
+        QCOMPARE(o.Sloupec(SP::nazev), nazvy);
+        QStringList ocekavane;
+        for (const QString& z : zaznamy)
+            ocekavane << o.Cesta(z);
+        QCOMPARE(o.Sloupec(SP::soubor), ocekavane);
+        QCOMPARE(o.p.pocet_cekajicich, int(nazvy.size()));
+        for (int r = 0; r < o.p.Pocet_radku(); ++r) {
+            QCOMPARE(o.p.Bunka(r, SP::zvoleny), QStringLiteral("0"));
+            QCOMPARE(o.p.Bunka(r, SP::ceka), QStringLiteral("1"));
+            QCOMPARE(o.p.Bunka(r, SP::oznacen), QStringLiteral("0"));
+        }
+
+        // A second search finds nothing new: the items are in the dialog already.
+        o.p.Hledani_souboru(o.Koren(), v.maska, v.koncovky, true, false);
+        QCOMPARE(o.p.Pocet_radku(), int(nazvy.size()));
+        QCOMPARE(o.p.pocet_ignorovanych + o.p.pocet_jiz_v_seznamu, 0);
+    }
+
+    void soubor_uz_v_seznamu()
+    {
+        Okoli o;
+        o.Soubory({"Filmy/Pelisky.avi=3", "Filmy/Novy.avi=4"});
+        // The list holds the file under another letter case.
+        o.Film(QStringLiteral("Pelíšky"), {QStringLiteral("filmy/pelisky.AVI")});
+        o.p.Hledani_souboru(o.Cesta("Filmy"), QStringLiteral("**.*"), video_koncovky, true, false);
+        QCOMPARE(o.Sloupec(SP::nazev), QStringList{"Novy"});
+        QCOMPARE(o.p.pocet_jiz_v_seznamu, 1);
+
+        // Attaching a file to a film does not check the list.
+        Okoli o2;
+        o2.Soubory({"Pelisky.avi=3"});
+        o2.Film(QStringLiteral("Pelíšky"), {QStringLiteral("Pelisky.avi")});
+        o2.p.Hledani_souboru(o2.Koren(), QStringLiteral("Pelisky.avi"), video_koncovky, false, true);
+        QCOMPARE(o2.Sloupec(SP::soubor), QStringList{o2.Cesta("Pelisky.avi (3)")});
+    }
+
+    void ignorovane()
+    {
+        Okoli o;
+        o.Soubory({"a.mkv=1", "b.mkv=2", "Ign/c.mkv=3", "Dvd/VIDEO_TS/VIDEO_TS.IFO=4"});
+        o.seznam.ignorovane = QStringList{o.Cesta("a.mkv"), o.Cesta("Ign"), o.Cesta("Dvd/VIDEO_TS/VIDEO_TS.IFO")};
+        o.p.Hledani_souboru(o.Koren(), QStringLiteral("**.*"), video_koncovky, true, false);
+        // An ignored folder is not entered; ignored items are counted, not added.
+        QCOMPARE(o.Sloupec(SP::nazev), QStringList{"b"});
+        QCOMPARE(o.p.pocet_ignorovanych, 2);
+
+        // An ignored entry matches its exact text only.
+        Okoli o2;
+        o2.Soubory({"Ign/c.mkv=3"});
+        o2.seznam.ignorovane = QStringList{o2.Cesta("Ign/")};
+        o2.p.Hledani_souboru(o2.Koren(), QStringLiteral("**.*"), video_koncovky, true, false);
+        QCOMPARE(o2.Sloupec(SP::nazev), QStringList{"c"});
+    }
+
+    void ignorovana_slozka_dalsi_pruchod()
+    {
+        // Searching an ignored folder itself: the first pass finds its files ignored, the second
+        // pass (without the folder check) adds them; no message either time.
+        Okoli o;
+        o.Soubory({"Filmy/a.mkv=1"});
+        o.seznam.ignorovane = QStringList{o.Cesta("Filmy")};
+        QCOMPARE(o.p.Prohledat(o.Cesta("Filmy"), Volby_z_poli({}, {})), Pridavani::Vysledek_prohledani::hledat);
+        QCOMPARE(o.Sloupec(SP::nazev), QStringList{"a"});
+        QVERIFY(o.otazky.zaznamy.isEmpty());
+    }
+
+    void nepridan_data()
+    {
+        QTest::addColumn<QStringList>("soubory");
+        QTest::addColumn<QStringList>("v_seznamu");   // "file=film"
+        QTest::addColumn<QStringList>("ignorovane");
+        QTest::addColumn<QVariantList>("odpovedi");
+        QTest::addColumn<bool>("odskrtnout");       // untick every ignored item in "Vynechané soubory"
+        QTest::addColumn<QStringList>("zpravy");
+        QTest::addColumn<int>("zobrazeni_vynechanych");
+        QTest::addColumn<QStringList>("radky");
+        const QString nadpis = QStringLiteral("Přidání souborů|");
+        const QString vice_filmu = nadpis + QStringLiteral("otazka|Soubory se již v seznamu vyskytují. Přejete si zjistit více?");
+        const QString oboji = nadpis + QStringLiteral(
+                                           "otazka|Některé soubory se již v seznamu vyskytují, některé jsou ignorovány. "
+                                           "Přejete si zjistit více?");
+        const QVariant ano = QVariant::fromValue(Odpoved::ano);
+        const QVariant ne = QVariant::fromValue(Odpoved::ne);
+
+        QTest::newRow("jeden v seznamu") << QStringList{"a.mkv"} << QStringList{"a.mkv=Pelíšky"} << QStringList{}
+                                         << QVariantList{} << false
+                                         << QStringList{nadpis + "informace|Soubor se již v seznamu vyskytuje u filmu: Pelíšky"}
+                                         << 0 << QStringList{};
+        QTest::newRow("dva u jednoho filmu") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja", "b.mkv=Kolja"}
+                                             << QStringList{} << QVariantList{} << false
+                                             << QStringList{nadpis + "informace|Soubory se již v seznamu vyskytují u filmu: Kolja"}
+                                             << 0 << QStringList{};
+        QTest::newRow("dva u dvou filmu, ano") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja", "b.mkv=Pelíšky"}
+                                               << QStringList{} << QVariantList{ano} << false << QStringList{vice_filmu} << 1
+                                               << QStringList{};
+        QTest::newRow("dva u dvou filmu, ne") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja", "b.mkv=Pelíšky"}
+                                              << QStringList{} << QVariantList{ne} << false << QStringList{vice_filmu} << 0
+                                              << QStringList{};
+        // Only ignored items: a second pass without the folder check finds the same and ends.
+        QTest::newRow("jen ignorovane") << QStringList{"a.mkv", "b.mkv"} << QStringList{} << QStringList{"a.mkv", "b.mkv"}
+                                        << QVariantList{} << false << QStringList{} << 0 << QStringList{};
+        QTest::newRow("ignorovane i v seznamu, ne") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja"}
+                                                    << QStringList{"b.mkv"} << QVariantList{ne} << false
+                                                    << QStringList{oboji} << 0 << QStringList{};
+        QTest::newRow("ignorovane i v seznamu, beze zmeny") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja"}
+                                                            << QStringList{"b.mkv"} << QVariantList{ano} << false
+                                                            << QStringList{oboji} << 1 << QStringList{};
+        // Unticked in "Vynechané soubory": the search runs again and adds it.
+        QTest::newRow("ignorovane i v seznamu, odskrtnuto") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja"}
+                                                            << QStringList{"b.mkv"} << QVariantList{ano} << true
+                                                            << QStringList{oboji} << 1 << QStringList{"b"};
+    }
+    void nepridan()
+    {
+        QFETCH(QStringList, soubory);
+        QFETCH(QStringList, v_seznamu);
+        QFETCH(QStringList, ignorovane);
+        QFETCH(QVariantList, odpovedi);
+        QFETCH(bool, odskrtnout);
+        QFETCH(QStringList, zpravy);
+        QFETCH(int, zobrazeni_vynechanych);
+        QFETCH(QStringList, radky);
+        Okoli o;
+        for (const QString& s : soubory)
+            o.Soubory({s + QStringLiteral("=1")});
+        std::map<QString, QStringList> filmy;
+        for (const QString& v : v_seznamu)
+            filmy[v.section(u'=', 1)] << v.section(u'=', 0, 0);
+        for (const auto& [film, jeho] : filmy)
+            o.Film(film, jeho);
+        for (const QString& i : ignorovane)
+            o.seznam.ignorovane << o.Cesta(i);
+        o.otazky.odpovedi = odpovedi;
+
+        int zobrazeno = 0;
+        std::vector<Vynechany_soubor> videne;
+        o.p.zobrazit_vynechane = [&] {
+            ++zobrazeno;
+            videne = o.p.vynechane;
+            for (int i = 0; i < int(o.p.vynechane.size()); ++i)
+                if (odskrtnout && o.p.vynechane[size_t(i)].ignorovany)
+                    o.p.Prepnout_vynechany(i);
+        };
+        const auto vysledek = o.p.Prohledat(o.Koren(), Volby_z_poli({}, {}));
+        QCOMPARE(Zpravy(o.otazky), zpravy);
+        QCOMPARE(zobrazeno, zobrazeni_vynechanych);
+        QCOMPARE(o.Sloupec(SP::nazev), radky);
+        QCOMPARE(vysledek, radky.isEmpty() ? Pridavani::Vysledek_prohledani::nic : Pridavani::Vysledek_prohledani::hledat);
+        if (zobrazeno > 0) {
+            // The skipped-files list holds every item with its film or its check box.
+            QCOMPARE(videne.size(), size_t(v_seznamu.size() + ignorovane.size()));
+            for (const Vynechany_soubor& v : videne) {
+                QCOMPARE(v.ignorovany, ignorovane.contains(QFileInfo(v.cesta).fileName()));
+                QCOMPARE(v.nazev, QFileInfo(v.cesta).fileName());
+                if (!v.ignorovany)
+                    QVERIFY(!v.film.isEmpty());
+            }
+        }
+        if (odskrtnout)
+            QVERIFY(o.seznam.ignorovane.isEmpty());
+        else
+            QCOMPARE(o.seznam.ignorovane.size(), ignorovane.size());
+    }
+
+    void neexistujici_umisteni()
+    {
+        Okoli o;
+        QCOMPARE(o.p.Prohledat(o.Cesta("neni"), Volby_z_poli({}, {})), Pridavani::Vysledek_prohledani::neexistuje);
+        QCOMPARE(Zpravy(o.otazky), QStringList{"Prohledávání složky|chyba|Daná složka neexistuje."});
+    }
+
+    void svisla_cara_v_ceste()
+    {
+        Okoli o;
+        o.Soubory({"a|b.mkv=1", "c.mkv=1", "x|y/d.mkv=1"});
+        QCOMPARE(o.p.Prohledat(o.Koren(), Volby_z_poli({}, {})), Pridavani::Vysledek_prohledani::hledat);
+        QCOMPARE(o.Sloupec(SP::nazev), QStringList{"c"});
+        QCOMPARE(Zpravy(o.otazky), QStringList{"Přidání souborů|informace|Některé soubory nelze přidat, protože jejich "
+                                               "cesta obsahuje znak \"|\":\r" +
+                                               o.Cesta("a|b.mkv") + u'\r' + o.Cesta("x|y/d.mkv")});
+    }
+
+    void pretazene_soubory()
+    {
+        Okoli o;
+        o.Soubory({"Film.CD1.avi=1", "Film.CD2.avi=1", "Slozka/Jiny.CD1.mkv=2", "Slozka/Jiny.mkv=2", "Stary.mkv=3"});
+        o.Film(QStringLiteral("Starý"), {QStringLiteral("Stary.mkv")});
+        // A dropped file is taken even when it is ignored.
+        o.seznam.ignorovane << o.Cesta("Film.CD1.avi");
+        const QStringList cesty{o.Cesta("Film.CD1.avi"), o.Cesta("Film.CD2.avi"), o.Cesta("Slozka"), o.Cesta("Stary.mkv")};
+        QVERIFY(o.p.Pridani_souboru(cesty, Volby_z_poli(QStringLiteral("cd1"), {}), false));
+        QCOMPARE(o.Sloupec(SP::nazev), (QStringList{"Film.CD1", "Jiny.CD1"}));
+        QVERIFY(o.p.pridavani_souboru);
+        QVERIFY(o.otazky.zaznamy.isEmpty());  // not from another window: no question
+
+        // Only a file already in the list: reported with its film, nothing to search.
+        Okoli o2;
+        o2.Soubory({"Stary.mkv=3"});
+        o2.Film(QStringLiteral("Starý"), {QStringLiteral("Stary.mkv")});
+        QVERIFY(!o2.p.Pridani_souboru({o2.Cesta("Stary.mkv")}, Volby_z_poli({}, {}), true));
+        QCOMPARE(Zpravy(o2.otazky), QStringList{"Přidání souborů|informace|Soubor se již v seznamu vyskytuje u filmu: Starý"});
+    }
+
+    void automaticky_data()
+    {
+        QTest::addColumn<QStringList>("strom");
+        QTest::addColumn<QString>("cesta");
+        QTest::addColumn<QString>("nazev");
+        QTest::addColumn<bool>("podle_slozky");
+        QTest::addColumn<QString>("radek");
+        QTest::addColumn<QString>("zaznam");
+        QTest::newRow("soubor") << QStringList{"Filmy/Film.2010.mkv=5"} << "Filmy/" << "Film.2010.mkv" << false << "Film.2010"
+                                << "Filmy/Film.2010.mkv (5)";
+        QTest::newRow("soubor podle slozky") << QStringList{"Filmy/Film.2010.mkv=5"} << "Filmy/" << "Film.2010.mkv" << true
+                                             << "Filmy" << "Filmy/Film.2010.mkv (5)";
+        QTest::newRow("dvd") << QStringList{"Titanic/VIDEO_TS/VIDEO_TS.IFO=5", "Titanic/VIDEO_TS/VTS_01_1.VOB=20"}
+                             << "Titanic/VIDEO_TS" << "Titanic" << false << "Titanic"
+                             << "Titanic/VIDEO_TS/VIDEO_TS.IFO (25)";
+        QTest::newRow("blu-ray") << QStringList{"Avatar/BDMV/STREAM/1.m2ts=7", "Avatar/BDMV/index.bdmv=1"} << "Avatar/BDMV"
+                                 << "Avatar" << false << "Avatar" << "Avatar/BDMV (8)";
+    }
+    void automaticky()
+    {
+        QFETCH(QStringList, strom);
+        QFETCH(QString, cesta);
+        QFETCH(QString, nazev);
+        QFETCH(bool, podle_slozky);
+        QFETCH(QString, radek);
+        QFETCH(QString, zaznam);
+        Okoli o;
+        o.Soubory(strom);
+        o.nastaveni.filmy_hledat_podle_nazvu_slozky = podle_slozky;
+        o.p.Pridani_souboru_automaticky(o.Cesta(cesta), nazev);
+        QCOMPARE(o.Sloupec(SP::nazev), QStringList{radek});
+        QCOMPARE(o.Sloupec(SP::soubor), QStringList{o.Cesta(zaznam)});
+        QCOMPARE(o.p.pocet_cekajicich, 1);
+    }
+
+    void odebrani()
+    {
+        Okoli o;
+        o.Soubory({"a.mkv=1", "b.mkv=1", "c.mkv=1", "Dvd/VIDEO_TS/VIDEO_TS.IFO=1"});
+        o.p.Hledani_souboru(o.Koren(), QStringLiteral("**.*"), video_koncovky, true, false);
+        QCOMPARE(o.Sloupec(SP::nazev), (QStringList{"a", "b", "c", "Dvd"}));
+        o.p.Nastavit_bunku(0, SP::ceka, QStringLiteral("0"));
+        --o.p.pocet_cekajicich;
+
+        // Marked rows go, one of them still waiting; a DVD leaves its VIDEO_TS folder.
+        o.p.Prepnout_oznaceni(0);
+        o.p.Prepnout_oznaceni(3);
+        QCOMPARE(o.p.pocet_oznacenych, 2);
+        o.p.Odebrat();
+        QCOMPARE(o.Sloupec(SP::nazev), (QStringList{"b", "c"}));
+        QCOMPARE(o.p.odebrane, (QStringList{o.Cesta("Dvd/VIDEO_TS"), o.Cesta("a.mkv")}));
+        QCOMPARE(o.p.pocet_cekajicich, 2);
+        QCOMPARE(o.p.pocet_oznacenych, 0);
+
+        // Without marks the current row goes.
+        o.p.Vybrat_radek(1);
+        o.p.Odebrat();
+        QCOMPARE(o.Sloupec(SP::nazev), QStringList{"b"});
+        QCOMPARE(o.p.pocet_cekajicich, 1);
+        // The last row clears the dialog; its path is removed as well.
+        o.p.Odebrat();
+        QCOMPARE(o.p.Pocet_radku(), 0);
+        QCOMPARE(o.p.pocet_cekajicich, 0);
+        QCOMPARE(o.p.odebrane.size(), 4);
+
+        // Found again by a search: no longer removed.
+        o.p.Hledani_souboru(o.Koren(), QStringLiteral("b*.*"), video_koncovky, true, false);
+        QCOMPARE(o.p.odebrane, (QStringList{o.Cesta("Dvd/VIDEO_TS"), o.Cesta("a.mkv"), o.Cesta("c.mkv")}));
+        o.p.Vycistit(true);
+        QCOMPARE(o.p.odebrane.size(), 3);  // clearing everything is not removing
+
+        // "Ignorovat odebrané": the paths become ignored and a new search skips them.
+        o.p.Ignorovat_odebrane();
+        QCOMPARE(o.seznam.ignorovane, (QStringList{o.Cesta("Dvd/VIDEO_TS"), o.Cesta("a.mkv"), o.Cesta("c.mkv")}));
+        QVERIFY(o.p.odebrane.isEmpty());
+        o.p.Hledani_souboru(o.Koren(), QStringLiteral("**.*"), video_koncovky, true, false);
+        QCOMPARE(o.Sloupec(SP::nazev), QStringList{"b"});
+        QCOMPARE(o.p.pocet_ignorovanych, 2);
+
+        // Clearing without `vse` counts as removing every row.
+        o.p.Vycistit(false);
+        QCOMPARE(o.p.odebrane, QStringList{o.Cesta("b.mkv")});
+    }
+
+    void razeni_a_model()
+    {
+        Okoli o;
+        QAbstractItemModelTester kontrola(&o.p, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        o.Soubory({"c.mkv=3", "A.mkv=1", "b.mkv=2"});
+        o.p.Hledani_souboru(o.Koren(), QStringLiteral("**.*"), video_koncovky, true, false);
+        o.p.Nastavit_bunku(0, SP::Nazev_slotu(0), QStringLiteral("A"));
+        o.p.Nastavit_bunku(0, SP::hledany, QStringLiteral("A"));
+        o.p.Zazelenat(0);
+        o.p.Prepnout_oznaceni(1);
+        // Before a batch search rows are sorted by name, letter case aside; cells, colours and
+        // marks move with their rows.
+        o.p.Seradit_podle_nazvu();
+        QCOMPARE(o.Sloupec(SP::nazev), (QStringList{"A", "b", "c"}));
+        QCOMPARE(o.Sloupec(SP::soubor), (QStringList{o.Cesta("A.mkv (1)"), o.Cesta("b.mkv (2)"), o.Cesta("c.mkv (3)")}));
+        QCOMPARE(o.p.Barva_radku(0), QColor(0, 255, 0));
+        QVERIFY(o.p.Oznaceny(1));
+        QCOMPARE(o.p.pocet_oznacenych, 1);
+        QCOMPARE(o.p.data(o.p.index(0, 0), Qt::ToolTipRole).toString(), o.Cesta("A.mkv"));
+        QCOMPARE(o.p.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nalezený film"));
+        o.p.Odebrat();
+        QCOMPARE(o.p.pocet_oznacenych, 0);
+        // The removed row is found again; the others are in the dialog already.
+        o.p.Hledani_souboru(o.Koren(), QStringLiteral("**.*"), video_koncovky, true, false);
+        QCOMPARE(o.Sloupec(SP::nazev), (QStringList{"A", "c", "b"}));
+        o.p.Vycistit(true);
+        QCOMPARE(o.p.rowCount(), 0);
+    }
+
+    void oznacovani()
+    {
+        Okoli o;
+        o.Soubory({"a.mkv=1", "b.mkv=1", "c.mkv=1", "d.mkv=1", "e.mkv=1"});
+        o.p.Hledani_souboru(o.Koren(), QStringLiteral("**.*"), video_koncovky, true, false);
+        QCOMPARE(o.p.Pocet_radku(), 5);
+        auto oznacene = [&o] {
+            QList<int> r;
+            for (int i = 0; i < o.p.Pocet_radku(); ++i)
+                if (o.p.Oznaceny(i))
+                    r << i;
+            return r;
+        };
+        // A right-button drag from row 1 down to 3 gives every row passed the new mark.
+        QVERIFY(o.p.Prepnout_oznaceni(1));
+        o.p.Tahnout_oznaceni(3);
+        QCOMPARE(oznacene(), (QList<int>{1, 2, 3}));
+        QCOMPARE(o.p.pocet_oznacenych, 3);
+        // Starting on a marked row unmarks along the way, upwards too.
+        QVERIFY(!o.p.Prepnout_oznaceni(3));
+        o.p.Tahnout_oznaceni(2);
+        QCOMPARE(oznacene(), QList<int>{1});
+        o.p.Oznacit_vse();
+        QCOMPARE(o.p.pocet_oznacenych, 5);
+        QCOMPARE(o.p.Barva_textu_vyberu(), QColor(255, 0, 0));
+        QCOMPARE(o.p.data(o.p.index(4, 0), Qt::BackgroundRole).value<QBrush>().color(), QColor(0xFF, 0x7F, 0x7F));
+        o.p.Zrusit_oznaceni();
+        QCOMPARE(o.p.pocet_oznacenych, 0);
+        QVERIFY(oznacene().isEmpty());
+        QVERIFY(!o.p.data(o.p.index(4, 0), Qt::BackgroundRole).isValid());
+    }
+
+    void priradit_film_data()
+    {
+        QTest::addColumn<QString>("nazev");
+        QTest::addColumn<QString>("jiny");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("hledany");
+        QTest::addColumn<QString>("nalezeny");
+        QTest::addColumn<QString>("slot");  // what the slot's label shows
+        QTest::newRow("nazev") << "Matrix" << "" << "1999" << "Matrix" << "Matrix (1999)" << "Matrix";
+        QTest::newRow("jiny nazev lepsi") << "Pelíšky" << "Cosy Dens" << "1999" << "Cosy Dens 1999"
+                                          << "Cosy Dens (1999)" << "Cosy Dens";
+        QTest::newRow("nazev dost blizko") << "Pelíšky" << "Cosy Dens" << "" << "Pelíšky" << "Pelíšky" << "Pelíšky";
+        QTest::newRow("bez vysledku") << "" << "" << "" << "Neco" << "" << "";
+    }
+    void priradit_film()
+    {
+        QFETCH(QString, nazev);
+        QFETCH(QString, jiny);
+        QFETCH(QString, info);
+        QFETCH(QString, hledany);
+        QFETCH(QString, nalezeny);
+        QFETCH(QString, slot);
+        Okoli o;
+        o.p.soubory = true;
+        o.Radek_s_vysledkem(QStringLiteral("a.mkv"), nazev, jiny, info, hledany);
+        o.p.Priradit_film(0);
+        QCOMPARE(o.p.Bunka(0, SP::nalezeny), nalezeny);
+        o.p.Zmenit();
+        QCOMPARE(o.p.Sloty()[0].nazev, slot);
+        QCOMPARE(o.p.Sloty()[0].napoveda, slot);
+        QCOMPARE(o.p.Sloty()[0].info, info);
+        QCOMPARE(o.p.Sloty()[0].povoleno, !nazev.isEmpty());
+        QCOMPARE(o.p.Lze_pridat(), !nalezeny.isEmpty());
+    }
+
+    void priradit_skupine()
+    {
+        Okoli o;
+        o.p.soubory = true;
+        o.Radek_s_vysledkem(QStringLiteral("a.mkv"), QStringLiteral("Pelíšky"), QStringLiteral("Cosy Dens"),
+                            QStringLiteral("1999"), QStringLiteral("Pelisky 1999"));
+        o.Radek_s_vysledkem(QStringLiteral("b.mkv"), QString(), QString(), QString(), QStringLiteral("b"));
+        o.Radek_s_vysledkem(QStringLiteral("c.mkv"), QString(), QString(), QString(), QStringLiteral("Cosy Dens"));
+        o.p.Nastavit_bunku(0, SP::Nazev_slotu(2), QStringLiteral("Pelíšky 2"));
+        o.p.Nastavit_bunku(0, SP::zbytek, QStringLiteral("zbytek"));
+        o.p.Prepnout_oznaceni(0);
+        o.p.Prepnout_oznaceni(2);
+        o.p.Vybrat_radek(0);
+
+        // A single search of a marked row gives its results to every marked row.
+        o.p.Priradit_film(2);
+        for (int s = SP::prvni_slot; s <= SP::zvoleny; ++s)
+            QCOMPARE(o.p.Bunka(2, s), o.p.Bunka(0, s));
+        QCOMPARE(o.p.Bunka(2, SP::zbytek), QStringLiteral("zbytek"));
+        QCOMPARE(o.p.Bunka(2, SP::hledany), QStringLiteral("Cosy Dens"));  // its own search name stays
+        // Each row shows the film by its own search name.
+        QCOMPARE(o.p.Bunka(0, SP::nalezeny), QStringLiteral("Cosy Dens (1999)"));
+        QCOMPARE(o.p.Bunka(2, SP::nalezeny), QStringLiteral("Cosy Dens (1999)"));
+        QVERIFY(o.p.Bunka(1, SP::Nazev_slotu(0)).isEmpty());
+        QVERIFY(o.p.Bunka(1, SP::nalezeny).isEmpty());
+        QCOMPARE(o.p.pocet_oznacenych, 0);
+        QCOMPARE(o.p.Barva_radku(2), QColor(0, 255, 0));
+
+        // Without a group only the searched row takes the result; a pick (a = 0) keeps the marks.
+        o.p.Prepnout_oznaceni(0);
+        o.p.Priradit_film(0);
+        QVERIFY(o.p.Oznaceny(0));
+        o.p.Priradit_film(1);
+        QVERIFY(!o.p.Oznaceny(0));
+    }
+
+    void volba_slotu()
+    {
+        Okoli o;
+        o.p.soubory = true;
+        o.Radek_s_vysledkem(QStringLiteral("a.mkv"), QStringLiteral("Alfa"), QString(), QStringLiteral("2001"),
+                            QStringLiteral("Gama"));
+        o.p.Nastavit_bunku(0, SP::Nazev_slotu(2), QStringLiteral("Gama"));
+        o.p.Nastavit_bunku(0, SP::Info_slotu(2), QStringLiteral("2003"));
+        // Slot 1 is empty: the next slot to the right is 2, none further; back to the left is 0.
+        QCOMPARE(o.p.Sousedni_slot(1), 2);
+        o.p.Zvolit_slot(2);
+        QCOMPARE(o.p.Bunka(0, SP::zvoleny), QStringLiteral("2"));
+        QCOMPARE(o.p.Bunka(0, SP::nalezeny), QStringLiteral("Gama (2003)"));
+        QCOMPARE(o.p.Barva_radku(0), QColor(0, 255, 0));
+        QCOMPARE(o.p.Sousedni_slot(1), -1);
+        QCOMPARE(o.p.Sousedni_slot(-1), 0);
+    }
+
+    void dalsi_vysledky()
+    {
+        Okoli o;
+        o.p.soubory = true;
+        o.Radek_s_vysledkem(QStringLiteral("a.mkv"), QStringLiteral("Film 0"), QString(), QString(), QStringLiteral("Film"));
+        o.p.Nastavit_bunku(0, SP::zvoleny, QStringLiteral("3"));
+        o.p.Nastavit_bunku(0, SP::zbytek, Zbytek_vysledku(1, 6));
+        QVERIFY(o.p.Ma_dalsi_vysledky());
+
+        QVERIFY(o.p.Nacist_dalsi_vysledky());
+        QCOMPARE(o.p.Bunka(0, SP::zvoleny), QStringLiteral("0"));
+        for (int k = 0; k < 4; ++k) {
+            QCOMPARE(o.p.Bunka(0, SP::Nazev_slotu(k)), QStringLiteral("Film %1").arg(k + 1));
+            QCOMPARE(o.p.Bunka(0, SP::Info_slotu(k)), QString::number(2001 + k));
+            QVERIFY(o.p.Bunka(0, SP::Adresa_slotu(k)).endsWith(QStringLiteral("/film/%1-film/").arg(k + 1)));
+            QVERIFY(o.p.Sloty()[size_t(k)].povoleno);
+        }
+        QCOMPARE(o.p.Bunka(0, SP::nalezeny), QStringLiteral("Film 1 (2001)"));
+        QVERIFY(o.p.Ma_dalsi_vysledky());
+
+        // The last two results: the other slots empty and disabled, no more results.
+        QVERIFY(!o.p.Nacist_dalsi_vysledky());
+        QCOMPARE(o.p.Bunka(0, SP::Nazev_slotu(1)), QStringLiteral("Film 6"));
+        QVERIFY(o.p.Bunka(0, SP::Nazev_slotu(2)).isEmpty());
+        QVERIFY(o.p.Bunka(0, SP::Adresa_slotu(3)).isEmpty());
+        QVERIFY(!o.p.Sloty()[2].povoleno);
+        QVERIFY(!o.p.Sloty()[3].povoleno);
+        QVERIFY(o.p.Bunka(0, SP::zbytek).isEmpty());
+        QVERIFY(!o.p.Ma_dalsi_vysledky());
+    }
+
+    void vyhledani_jmena()
+    {
+        Okoli o;
+        QVERIFY(!o.p.Pripravit_hledani(QString()));
+        QVERIFY(o.p.Pripravit_hledani(QStringLiteral("Pelíšky")));
+        QCOMPARE(o.Sloupec(SP::nazev), QStringList{"Pelíšky"});
+        QCOMPARE(o.p.pocet_cekajicich, 0);
+        QCOMPARE(o.p.hledany_text, QStringLiteral("Pelíšky"));
+        QCOMPARE(o.p.Vysledkovy_radek(), 0);
+        // A new typed name renames the row and clears what the last search left in the first slots.
+        for (int s = SP::prvni_slot; s <= SP::Adresa_slotu(3); ++s)
+            o.p.Nastavit_bunku(0, s, QStringLiteral("x"));
+        QVERIFY(o.p.Pripravit_hledani(QStringLiteral("Kolja")));
+        QCOMPARE(o.Sloupec(SP::nazev), QStringList{"Kolja"});
+        for (int s = SP::prvni_slot; s <= SP::Nazev_slotu(3); ++s)
+            QVERIFY(o.p.Bunka(0, s).isEmpty());
+        QCOMPARE(o.p.Bunka(0, SP::Jiny_nazev_slotu(3)), QStringLiteral("x"));
+        QVERIFY(!o.p.Lze_pridat());
+    }
+
+    void serial()
+    {
+        Okoli o;
+        o.Soubory({"a.mkv=1", "b.mkv=1"});
+        o.p.Hledani_souboru(o.Koren(), QStringLiteral("**.*"), video_koncovky, true, false);
+        o.p.soubory = true;
+        o.p.Vybrat_radek(1);
+        QCOMPARE(o.p.Vysledkovy_radek(), 1);
+        o.p.Nastavit_serial(true);
+        QCOMPARE(o.p.Vysledkovy_radek(), 0);
+        o.p.Vycistit(true);
+        QVERIFY(!o.p.Serial());
+        QVERIFY(!o.p.soubory);
+        QCOMPARE(o.p.Pocet_radku(), 0);
+        QVERIFY(o.p.odebrane.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(Test_pridavani)
+#include "test_pridavani.moc"

@@ -1,0 +1,266 @@
+// The download job against the fake ČSFD server: adding from addresses (duplicates, films already
+// in the list, pages that fail), updating marked films, pause and resume, abort during an item and
+// the runs of 60 films with their wait.
+#include "app/hodiny.h"
+#include "app/nastaveni_programu.h"
+#include "fetch/http_klient.h"
+#include "fetch/uloha_stahovani.h"
+#include "list/seznam.h"
+#include "platforma/datova_slozka.h"
+#include "support/falesny_server.h"
+#include "support/skriptovane_otazky.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A film page as small as the reader accepts: the page's fixed head, then the heading.
+QString Stranka_filmu(const QString& nazev) { return QString(3000, u' ') + QStringLiteral("<h1>") + nazev + QStringLiteral("</h1>"); }
+
+using Vysledek = Uloha_stahovani::Vysledek_adresy;
+
+}  // namespace
+
+class Test_uloha_stahovani : public QObject {
+    Q_OBJECT
+
+    Falesny_server server;
+    std::unique_ptr<QTemporaryDir> data;
+    Nastaveni_programu nastaveni;
+    std::unique_ptr<Seznam> seznam;
+    std::unique_ptr<Uloha_stahovani> uloha;
+
+    QString Film(int cislo) const { return server.Adresa(QStringLiteral("/film/%1").arg(cislo)); }
+
+    void Pridat_film(int cislo, const QString& nazev)
+    {
+        Radek_filmu r;
+        r[Sloupec::title] = nazev;
+        r[Sloupec::url] = Film(cislo);
+        seznam->tabulka.Pridat_radek(r);
+    }
+
+    bool Dokoncit()
+    {
+        QSignalSpy konec(uloha.get(), &Uloha_stahovani::dokonceno);
+        return konec.wait(60000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(server.Spustit(), qPrintable(server.chyba));
+        for (const char* promenna : {"KINOTRAX_CSFD_URL", "KINOTRAX_CSFD_IMG_URL", "KINOTRAX_IMDB_URL"})
+            qputenv(promenna, server.Koren().toUtf8());
+        Nastavit_hodiny([] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)); });
+        Nastavit_meritko_casu(0.01);
+    }
+    void cleanupTestCase()
+    {
+        Nastavit_hodiny({});
+        Nastavit_meritko_casu(1);
+    }
+    void init()
+    {
+        data = std::make_unique<QTemporaryDir>();
+        Nastavit_datovou_slozku(data->path() + u'/');
+        server.Reset();
+        server.Pravidla({QJsonObject{{"cesta", "/film/*"}, {"telo", Stranka_filmu(QStringLiteral("Film ze stránky"))}}});
+        nastaveni = Nastaveni_programu();
+        seznam = std::make_unique<Seznam>(nastaveni);
+        uloha = std::make_unique<Uloha_stahovani>(*seznam, nastaveni, nullptr);
+        uloha->casovac_dokonceni.setInterval(1);
+    }
+    void cleanup()
+    {
+        uloha.reset();
+        seznam.reset();
+    }
+
+    void pridani_z_adres()
+    {
+        Skriptovane_otazky otazky;
+        Pridat_film(7, QStringLiteral("Už v seznamu"));
+        const QString text = QStringLiteral("viz %1 a %2-nazev/, znovu %1/ a %3;%4 nic: %5")
+                                 .arg(Film(1), Film(2), Film(7), server.Adresa(QStringLiteral("/tvurce/3")),
+                                      QStringLiteral("https://jinde.cz/film/9"));
+        QSignalSpy stavy(uloha.get(), &Uloha_stahovani::stavZmenen);
+        QVERIFY(uloha->Spustit_pridani_z_adres(text));
+        QVERIFY(!uloha->Spustit_aktualizaci());  // one job at a time
+        QVERIFY(Dokoncit());
+
+        QCOMPARE(uloha->Zpracovano(), 4);
+        QCOMPARE(uloha->Celkem(), 4);
+        std::vector<Vysledek> vysledky;
+        for (const auto& a : uloha->Vysledky_adres())
+            vysledky.push_back(a.vysledek);
+        QCOMPARE(vysledky, (std::vector<Vysledek>{Vysledek::pridan, Vysledek::pridan, Vysledek::jiz_v_seznamu,
+                                                  Vysledek::jiz_v_seznamu}));
+        // The duplicate and the film already in the list cost no request.
+        QCOMPARE(server.Pocet(QStringLiteral("/film/1")), 1);
+        QCOMPARE(server.Pocet(QStringLiteral("/film/7")), 0);
+        QCOMPARE(seznam->Pocet_filmu(), 3);
+        const Tabulka_filmu& t = seznam->tabulka;
+        QStringList adresy;
+        for (int r = 0; r < 3; ++r)
+            adresy << t.Bunka(r, Sloupec::url);
+        QVERIFY(adresy.contains(Film(1)) && adresy.contains(Film(2)));
+        for (int r = 0; r < 3; ++r) {
+            if (t.Bunka(r, Sloupec::url) == Film(7))
+                continue;
+            QCOMPARE(t.Bunka(r, Sloupec::title), QStringLiteral("Film ze stránky"));
+            QCOMPARE(t.Bunka(r, Sloupec::addedDate), QStringLiteral("20260304"));
+            QCOMPARE(t.Bunka(r, Sloupec::date), QStringLiteral("20260304050607"));
+            QCOMPARE(t.Bunka(r, Sloupec::watched), QStringLiteral("0"));
+        }
+        QVERIFY(seznam->zmeneno);
+        QVERIFY(stavy.size() >= 2);
+        QCOMPARE(stavy.first().first().toString(), QStringLiteral("Probíhá načítání dat o filmu (1/4)"));
+        QVERIFY(otazky.zaznamy.isEmpty());
+    }
+
+    void stranka_neziskana_odebere_novy_radek()
+    {
+        Skriptovane_otazky otazky;
+        otazky.odpovedi << 2;  // Ignore
+        server.Pravidla({QJsonObject{{"cesta", "/film/5"}, {"selhat", "404"}},
+                         QJsonObject{{"cesta", "/film/*"}, {"telo", Stranka_filmu(QStringLiteral("Film"))}}});
+        QVERIFY(uloha->Spustit_pridani_z_adres(Film(5) + u' ' + Film(6) + u' ' + Film(5)));
+        QVERIFY(Dokoncit());
+        QCOMPARE(seznam->Pocet_filmu(), 1);
+        QCOMPARE(seznam->tabulka.Bunka(0, Sloupec::url), Film(6));
+        QCOMPARE(uloha->Vysledky_adres()[0].vysledek, Vysledek::nepodarilo_se);
+        QCOMPARE(uloha->Vysledky_adres()[1].vysledek, Vysledek::pridan);
+        QCOMPARE(uloha->Vysledky_adres()[2].vysledek, Vysledek::nepodarilo_se);
+        QCOMPARE(otazky.zaznamy.size(), 1);
+        QCOMPARE(otazky.zaznamy[0].text, QStringLiteral("Nepodařilo se stáhnout data z ČSFD. Přejete si to zkusit znovu?"));
+    }
+
+    void aktualizace_oznacenych()
+    {
+        Skriptovane_otazky otazky;
+        otazky.odpovedi << 2;  // Ignore the failing film; it stays marked until the end
+        for (int i = 1; i <= 4; ++i)
+            Pridat_film(i, QStringLiteral("Starý %1").arg(i));
+        server.Pravidla({QJsonObject{{"cesta", "/film/3"}, {"selhat", "500"}},
+                         QJsonObject{{"cesta", "/film/*"}, {"telo", Stranka_filmu(QStringLiteral("Nový"))}}});
+        Tabulka_filmu& t = seznam->tabulka;
+        for (int r : {0, 2, 3})
+            t.Nastavit_bunku(r, Sloupec::vybrano, QStringLiteral("1"));
+        QVERIFY(uloha->Spustit_aktualizaci());
+        QCOMPARE(uloha->Druh(), Druh_ulohy::aktualizace_oznacene);
+        QCOMPARE(uloha->Celkem(), 3);
+        QVERIFY(Dokoncit());
+        // Film 3 failed once (after its silent retries) and is not taken again.
+        QCOMPARE(server.Pocet(QStringLiteral("/film/2")), 0);
+        QCOMPARE(server.Pocet(QStringLiteral("/film/1")), 1);
+        QCOMPARE(server.Pocet(QStringLiteral("/film/4")), 1);
+        QCOMPARE(otazky.zaznamy.size(), 1);
+        QCOMPARE(uloha->Aktualizovano(), 2);
+        QCOMPARE(uloha->Selhalo(), 1);
+        QCOMPARE(uloha->Zpracovano(), 3);
+        QStringList nazvy;
+        for (int r = 0; r < 4; ++r) {
+            nazvy << t.Bunka(r, Sloupec::title);
+            QCOMPARE(t.Bunka(r, Sloupec::vybrano), QStringLiteral("0"));
+        }
+        // An update keeps the user's titles; the rows are sorted by title at the end.
+        QCOMPARE(nazvy, QStringList({"Starý 1", "Starý 2", "Starý 3", "Starý 4"}));
+        QCOMPARE(t.Bunka(0, Sloupec::date), QStringLiteral("20260304050607"));
+        QVERIFY(t.Bunka(1, Sloupec::date).isEmpty());
+    }
+
+    void pozastaveni_a_pokracovani()
+    {
+        QString text;
+        for (int i = 1; i <= 5; ++i)
+            text += Film(i) + u' ';
+        QSignalSpy nazvy(uloha.get(), &Uloha_stahovani::nazevOknaZmenen);
+        QVERIFY(uloha->Spustit_pridani_z_adres(text));
+        uloha->Pozastavit();
+        QTRY_VERIFY_WITH_TIMEOUT(uloha->Zastaveno(), 20000);
+        // The item under way is finished, then the job waits.
+        QCOMPARE(uloha->Zpracovano(), 1);
+        QCOMPARE(seznam->Pocet_filmu(), 1);
+        QCOMPARE(nazvy.last().first().toString(), QStringLiteral("Načítání dat (pozastaveno)"));
+        QTest::qWait(50);
+        QVERIFY(!uloha->casovac_dokonceni.isActive());
+        QVERIFY(uloha->Bezi());
+
+        uloha->Pokracovat();
+        QVERIFY(Dokoncit());
+        QCOMPARE(uloha->Zpracovano(), 5);
+        QCOMPARE(seznam->Pocet_filmu(), 5);
+    }
+
+    void preruseni_behem_polozky_a_pri_pozastaveni()
+    {
+        QSignalSpy dokoncovani(uloha.get(), &Uloha_stahovani::dokoncovani);
+        QVERIFY(uloha->Spustit_pridani_z_adres(Film(1) + u' ' + Film(2) + u' ' + Film(3)));
+        uloha->Prerusit();
+        QCOMPARE(dokoncovani.size(), 1);  // "Dokončování" while the item ends
+        QVERIFY(Dokoncit());
+        QVERIFY(seznam->Pocet_filmu() <= 1);
+        QCOMPARE(uloha->Zpracovano(), 0);
+
+        // Aborting a paused job ends it at once, without the finishing window.
+        QVERIFY(uloha->Spustit_pridani_z_adres(Film(4) + u' ' + Film(5)));
+        uloha->Pozastavit();
+        QTRY_VERIFY_WITH_TIMEOUT(uloha->Zastaveno(), 20000);
+        uloha->Prerusit();
+        QVERIFY(Dokoncit());
+        QCOMPARE(dokoncovani.size(), 1);
+        QVERIFY(!uloha->Bezi());
+    }
+
+    void behy_po_60_filmech_data()
+    {
+        QTest::addColumn<int>("filmu");
+        QTest::addColumn<bool>("prerusit_cekani");
+        QTest::newRow("62 filmů, Nečekat") << 62 << false;
+        QTest::newRow("přesně 60 bez čekání") << 60 << false;
+        QTest::newRow("Přerušit načítání") << 61 << true;
+    }
+    void behy_po_60_filmech()
+    {
+        QFETCH(int, filmu);
+        QFETCH(bool, prerusit_cekani);
+        QString text;
+        for (int i = 1; i <= filmu; ++i)
+            text += Film(i) + u'\n';
+        QSignalSpy cekani(uloha.get(), &Uloha_stahovani::cekaniZacalo);
+        QSignalSpy stavy(uloha.get(), &Uloha_stahovani::stavZmenen);
+        QSignalSpy konec(uloha.get(), &Uloha_stahovani::dokonceno);
+        QVERIFY(uloha->Spustit_pridani_z_adres(text));
+        if (filmu == 60) {
+            QVERIFY(konec.wait(60000));
+            QCOMPARE(cekani.size(), 0);
+            QCOMPARE(seznam->Pocet_filmu(), 60);
+            return;
+        }
+        QVERIFY(cekani.wait(60000));
+        QCOMPARE(uloha->Zpracovano(), 60);
+        QVERIFY(uloha->Ceka());
+        QCOMPARE(uloha->casovac_cekani.interval(), 180000);
+        QTest::qWait(20);
+        QCOMPARE(server.Pocet(QStringLiteral("/film/61")), 0);
+        if (prerusit_cekani) {
+            uloha->Prerusit_cekani();
+            QVERIFY(konec.wait(10000));
+            QCOMPARE(seznam->Pocet_filmu(), 60);
+            return;
+        }
+        uloha->Necekat();
+        QVERIFY(konec.wait(60000));
+        QCOMPARE(seznam->Pocet_filmu(), 62);
+        // The counter goes on across runs.
+        QVERIFY(stavy.contains(QVariantList{QStringLiteral("Probíhá načítání dat o filmu (61/62)")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(Test_uloha_stahovani)
+#include "test_uloha_stahovani.moc"
