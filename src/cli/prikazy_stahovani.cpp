@@ -32,19 +32,33 @@ bool Ulozit(Seznam& seznam, QTextStream& err)
     return false;
 }
 
+// The opened list with a job on it; the job's questions get their giving-up answers.
+struct Uloha_na_seznamu {
+    Nastaveni_programu nastaveni;
+    std::unique_ptr<Seznam> seznam;
+    Vzdavajici_otazky vzdat;
+    std::unique_ptr<Uloha_stahovani> uloha;
+
+    Uloha_na_seznamu(const QString& cesta, QTextStream& err) : seznam(Otevrit(cesta, nastaveni, err))
+    {
+        if (!seznam)
+            return;
+        Nastavit_otazky(&vzdat);
+        uloha = std::make_unique<Uloha_stahovani>(*seznam, nastaveni, nullptr);
+    }
+    ~Uloha_na_seznamu() { Nastavit_otazky(nullptr); }
+};
+
 }  // namespace
 
 int Pridat_z_adres(const QString& cesta, const QStringList& adresy, QTextStream& out, QTextStream& err)
 {
-    Nastaveni_programu nastaveni;
-    const auto seznam = Otevrit(cesta, nastaveni, err);
-    if (!seznam)
+    Uloha_na_seznamu u(cesta, err);
+    if (!u.seznam)
         return 1;
-    Vzdavajici_otazky vzdat;
-    Nastavit_otazky(&vzdat);
-    Uloha_stahovani uloha(*seznam, nastaveni, nullptr);
+    Uloha_stahovani& uloha = *u.uloha;
     // Each argument gives at most its first film address; the job reports them in that order.
-    const QRegularExpression vzor(QRegularExpression::escape(Koren_CSFD()) + QStringLiteral("/film/\\d+"));
+    const QRegularExpression vzor = Vzor_adresy_filmu();
     QStringList nalezene;
     std::vector<int> poradi;
     for (const QString& a : adresy) {
@@ -55,8 +69,7 @@ int Pridat_z_adres(const QString& cesta, const QStringList& adresy, QTextStream&
     }
     if (uloha.Spustit_pridani_z_adres(nalezene.join(u'\n')))
         Dokoncit_ulohu(uloha, out);
-    const bool ulozeno = Ulozit(*seznam, err);
-    Nastavit_otazky(nullptr);
+    const bool ulozeno = Ulozit(*u.seznam, err);
 
     bool vse = true;
     for (size_t i = 0; i < size_t(adresy.size()); ++i) {
@@ -75,17 +88,13 @@ int Pridat_z_adres(const QString& cesta, const QStringList& adresy, QTextStream&
 
 int Aktualizovat_vse(const QString& cesta, QTextStream& out, QTextStream& err)
 {
-    Nastaveni_programu nastaveni;
-    const auto seznam = Otevrit(cesta, nastaveni, err);
-    if (!seznam)
+    Uloha_na_seznamu u(cesta, err);
+    if (!u.seznam)
         return 1;
-    Vzdavajici_otazky vzdat;
-    Nastavit_otazky(&vzdat);
-    Uloha_stahovani uloha(*seznam, nastaveni, nullptr);
+    Uloha_stahovani& uloha = *u.uloha;
     if (uloha.Spustit_aktualizaci())
         Dokoncit_ulohu(uloha, out);
-    const bool ulozeno = Ulozit(*seznam, err);
-    Nastavit_otazky(nullptr);
+    const bool ulozeno = Ulozit(*u.seznam, err);
     out << "aktualizovano " << uloha.Aktualizovano() << ", nepodarilo se " << uloha.Selhalo() << Qt::endl;
     return ulozeno && uloha.Selhalo() == 0 ? 0 : 1;
 }

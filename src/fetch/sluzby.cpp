@@ -44,3 +44,8 @@ QString Host_korene(const QString& koren)
 {
     return QUrl(koren).host();
 }
+
+QRegularExpression Vzor_adresy_filmu()
+{
+    return QRegularExpression(QRegularExpression::escape(Koren_CSFD()) + QStringLiteral("/film/\\d+"));
+}

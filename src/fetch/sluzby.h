@@ -3,6 +3,7 @@
 // same name overrides at run time (tests point them at fake servers on 127.0.0.1).
 // Roots carry the scheme and host, never a trailing "/".
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -15,3 +16,6 @@ QStringList Adresy_aktualizaci(); // KINOTRAX_UPDATE_URLS, hosts separated by ";
 
 // The host name of a root ("www.csfd.cz" of "https://www.csfd.cz").
 QString Host_korene(const QString& koren);
+
+// A ČSFD film address in a text: the ČSFD root + "/film/" + the film's number (case-sensitive).
+QRegularExpression Vzor_adresy_filmu();

@@ -52,8 +52,7 @@ bool Uloha_stahovani::Spustit_pridani_z_adres(const QString& text)
     if (bezi)
         return false;
     QStringList nalezene;
-    const QRegularExpression vzor(QRegularExpression::escape(Koren_CSFD()) + QStringLiteral("/film/\\d+"));
-    for (const QRegularExpressionMatch& m : vzor.globalMatch(text))
+    for (const QRegularExpressionMatch& m : Vzor_adresy_filmu().globalMatch(text))
         nalezene << m.captured();
     if (nalezene.isEmpty())
         return false;
