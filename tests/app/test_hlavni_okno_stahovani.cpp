@@ -6,6 +6,7 @@
 #include "browse/mrizka.h"
 #include "fetch/http_klient.h"
 #include "fetch/nacitani_dat_f.h"
+#include "fetch/pridat_f.h"
 #include "fetch/uloha_stahovani.h"
 #include "list/xls.h"
 #include "platforma/datova_slozka.h"
@@ -16,6 +17,7 @@
 #include <QClipboard>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMimeData>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -66,6 +68,20 @@ class Test_hlavni_okno_stahovani : public QObject {
         okno.Otevrit(true);
         QTRY_VERIFY_WITH_TIMEOUT(!okno.casovac_druha_faze.isActive() && !okno.casovac_treti_faze.isActive(), 5000);
         QTRY_VERIFY(okno.Povoleno());
+    }
+
+    // Drops files on a widget.
+    static void Pustit(QWidget* cil, const QStringList& soubory)
+    {
+        QMimeData mime;
+        QList<QUrl> adresy;
+        for (const QString& s : soubory)
+            adresy << QUrl::fromLocalFile(s);
+        mime.setUrls(adresy);
+        QDragEnterEvent vstup(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cil, &vstup);
+        QDropEvent pust(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cil, &pust);
     }
 
     bool Pockat_na_konec(Hlavni_okno& okno)
@@ -126,6 +142,45 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("nic"));
         QTest::keyClick(&okno, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(spusteno.size(), 1);
+    }
+
+    void pustene_soubory_projdou_dialogem_pridat()
+    {
+        if (!QFile::exists(QStringLiteral(KINOTRAX_SHARED_FIXTURES "/csfd/hledat-matrix-2026.html")))
+            QSKIP("the captured pages are not beside the project");
+        server.Pravidla({QJsonObject{{"cesta", "/hledat/*"}, {"soubor", "csfd/hledat-matrix-2026.html"}}, Stranky_filmu()});
+        QStringList soubory;
+        for (const char* nazev : {"Matrix.1999.mkv", "Matrix.Reloaded.2003.mkv"}) {
+            QFile f(slozka->filePath(QString::fromUtf8(nazev)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("data");
+            soubory << f.fileName();
+        }
+        Skriptovane_otazky otazky;
+        otazky.odpovedi << 2;  // "&Filmy"
+        Hlavni_okno okno(nastaveni, false, {});
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QSignalSpy konec(okno.Uloha(), &Uloha_stahovani::dokonceno);
+        Pustit(&okno, soubory);
+        QCOMPARE(otazky.Texty(), QStringList({"Jsou vložené soubory filmy nebo seriál?"}));
+        Pridat_f* pridat = okno.Dialog_pridat();
+        QVERIFY(pridat->isVisible());
+        QVERIFY(!okno.Povoleno());
+        QVERIFY(konec.wait(30000));  // the search
+        QTRY_VERIFY(pridat->isEnabled());
+        auto* tlacitko = pridat->findChild<QPushButton*>(QStringLiteral("Zavřít a přidat"));
+        QVERIFY(tlacitko && tlacitko->isEnabled());
+        tlacitko->click();
+        QVERIFY(!pridat->isVisible());
+        QVERIFY(konec.wait(30000));  // the adding
+        QCOMPARE(okno.seznam.Pocet_filmu(), 2);
+        QStringList soubory_filmu;
+        for (int r = 0; r < 2; ++r)
+            soubory_filmu << okno.seznam.tabulka.Bunka(r, Sloupec::files);
+        soubory_filmu.sort();
+        QCOMPARE(soubory_filmu, QStringList({soubory[0] + " (4)|", soubory[1] + " (4)|"}));
+        QTRY_VERIFY(okno.Povoleno());
     }
 
     void f5_aktualizuje_oznacene()
