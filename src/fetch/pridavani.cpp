@@ -693,18 +693,15 @@ void Pridavani::Zpracovat_soubor(const QFileInfo& soubor, Kontrola_ignorovanych 
         return;
     }
 
-    QString nazev, zaznam;
+    const QString zaznam = Zaznam_nalezeneho_souboru(cesta);
+    QString nazev;
     if (bluray && soubor.suffix().toUpper() == QLatin1String("M2TS") &&
-        Vzit_nazev_ze_slozky(slozka).toUpper() == QLatin1String("STREAM")) {
-        zaznam = Text_zaznamu(nad, Velikost_slozky(nad));
+        Vzit_nazev_ze_slozky(slozka).toUpper() == QLatin1String("STREAM"))
         nazev = Nazev_bluray(nad);
-    } else if (dvd) {
-        zaznam = Text_zaznamu(cesta, Velikost_slozky(slozka));
+    else if (dvd)
         nazev = Vzit_nazev_ze_slozky(Je_ve_slozce_videa(slozka) ? nad : slozka);
-    } else {
-        zaznam = Text_zaznamu(cesta, Velikost_souboru(cesta).toLongLong());
+    else
         nazev = nastaveni.filmy_hledat_podle_nazvu_slozky ? Vzit_nazev_ze_slozky(slozka) : Bez_posledni_koncovky(nazev_souboru);
-    }
     Pridat_radek(nazev, zaznam);
     // Found again: the user no longer wants it away.
     odebrane.removeOne(Odstranit_DVD_soubor(polozka));

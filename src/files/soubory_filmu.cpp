@@ -236,11 +236,21 @@ QString Zaznam_vybraneho_souboru(const QString& cesta, const QStringList& ignoro
     const QString polozka = bluray ? nad_slozkou : cesta;
     if (ignorovane.contains(polozka))
         return {};
-    if (bluray && Koncovka(nazev).toUpper() == u".M2TS" && Vzit_nazev_ze_slozky(slozka).toUpper() == u"STREAM")
+    return Zaznam_nalezeneho_souboru(cesta);
+}
+
+QString Zaznam_nalezeneho_souboru(const QString& cesta)
+{
+    const QChar oddelovac = Oddelovac_cesty();
+    const QString nazev = Nazev_souboru(cesta, oddelovac);
+    const QString slozka = Nadrazena_slozka(cesta, oddelovac);
+    const QString nad_slozkou = Nadrazena_slozka(slozka, oddelovac);
+    if (Vzit_nazev_ze_slozky(nad_slozkou).startsWith(QLatin1String("BDMV")) && Koncovka(nazev).toUpper() == u".M2TS" &&
+        Vzit_nazev_ze_slozky(slozka).toUpper() == u"STREAM")
         return Text_zaznamu(nad_slozkou, Velikost_slozky(nad_slozkou));
     if (nazev.toUpper() == u"VIDEO_TS.IFO")
         return Text_zaznamu(cesta, Velikost_slozky(slozka));
-    return Text_zaznamu(cesta, info.size());
+    return Text_zaznamu(cesta, QFileInfo(cesta).size());
 }
 
 QString Vlozit_zaznam(const QString& bunka, const QString& novy, bool serial, int razeni_souboru)

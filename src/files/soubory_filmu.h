@@ -56,11 +56,15 @@ QString Vzit_nazev_ze_slozky(const QString& cesta);
 // BDMV/META/DL/bdmt_eng.xml, else the name of the folder holding BDMV.
 QString Nazev_bluray(const QString& slozka_bdmv);
 
+// The entry of a found video file: a Blu-ray stream file stands for its BDMV folder with the
+// folder's total size, a DVD's VIDEO_TS.IFO carries its folder's total size, any other file its
+// own size.
+QString Zaznam_nalezeneho_souboru(const QString& cesta);
 // The entry (without "|") of one picked file, built as the add dialog's file search builds it:
 // a folder (a Blu-ray's BDMV) with its total size; a DVD's VIDEO_TS.IFO with the total size of
 // its folder; a stream file of a Blu-ray (…/BDMV/STREAM/x.m2ts) as its BDMV folder; any other
 // video file with its size. "" when the file is no video file, an .IFO other than VIDEO_TS.IFO,
-// or its item is on the ignored list. The add dialog's scan of a single file uses this too.
+// or its item is on the ignored list.
 QString Zaznam_vybraneho_souboru(const QString& cesta, const QStringList& ignorovane);
 
 // `novy` (an entry without "|") inserted into a cell by the ordering rule: appended for a series
