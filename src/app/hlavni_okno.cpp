@@ -475,6 +475,9 @@ void Hlavni_okno::Zmenit_velikosti()
     for (int c = 0; c < 5; ++c)
         if (r.sirky_textu[c] > 0)
             mrizka->setColumnWidth(c, r.sirky_textu[c]);
+    const int sirka_nazvu = mrizka->columnWidth(0) + (mrizka->isColumnHidden(1) ? 0 : mrizka->columnWidth(1));
+    filtry->Umistit_nad_sloupce(mrizka->viewport()->mapTo(this, QPoint()).x() - filtry->mapTo(this, QPoint()).x(),
+                                {sirka_nazvu, mrizka->columnWidth(2), mrizka->columnWidth(3), mrizka->columnWidth(4)});
     for (int i = 0; i < 8; ++i)
         Tlacitko(QString::fromUtf8(horni_tlacitka[i].popisek))->setFixedWidth(r.sirky_tlacitek[i]);
     tl_dalsi->setFixedWidth(r.sirky_tlacitek[8]);

@@ -188,10 +188,12 @@ Filtry_f::Filtry_f(Nastaveni_programu& nastaveni, QWidget* rodic)
     connect(zanry_f, &QDialog::finished, this, [this] { Zavren_vyber(true); });
     connect(zeme_f, &QDialog::finished, this, [this] { Zavren_vyber(false); });
 
-    radek->addWidget(nazev, 2);
-    radek->addWidget(zanry, 1);
-    radek->addWidget(rezie, 1);
-    radek->addWidget(zeme, 1);
+    // The text boxes stand above their grid columns, one pixel apart (`Umistit_nad_sloupce`).
+    auto* textove = new QHBoxLayout;
+    textove->setSpacing(1);
+    for (QWidget* w : std::initializer_list<QWidget*>{nazev, zanry, rezie, zeme})
+        textove->addWidget(w, 1);
+    radek->addLayout(textove, 4);
     radek->addWidget(Vytvorit_par(Par::rok, Druh_meze::rok, "rok", &Podminky_filtru::rok_od, &Podminky_filtru::rok_do));
     radek->addWidget(Vytvorit_par(Par::delka, Druh_meze::delka, "delka", &Podminky_filtru::delka_od, &Podminky_filtru::delka_do));
 
@@ -524,4 +526,17 @@ void Filtry_f::Skocit_na(Par par)
 {
     if (Od(par)->isVisible())
         Od(par)->setFocus(Qt::ShortcutFocusReason);
+}
+
+void Filtry_f::Umistit_nad_sloupce(int x_mrizky, const std::array<int, 4>& sirky)
+{
+    // The strip and the grid share their left edge in the window; the grid's frame moves the columns.
+    layout()->setContentsMargins(x_mrizky, 0, 0, 0);
+    const std::array<QWidget*, 4> boxy{nazev, zanry, rezie, zeme};
+    // At most the column's width: when the strip is short of room the boxes give way, so the
+    // window never has to grow for them.
+    for (size_t i = 0; i < boxy.size(); ++i) {
+        boxy[i]->setMinimumWidth(std::min(40, sirky[i] - 1));
+        boxy[i]->setMaximumWidth(std::max(1, sirky[i] - 1));
+    }
 }

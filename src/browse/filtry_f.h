@@ -113,6 +113,10 @@ public:
     void Zajistit_rok_zhlednuti(int rok);
     // Space shortcuts of the main window: the "Od" box of a pair.
     void Skocit_na(Par par);
+    // The title, genre, director and country boxes above their grid columns: `x_mrizky` is where
+    // the grid's first column begins, `sirky` the widths of the title columns (0, with 1 when
+    // shown), genres, director and country.
+    void Umistit_nad_sloupce(int x_mrizky, const std::array<int, 4>& sirky);
 
     Mez_box* Od(Par par) const { return pary[size_t(par)].od; }
     Mez_box* Do(Par par) const { return pary[size_t(par)].az; }
