@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   qtkeychain-qt6-dev
-  libfreexl-dev libgsf-1-dev zlib1g-dev
+  libfreexl-dev libgsf-1-dev zlib1g-dev libicu-dev
   libmediainfo-dev
   famfamfam-flag-png
   fonts-dejavu-core fonts-crosextra-carlito

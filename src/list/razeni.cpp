@@ -1,6 +1,9 @@
 #include "list/razeni.h"
 
 #include <QCollator>
+#include <unicode/ucol.h>
+
+#include <cstring>
 #include <algorithm>
 #include <variant>
 
@@ -37,6 +40,47 @@ QCollator Ceska_kolace()
     kolace.setCaseSensitivity(Qt::CaseInsensitive);
     return kolace;
 }
+
+// Czech collation keys of one column, case-insensitive (the same order as `Ceska_kolace`), kept
+// in one buffer: no allocation per row, and comparing two rows is one memcmp over nearby bytes.
+class Klice_kolace {
+public:
+    Klice_kolace(const std::vector<Radek_filmu>& radky, Sloupec s, bool nazev)
+    {
+        UErrorCode chyba = U_ZERO_ERROR;
+        UCollator* kolace = ucol_open("cs_CZ", &chyba);
+        ucol_setAttribute(kolace, UCOL_STRENGTH, UCOL_SECONDARY, &chyba);
+        zacatky.reserve(radky.size() + 1);
+        data.resize(radky.size() * 32);
+        for (const Radek_filmu& radek : radky) {
+            const QString text = nazev ? Upravit_pro_razeni(radek[s]) : radek[s];
+            const auto* znaky = reinterpret_cast<const UChar*>(text.utf16());
+            const size_t od = zacatky.empty() ? 0 : zacatky.back();
+            if (zacatky.empty())
+                zacatky.push_back(0);
+            for (;;) {
+                const int32_t volno = int32_t(std::min<size_t>(data.size() - od, INT32_MAX));
+                const int32_t delka = ucol_getSortKey(kolace, znaky, int32_t(text.size()), data.data() + od, volno);
+                if (delka <= volno) {
+                    zacatky.push_back(od + size_t(delka));
+                    break;
+                }
+                data.resize(std::max(data.size() * 2, od + size_t(delka)));
+            }
+        }
+        ucol_close(kolace);
+    }
+    // Keys end with a zero byte, so the shorter key of a common prefix compares smaller.
+    bool Mensi(int a, int b) const
+    {
+        return std::strcmp(reinterpret_cast<const char*>(data.data() + zacatky[size_t(a)]),
+                           reinterpret_cast<const char*>(data.data() + zacatky[size_t(b)])) < 0;
+    }
+
+private:
+    std::vector<uint8_t> data;
+    std::vector<size_t> zacatky;
+};
 
 }  // namespace
 
@@ -77,13 +121,8 @@ std::vector<int> Poradi_podle_sloupce(const std::vector<Radek_filmu>& radky, Slo
     switch (druh) {
     case Druh::nazev:
     case Druh::kolace: {
-        const QCollator kolace = Ceska_kolace();
-        seradit(
-            [&](int r) {
-                const QString& t = radky[size_t(r)][s];
-                return kolace.sortKey(druh == Druh::nazev ? Upravit_pro_razeni(t) : t);
-            },
-            [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+        const Klice_kolace klice(radky, s, druh == Druh::nazev);
+        seradit([&](int r) { return r; }, [&](int a, int b) { return klice.Mensi(a, b); });
         break;
     }
     case Druh::cislo:
