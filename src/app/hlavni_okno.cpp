@@ -186,6 +186,7 @@ Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, 
         nazev->setFocus();
         nazev->setCursorPosition(int(znak.size()));
     });
+    connect(mrizka, &Mrizka::posunSouboru, detail, &Detail_f::Posunout_soubor);
     connect(herci, &Herci_f::kdeHraje, this, [this](const QString& jmeno) { filtry->Box_hercu()->setText(jmeno); });
     detail->Nastavit_stav_herce();
 

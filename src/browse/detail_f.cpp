@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSplitter>
+#include <algorithm>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -395,4 +396,11 @@ bool Detail_f::eventFilter(QObject* o, QEvent* e)
         }
     }
     return QWidget::eventFilter(o, e);
+}
+
+void Detail_f::Posunout_soubor(int smer)
+{
+    if (!soubory->isEnabled())
+        return;
+    soubory->setCurrentIndex(std::clamp(soubory->currentIndex() + smer, 0, soubory->count() - 1));
 }

@@ -45,6 +45,8 @@ public:
 
     // Scrolls the plot box to its end (smer = 0) or its start (smer = 1).
     void MemoScroll(int smer);
+    // The previous (smer < 0) or next file in the file box, never beyond the first or last.
+    void Posunout_soubor(int smer);
     // Whether the pointer is over the plot box; then Up and Down scroll it instead of the grid.
     bool Mys_nad_obsahem() const { return mys_nad_obsahem; }
 

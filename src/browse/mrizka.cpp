@@ -5,6 +5,7 @@
 #include "browse/mrizka_pravidla.h"
 #include "browse/vlastni_data.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -384,6 +385,19 @@ void Mrizka::keyPressEvent(QKeyEvent* e)
     if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && posun_obsahu &&
         posun_obsahu(e->key() == Qt::Key_Up))
         return;
+    if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        emit posunSouboru(e->key() == Qt::Key_Left ? -1 : 1);
+        return;
+    }
+    if ((e->key() == Qt::Key_Home || e->key() == Qt::Key_End) && !(e->modifiers() & ~Qt::KeypadModifier) &&
+        model()->rowCount() > 0) {
+        const int pred = currentIndex().row();
+        const int radek = e->key() == Qt::Key_Home ? 0 : model()->rowCount() - 1;
+        setCurrentIndex(model()->index(radek, std::max(0, currentIndex().column())));
+        if (radek != pred)
+            emit aktualniRadekZmenen();
+        return;
+    }
     if (e->key() == Qt::Key_Space) {
         emit skokNaFiltr(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
         return;

@@ -54,6 +54,8 @@ signals:
     // Space (with its modifiers) jumps to a range filter; a typed character starts the title filter.
     void skokNaFiltr(Qt::KeyboardModifiers modifikatory);
     void psaniNazvu(const QString& znak);
+    // Left/Right: the previous or next file of the film in the file box.
+    void posunSouboru(int smer);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -285,6 +285,32 @@ private slots:
         QVERIFY(o.zaznamy.isEmpty());
     }
 
+    void sipky_a_home_end_v_mrizce()
+    {
+        Skriptovane_otazky o;
+        Hlavni_okno okno(nastaveni, false,
+                         Seznam_s({{"A", "/f/a1.mkv (3)|/f/a2.mkv (2)|/f/a3.mkv (1)|"}, {"B", {}}, {"C", {}}}));
+        Otevrit(okno);
+        auto* mrizka = okno.Mrizka_filmu();
+        auto* box = okno.Detail()->findChild<QComboBox*>("soubory");
+        Vybrat(okno, "A");
+        mrizka->setFocus();
+        // Left and Right walk the film's files and stop at both ends; the row stays.
+        for (const auto& [klavesa, index] : {std::pair{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 2},
+                                             {Qt::Key_Left, 1}, {Qt::Key_Left, 0}, {Qt::Key_Left, 0}}) {
+            QTest::keyClick(mrizka, klavesa);
+            QCOMPARE(box->currentIndex(), index);
+            QCOMPARE(Vybrany(okno), QString("A"));
+        }
+        // Home and End go to the first and last rows and refresh the panel.
+        QTest::keyClick(mrizka, Qt::Key_End);
+        QCOMPARE(Vybrany(okno), QString("C"));
+        QVERIFY(!box->isEnabled());
+        QTest::keyClick(mrizka, Qt::Key_Home);
+        QCOMPARE(Vybrany(okno), QString("A"));
+        QCOMPARE(box->count(), 3);
+    }
+
     void pridani_souboru_data()
     {
         QTest::addColumn<bool>("serial");
