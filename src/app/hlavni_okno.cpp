@@ -206,7 +206,15 @@ Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, 
     // The first-run wizard, the version check and the new-version window come before Spousteni.
 }
 
-Hlavni_okno::~Hlavni_okno() = default;
+Hlavni_okno::~Hlavni_okno()
+{
+    // A job still running works on the list, a member that goes before the window's children:
+    // it ends first, and tells the half-destroyed window nothing any more.
+    if (uloha) {
+        uloha->disconnect();
+        delete uloha;
+    }
+}
 
 void Hlavni_okno::Vytvorit_ovladani()
 {
@@ -746,6 +754,13 @@ bool Hlavni_okno::Zapsat_nastaveni_pri_zavreni()
 
 void Hlavni_okno::closeEvent(QCloseEvent* e)
 {
+    // A running download ends after its current film, then the window closes.
+    if (uloha->Bezi()) {
+        zavrit_po_uloze = true;
+        uloha->Prerusit();
+        e->ignore();
+        return;
+    }
     if (seznam.zmeneno && seznam.Pocet_filmu() > 0 && !seznam.Ulozit(Rezim_ulozeni::pri_zavreni)) {
         e->ignore();
         return;

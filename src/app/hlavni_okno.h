@@ -141,4 +141,5 @@ private:
     Nacitani_dat_f* nacitani_f = nullptr;
     Pridat_f* pridat_f = nullptr;
     int horni_radek_pred_ulohou = 0;
+    bool zavrit_po_uloze = false;
 };

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 
 void Hlavni_okno::Propojit_stahovani()
 {
@@ -109,8 +110,13 @@ void Hlavni_okno::Po_uloze(Druh_ulohy druh, const QString& adresa)
     if (filmy)
         Povolit_stahovani(true);
     Aktualizovat_titulek();
-    if (druh == Druh_ulohy::hledani_davka || druh == Druh_ulohy::hledani_jedno)
+    if (druh == Druh_ulohy::hledani_davka || druh == Druh_ulohy::hledani_jedno) {
+        if (zavrit_po_uloze) {
+            zavrit_po_uloze = false;
+            QTimer::singleShot(0, this, &QWidget::close);
+        }
         return;  // the add dialog shows the results
+    }
     const bool aktualizace = druh == Druh_ulohy::aktualizace_vse || druh == Druh_ulohy::aktualizace_oznacene;
     if (druh == Druh_ulohy::aktualizace_oznacene)
         mrizka->Zrusit_oznaceni();
@@ -138,5 +144,9 @@ void Hlavni_okno::Po_uloze(Druh_ulohy druh, const QString& adresa)
         Povolit_okno(true);
         if (mrizka->isEnabled())
             mrizka->setFocus();
+    }
+    if (zavrit_po_uloze) {
+        zavrit_po_uloze = false;
+        QTimer::singleShot(0, this, &QWidget::close);
     }
 }

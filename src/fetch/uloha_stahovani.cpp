@@ -164,6 +164,10 @@ void Uloha_stahovani::Prerusit()
 {
     if (!bezi)
         return;
+    if (casovac_cekani.isActive()) {
+        casovac_cekani.stop();
+        emit cekaniSkoncilo();
+    }
     pozastavit = false;
     if (zastaveno) {
         zastaveno = false;
@@ -190,10 +194,7 @@ void Uloha_stahovani::Necekat()
 
 void Uloha_stahovani::Prerusit_cekani()
 {
-    casovac_cekani.stop();
-    emit cekaniSkoncilo();
     emit stavPrubehu(0);
-    pozastavit = false;
     Prerusit();
 }
 

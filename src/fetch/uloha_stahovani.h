@@ -63,8 +63,9 @@ public:
     // "Pozastavit" / "Pokračovat".
     void Pozastavit();
     void Pokracovat();
-    // Closing the progress window while the job runs ("Přerušit", Escape): a stopped job ends at
-    // once; a running worker ends after its current item (signal `dokoncovani` meanwhile).
+    // Closing the progress window while the job runs ("Přerušit", Escape): a paused or waiting
+    // job ends at once; a running worker ends after its current item (signal `dokoncovani`
+    // meanwhile).
     void Prerusit();
     // The wait window: "Nečekat" (also Escape and the 180 s timer) and "Přerušit načítání".
     void Necekat();

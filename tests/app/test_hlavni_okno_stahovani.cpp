@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMimeData>
@@ -181,6 +182,28 @@ private slots:
         soubory_filmu.sort();
         QCOMPARE(soubory_filmu, QStringList({soubory[0] + " (4)|", soubory[1] + " (4)|"}));
         QTRY_VERIFY(okno.Povoleno());
+    }
+
+    void zavreni_behem_stahovani()
+    {
+        Skriptovane_otazky otazky;
+        const QString cil = slozka->filePath(QStringLiteral("novy.xls"));
+        otazky.odpovedi << cil;  // the list without a file is saved under a chosen name
+        Hlavni_okno okno(nastaveni, false, {});
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QApplication::clipboard()->setText(QStringLiteral("%1 %2 %3").arg(Film(21), Film(22), Film(23)));
+        QTest::keyClick(&okno, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(okno.Uloha()->Bezi());
+        // The window stays until the film under way is done, then closes by itself.
+        QVERIFY(!okno.close());
+        QVERIFY(okno.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!okno.isVisible(), 30000);
+        QVERIFY(!okno.Uloha()->Bezi());
+        QCOMPARE(okno.seznam.Pocet_filmu(), 1);  // the film under way was finished
+        QCOMPARE(otazky.zaznamy.size(), 1);
+        QCOMPARE(otazky.zaznamy[0].druh, QStringLiteral("ulozit"));
+        QVERIFY(QFileInfo::exists(cil));
     }
 
     void f5_aktualizuje_oznacene()
