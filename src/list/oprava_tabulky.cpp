@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // For each column of the current layout, the sheet column it comes from (-1 = new empty column).
@@ -43,6 +47,12 @@ std::vector<Radek_filmu> Radky_z_listu(xls::List&& list)
         radek[Sloupec::vybrano] = QStringLiteral("0");
         radky.push_back(std::move(radek));
         zdroj = QStringList();  // the sheet's copy is not needed any more
+#ifdef __GLIBC__
+        // The sheet's rows, freed in order, go back to the system as the table's rows take their
+        // place, so a big list is not held twice at the peak.
+        if (r % 2048 == 0)
+            malloc_trim(0);
+#endif
     }
     return radky;
 }
