@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <algorithm>
+#include <thread>
+#include <array>
 #include <variant>
 
 namespace {
@@ -41,45 +43,61 @@ QCollator Ceska_kolace()
     return kolace;
 }
 
-// Czech collation keys of one column, case-insensitive (the same order as `Ceska_kolace`), kept
-// in one buffer: no allocation per row, and comparing two rows is one memcmp over nearby bytes.
+// Czech collation keys of one column, case-insensitive (the same order as `Ceska_kolace`). The
+// keys of each half of the rows are built on a thread of their own into one buffer: no
+// allocation per row, and comparing two rows is one strcmp over nearby bytes.
 class Klice_kolace {
 public:
-    Klice_kolace(const std::vector<Radek_filmu>& radky, Sloupec s, bool nazev)
+    Klice_kolace(const std::vector<Radek_filmu>& radky, Sloupec s, bool nazev) : pulka(radky.size() / 2)
     {
+        std::thread druha([&] { casti[1] = Klicovat(radky, pulka, radky.size(), s, nazev); });
+        casti[0] = Klicovat(radky, 0, pulka, s, nazev);
+        druha.join();
+    }
+    // Keys end with a zero byte, so the shorter key of a common prefix compares smaller.
+    bool Mensi(int a, int b) const { return std::strcmp(Klic(size_t(a)), Klic(size_t(b))) < 0; }
+
+private:
+    struct Cast {
+        std::vector<char> data;
+        std::vector<size_t> zacatky;
+    };
+
+    static Cast Klicovat(const std::vector<Radek_filmu>& radky, size_t od, size_t do_, Sloupec s, bool nazev)
+    {
+        Cast cast;
         UErrorCode chyba = U_ZERO_ERROR;
         UCollator* kolace = ucol_open("cs_CZ", &chyba);
         ucol_setAttribute(kolace, UCOL_STRENGTH, UCOL_SECONDARY, &chyba);
-        zacatky.reserve(radky.size() + 1);
-        data.resize(radky.size() * 32);
-        for (const Radek_filmu& radek : radky) {
-            const QString text = nazev ? Upravit_pro_razeni(radek[s]) : radek[s];
+        cast.zacatky.reserve(do_ - od);
+        cast.data.resize((do_ - od) * 32);
+        size_t konec = 0;
+        for (size_t r = od; r < do_; ++r) {
+            const QString text = nazev ? Upravit_pro_razeni(radky[r][s]) : radky[r][s];
             const auto* znaky = reinterpret_cast<const UChar*>(text.utf16());
-            const size_t od = zacatky.empty() ? 0 : zacatky.back();
-            if (zacatky.empty())
-                zacatky.push_back(0);
             for (;;) {
-                const int32_t volno = int32_t(std::min<size_t>(data.size() - od, INT32_MAX));
-                const int32_t delka = ucol_getSortKey(kolace, znaky, int32_t(text.size()), data.data() + od, volno);
+                const int32_t volno = int32_t(std::min<size_t>(cast.data.size() - konec, INT32_MAX));
+                const int32_t delka = ucol_getSortKey(kolace, znaky, int32_t(text.size()),
+                                                      reinterpret_cast<uint8_t*>(cast.data.data() + konec), volno);
                 if (delka <= volno) {
-                    zacatky.push_back(od + size_t(delka));
+                    cast.zacatky.push_back(konec);
+                    konec += size_t(delka);
                     break;
                 }
-                data.resize(std::max(data.size() * 2, od + size_t(delka)));
+                cast.data.resize(std::max(cast.data.size() * 2, konec + size_t(delka)));
             }
         }
         ucol_close(kolace);
+        return cast;
     }
-    // Keys end with a zero byte, so the shorter key of a common prefix compares smaller.
-    bool Mensi(int a, int b) const
+    const char* Klic(size_t r) const
     {
-        return std::strcmp(reinterpret_cast<const char*>(data.data() + zacatky[size_t(a)]),
-                           reinterpret_cast<const char*>(data.data() + zacatky[size_t(b)])) < 0;
+        const Cast& c = casti[r < pulka ? 0 : 1];
+        return c.data.data() + c.zacatky[r < pulka ? r : r - pulka];
     }
 
-private:
-    std::vector<uint8_t> data;
-    std::vector<size_t> zacatky;
+    size_t pulka;
+    std::array<Cast, 2> casti;
 };
 
 }  // namespace
