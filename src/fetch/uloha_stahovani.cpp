@@ -104,7 +104,10 @@ bool Uloha_stahovani::Aktivovat()
     hledany_radek = -1;
     radek_serialu = -1;
     vybrana_adresa.clear();
-    serial = pridavani && pridavani->Serial();
+    // The add dialog's "Seriál" box concerns only its own rows.
+    const bool z_dialogu =
+        druh == Druh_ulohy::pridani_z_dialogu || druh == Druh_ulohy::hledani_davka || druh == Druh_ulohy::hledani_jedno;
+    serial = z_dialogu && pridavani->Serial();
     if (druh == Druh_ulohy::hledani_davka)
         pridavani->Seradit_podle_nazvu();
     bezi = true;

@@ -194,7 +194,6 @@ private slots:
     void napsany_nazev()
     {
         QVERIFY(pridavani->Pripravit_hledani(QStringLiteral("Matrix 2003")));
-        pridavani->hledany_text = QStringLiteral("Matrix 2003");
         QVERIFY(uloha->Spustit_hledani(false));
         QVERIFY(Dokoncit());
         QCOMPARE(pridavani->Zvolena_adresa(0), server.Koren() + QStringLiteral("/film/9497-matrix-reloaded/prehled/"));
