@@ -3,6 +3,7 @@
 #include "app/prubeh_f.h"
 #include "fetch/uloha_stahovani.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -123,6 +124,14 @@ void Nacitani_dat_f::Nastavit_stav_prubehu(int s)
     QPalette paleta = pruh->palette();
     paleta.setColor(QPalette::Highlight, s == 0 ? palette().color(QPalette::Highlight) : barvy[s]);
     pruh->setPalette(paleta);
+}
+
+void Nacitani_dat_f::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    // The main window stays disabled: the job still refers to its rows by their places.
+    if (e->type() == QEvent::WindowStateChange && isMinimized() && parentWidget())
+        parentWidget()->window()->showMinimized();
 }
 
 void Nacitani_dat_f::reject()

@@ -41,6 +41,8 @@ public:
 
 protected:
     void reject() override;  // "Přerušit", Escape and the close box
+    // Minimising the window minimises the program.
+    void changeEvent(QEvent* e) override;
 
 private:
     Uloha_stahovani& uloha;

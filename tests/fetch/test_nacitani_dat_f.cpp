@@ -107,6 +107,16 @@ private slots:
         QCOMPARE(seznam->Pocet_filmu(), 61);
     }
 
+    void minimalizace_minimalizuje_program()
+    {
+        hlavni->show();
+        QVERIFY(uloha->Spustit_pridani_z_adres(Adresy(300, 2)));
+        okno->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(hlavni->isMinimized());
+        QSignalSpy konec(uloha.get(), &Uloha_stahovani::dokonceno);
+        QVERIFY(konec.wait(20000));
+    }
+
     void escape_behem_polozky()
     {
         QSignalSpy konec(uloha.get(), &Uloha_stahovani::dokonceno);
