@@ -11,6 +11,7 @@
 #include "list/xls.h"
 #include "list/zalohy.h"
 #include "platforma/datova_slozka.h"
+#include "support/pusteni.h"
 #include "support/skriptovane_otazky.h"
 
 #include <QAction>
@@ -39,20 +40,6 @@ QVector<QStringList> Sesit(const QStringList& nazvy)
         radky << r;
     }
     return radky;
-}
-
-// Drags files onto a widget and drops them there.
-void Pustit(QWidget* cil, const QStringList& soubory)
-{
-    QMimeData mime;
-    QList<QUrl> adresy;
-    for (const QString& s : soubory)
-        adresy << QUrl::fromLocalFile(s);
-    mime.setUrls(adresy);
-    QDragEnterEvent vstup(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(cil, &vstup);
-    QDropEvent pust(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(cil, &pust);
 }
 
 // Runs `akce` on the next modal dialog that appears.

@@ -11,6 +11,7 @@
 #include "list/xls.h"
 #include "platforma/datova_slozka.h"
 #include "support/falesny_server.h"
+#include "support/pusteni.h"
 #include "support/skriptovane_otazky.h"
 
 #include <QApplication>
@@ -69,20 +70,6 @@ class Test_hlavni_okno_stahovani : public QObject {
         okno.Otevrit(true);
         QTRY_VERIFY_WITH_TIMEOUT(!okno.casovac_druha_faze.isActive() && !okno.casovac_treti_faze.isActive(), 5000);
         QTRY_VERIFY(okno.Povoleno());
-    }
-
-    // Drops files on a widget.
-    static void Pustit(QWidget* cil, const QStringList& soubory)
-    {
-        QMimeData mime;
-        QList<QUrl> adresy;
-        for (const QString& s : soubory)
-            adresy << QUrl::fromLocalFile(s);
-        mime.setUrls(adresy);
-        QDragEnterEvent vstup(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(cil, &vstup);
-        QDropEvent pust(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(cil, &pust);
     }
 
     bool Pockat_na_konec(Hlavni_okno& okno)
