@@ -1,10 +1,7 @@
 #include "list/oprava_tabulky.h"
 
 #include <algorithm>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include <utility>
 
 namespace {
 
@@ -32,29 +29,62 @@ const QChar pomlcka(0x2013);  // en dash
 
 std::vector<Radek_filmu> Radky_z_listu(xls::List&& list)
 {
-    const std::vector<int> mapa = Mapa_sloupcu(list.pocet_sloupcu);
-    std::vector<Radek_filmu> radky;
-    radky.reserve(size_t(std::max<qsizetype>(0, list.radky.size() - 1)));
-    for (qsizetype r = 1; r < list.radky.size(); ++r) {
-        QStringList& zdroj = list.radky[r];
-        Radek_filmu radek;
-        const size_t znamych = std::min(mapa.size(), size_t(pocet_ulozenych_sloupcu));
-        for (size_t c = 0; c < znamych; ++c)
-            if (mapa[c] >= 0 && mapa[c] < zdroj.size())
-                radek.bunky[c] = std::move(zdroj[mapa[c]]);
-        for (size_t c = znamych; c < mapa.size(); ++c)
-            radek.navic << (mapa[c] < zdroj.size() ? std::move(zdroj[mapa[c]]) : QString());
-        radek[Sloupec::vybrano] = QStringLiteral("0");
-        radky.push_back(std::move(radek));
-        zdroj = QStringList();  // the sheet's copy is not needed any more
-#ifdef __GLIBC__
-        // The sheet's rows, freed in order, go back to the system as the table's rows take their
-        // place, so a big list is not held twice at the peak.
-        if (r % 2048 == 0)
-            malloc_trim(0);
-#endif
+    Radky_ze_sesitu prevod;
+    const xls::Prijemce_radku prijemce = prevod.Prijemce();
+    prijemce.rozmery(int(list.radky.size()), list.pocet_sloupcu);
+    for (QStringList& radek : list.radky) {
+        prijemce.radek(std::move(radek));
+        radek = QStringList();  // the sheet's copy is not needed any more
     }
-    return radky;
+    return std::move(prevod.radky);
+}
+
+xls::Prijemce_radku Radky_ze_sesitu::Prijemce()
+{
+    return {[this](int pocet_radku, int pocet_sloupcu) { Rozmery(pocet_radku, pocet_sloupcu); },
+            [this](QStringList&& bunky) { Radek(std::move(bunky)); },
+            [this](int radek, int sloupec, QString&& text) { Pozdni(radek, sloupec, std::move(text)); }};
+}
+
+void Radky_ze_sesitu::Rozmery(int pocet_radku, int pocet_sloupcu)
+{
+    mapa = Mapa_sloupcu(pocet_sloupcu);
+    znamych = std::min(mapa.size(), size_t(pocet_ulozenych_sloupcu));
+    do_tabulky.assign(size_t(std::max(pocet_sloupcu, 0)), -1);
+    for (size_t c = 0; c < mapa.size(); ++c)
+        if (mapa[c] >= 0 && size_t(mapa[c]) < do_tabulky.size())
+            do_tabulky[size_t(mapa[c])] = int(c);
+    radky.clear();
+    radky.reserve(size_t(std::max(0, pocet_radku - 1)));
+    zahlavi = true;
+}
+
+void Radky_ze_sesitu::Radek(QStringList&& zdroj)
+{
+    if (std::exchange(zahlavi, false))
+        return;
+    Radek_filmu radek;
+    for (size_t c = 0; c < znamych; ++c)
+        if (mapa[c] >= 0 && mapa[c] < zdroj.size())
+            radek.bunky[c] = std::move(zdroj[mapa[c]]);
+    for (size_t c = znamych; c < mapa.size(); ++c)
+        radek.navic << (mapa[c] < zdroj.size() ? std::move(zdroj[mapa[c]]) : QString());
+    radek[Sloupec::vybrano] = QStringLiteral("0");
+    radky.push_back(std::move(radek));
+}
+
+void Radky_ze_sesitu::Pozdni(int radek, int sloupec, QString&& text)
+{
+    if (radek < 1 || size_t(radek - 1) >= radky.size() || sloupec < 0 || size_t(sloupec) >= do_tabulky.size())
+        return;  // the header, or a column the layout leaves out
+    const int c = do_tabulky[size_t(sloupec)];
+    if (c < 0)
+        return;
+    Radek_filmu& cil = radky[size_t(radek - 1)];
+    if (size_t(c) < znamych)
+        cil.bunky[size_t(c)] = std::move(text);
+    else
+        cil.navic[qsizetype(size_t(c) - znamych)] = std::move(text);
 }
 
 int Pocet_sloupcu_listu(const Tabulka_filmu& tabulka)

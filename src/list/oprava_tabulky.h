@@ -10,6 +10,24 @@
 // aside and written back. The run-time mark of every row is "0".
 std::vector<Radek_filmu> Radky_z_listu(xls::List&& list);
 
+// The same, row by row as a workbook is read, so that the sheet is never held whole beside the
+// table: `Prijemce` hands the rows to this object, whose `radky` are the film rows read so far.
+class Radky_ze_sesitu {
+public:
+    xls::Prijemce_radku Prijemce();
+    std::vector<Radek_filmu> radky;
+
+private:
+    void Rozmery(int pocet_radku, int pocet_sloupcu);
+    void Radek(QStringList&& bunky);
+    void Pozdni(int radek, int sloupec, QString&& text);
+
+    std::vector<int> mapa;       // for each column of the layout, the sheet's column (-1 = none)
+    std::vector<int> do_tabulky;  // for each sheet column, the layout's column (-1 = none)
+    size_t znamych = 0;          // layout columns stored in the row's cells; the rest go aside
+    bool zahlavi = true;         // the next row is the sheet's header
+};
+
 // The sheet's rows for saving: the header captions, then columns 0-25 (and any kept extra cells)
 // of every film.
 QVector<QStringList> Radky_pro_list(const Tabulka_filmu& tabulka, const std::vector<int>& poradi);

@@ -87,15 +87,16 @@ Seznam::Vysledek_otevreni Seznam::Otevrit_soubor()
         return Vysledek_otevreni::chybi;
     Vyprazdnit();
 
-    xls::List list;
-    while (!xls::Precist(k_otevreni, list, &posledni_chyba)) {
+    // The film rows are made as the sheet is read, so a big list is never held twice.
+    Radky_ze_sesitu sesit;
+    while (!xls::Precist(k_otevreni, sesit.Prijemce(), &posledni_chyba)) {
         if (!Zkusit_znovu(QStringLiteral("Otevření seznamu"),
                           QStringLiteral("Nepodařilo se otevřít seznam. Přejete si to zkusit znovu?")))
             return Vysledek_otevreni::neotevreno;
     }
     posledni_chyba.clear();
 
-    std::vector<Radek_filmu> radky = Radky_z_listu(std::move(list));
+    std::vector<Radek_filmu> radky = std::move(sesit.radky);
     Odmazat_prazdne_radky_a_udelat_opravu(radky);
 
     cesta = k_otevreni;

@@ -176,7 +176,7 @@ bool Zapsat_ole(FILE* soubor, const biff8::Proud& proud)
 
 }  // namespace
 
-bool Precist(const QString& cesta, List& vysledek, QString* chyba)
+bool Precist(const QString& cesta, const Prijemce_radku& prijemce, QString* chyba)
 {
     const QFileInfo info(cesta);
     if (!info.exists())
@@ -196,14 +196,33 @@ bool Precist(const QString& cesta, List& vysledek, QString* chyba)
     // is as slow as xlrd and holds about twice the memory of the result besides. It still reads
     // Excel 5.0/95 workbooks, and judges whatever else claims to be a workbook.
     const QByteArray nazev = QFile::encodeName(cesta);
-    List list;
-    biff8::Chyba vysledek_cteni = biff8::Precist_sami(nazev, list.radky, list.pocet_sloupcu);
+    biff8::Chyba vysledek_cteni = biff8::Precist_sami(nazev, prijemce);
     if (vysledek_cteni == biff8::Chyba::jiny_format) {
-        list = List();
+        List list;
         vysledek_cteni = Precist_freexl(nazev, list);
+        if (vysledek_cteni == biff8::Chyba::zadna) {
+            prijemce.rozmery(int(list.radky.size()), list.pocet_sloupcu);
+            for (QStringList& radek : list.radky)
+                prijemce.radek(std::move(radek));
+        }
     }
     if (vysledek_cteni != biff8::Chyba::zadna)
         return Selhat(chyba, Text_chyby(vysledek_cteni));
+    return true;
+}
+
+bool Precist(const QString& cesta, List& vysledek, QString* chyba)
+{
+    List list;
+    const Prijemce_radku do_listu{
+        [&list](int pocet_radku, int pocet_sloupcu) {
+            list.radky.reserve(pocet_radku);
+            list.pocet_sloupcu = pocet_sloupcu;
+        },
+        [&list](QStringList&& bunky) { list.radky.push_back(std::move(bunky)); },
+        [&list](int radek, int sloupec, QString&& text) { list.radky[radek][sloupec] = std::move(text); }};
+    if (!Precist(cesta, do_listu, chyba))
+        return false;
     vysledek = std::move(list);
     return true;
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 namespace xls {
 
 // The first worksheet's used range. Every row has exactly `pocet_sloupcu` cells; cells that are
@@ -19,6 +21,18 @@ struct List {
 // Reads the first worksheet of the workbook at `cesta`. On failure returns false and, when
 // `chyba` is given, a short reason in Czech (for example "soubor není sešit Excelu 97-2003").
 bool Precist(const QString& cesta, List& vysledek, QString* chyba = nullptr);
+
+// Reading row by row, for a caller that keeps the rows in a form of its own, so that a big sheet
+// is never held twice. `rozmery` comes first, with the size of the used range; then `radek` gets every row
+// of the used range in order, as soon as the sheet has moved past it (a row without cells comes
+// with empty cells). A cell stored after a later row (files are not bound to store cells in row
+// order) comes through `pozdni`. After a failure the rows handed over so far are to be dropped.
+struct Prijemce_radku {
+    std::function<void(int pocet_radku, int pocet_sloupcu)> rozmery;
+    std::function<void(QStringList&& bunky)> radek;
+    std::function<void(int radek, int sloupec, QString&& text)> pozdni;
+};
+bool Precist(const QString& cesta, const Prijemce_radku& prijemce, QString* chyba = nullptr);
 
 // Writes `radky` as the one worksheet of a new workbook, every non-empty cell as a text cell.
 // The used range is radky.size() rows by `pocet_sloupcu` columns. The file is written to a

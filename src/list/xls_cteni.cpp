@@ -381,10 +381,12 @@ double Hodnota_rk(quint32 rk)
     return v;
 }
 
-// The cells of a worksheet; without a DIMENSIONS record the table grows with its cells.
+// The cells of a worksheet. With a DIMENSIONS record every row goes to the receiver as soon as a
+// cell of a later row arrives; without one the table grows with its cells and goes whole at the
+// end, when its width is known.
 class Tabulka {
 public:
-    Tabulka(QVector<QStringList>& radky, int& sloupcu) : radky_(radky), sloupcu_(sloupcu) {}
+    explicit Tabulka(const Prijemce_radku& prijemce) : prijemce_(prijemce) {}
 
     // Only the range declared before the first cell counts.
     bool Rozmery(quint32 radku, quint32 sloupcu)
@@ -394,51 +396,73 @@ public:
         if (radku > quint32(max_radku) || sloupcu > quint32(max_sloupcu))
             return false;
         pevne_ = true;
+        radku_ = int(radku);
         sloupcu_ = int(sloupcu);
-        // reserve() first: resize() alone rounds every row up to a power of two.
-        radky_.reserve(qsizetype(radku));
-        radky_.resize(qsizetype(radku));
-        for (QStringList& radek : radky_) {
-            radek.reserve(sloupcu_);
-            radek.resize(sloupcu_);
-        }
+        prijemce_.rozmery(radku_, sloupcu_);
+        radek_ = QStringList(sloupcu_);
         return true;
     }
 
     // False for a cell outside the declared range, which freexl refuses as well.
     bool Bunka(quint16 radek, quint16 sloupec, QString text)
     {
-        if (pevne_) {
-            if (radek >= radky_.size() || sloupec >= sloupcu_)
-                return false;
-        } else {
+        if (!pevne_) {
             if (radek >= radky_.size())
                 radky_.resize(radek + 1);
             sloupcu_ = std::max(sloupcu_, sloupec + 1);
             if (sloupec >= radky_[radek].size())
                 radky_[radek].resize(sloupec + 1);
+            radky_[radek][sloupec] = std::move(text);
+            return true;
         }
-        radky_[radek][sloupec] = std::move(text);
+        if (radek >= radku_ || sloupec >= sloupcu_)
+            return false;
+        if (radek < aktualni_) {
+            prijemce_.pozdni(radek, sloupec, std::move(text));
+            return true;
+        }
+        Odeslat_po(radek);
+        radek_[sloupec] = std::move(text);
         return true;
     }
 
     void Dokoncit()
     {
-        if (pevne_)
+        if (pevne_) {
+            Odeslat_po(radku_);
             return;
-        for (QStringList& radek : radky_)
+        }
+        prijemce_.rozmery(int(radky_.size()), sloupcu_);
+        for (QStringList& radek : radky_) {
             radek.resize(sloupcu_);
+            prijemce_.radek(std::move(radek));
+        }
+        radky_.clear();
     }
 
 private:
-    QVector<QStringList>& radky_;
-    int& sloupcu_;
+    // Hands over every row before `radek`, rows without cells as empty ones.
+    void Odeslat_po(int radek)
+    {
+        while (aktualni_ < radek && aktualni_ < radku_) {
+            prijemce_.radek(std::move(radek_));
+            radek_ = QStringList(sloupcu_);
+            ++aktualni_;
+        }
+    }
+
+    const Prijemce_radku& prijemce_;
+    QVector<QStringList> radky_;  // without DIMENSIONS only
+    QStringList radek_;           // the row being filled
+    int aktualni_ = 0;
+    int radku_ = 0;
+    int sloupcu_ = 0;
     bool pevne_ = false;
 };
 
 }  // namespace
 
-Chyba Precist_sami(const QByteArray& nazev, QVector<QStringList>& radky, int& pocet_sloupcu)
+Chyba Precist_sami(const QByteArray& nazev, const Prijemce_radku& prijemce)
 {
     Kniha kniha(nazev);
     GsfInput* vstup = kniha.Proud();
@@ -501,9 +525,7 @@ Chyba Precist_sami(const QByteArray& nazev, QVector<QStringList>& radky, int& po
         return Chyba::poskozen;
 
     std::vector<QString> retezce = std::move(sst.Retezce());
-    QVector<QStringList> bunky;
-    int sloupcu = 0;
-    Tabulka tabulka(bunky, sloupcu);
+    Tabulka tabulka(prijemce);
     int vnoreni = 0;  // a chart or other substream embedded in the sheet
     konec = false;
     while (!konec && zaznamy.Dalsi(typ, d, n)) {
@@ -570,8 +592,6 @@ Chyba Precist_sami(const QByteArray& nazev, QVector<QStringList>& radky, int& po
     if (!konec)
         return Chyba::poskozen;
     tabulka.Dokoncit();
-    radky = std::move(bunky);
-    pocet_sloupcu = sloupcu;
     return Chyba::zadna;
 }
 

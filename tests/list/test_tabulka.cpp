@@ -56,6 +56,41 @@ QStringList Nazvy(const std::vector<Radek_filmu>& radky, const std::vector<int>&
 class Test_tabulka : public QObject {
     Q_OBJECT
 private slots:
+    // Cells that arrive after their row went over land where they would have landed in order,
+    // in a migrated layout and among the cells kept beyond column 25.
+    void pozdni_bunky_data()
+    {
+        QTest::addColumn<int>("sloupcu");
+        QTest::newRow("18 sloupců") << 18;
+        QTest::newRow("26 sloupců") << 26;
+        QTest::newRow("29 sloupců") << 29;
+    }
+    void pozdni_bunky()
+    {
+        QFETCH(int, sloupcu);
+        const xls::List list = List_s_radky(sloupcu, {Ocislovane(sloupcu), Ocislovane(sloupcu)});
+        const std::vector<Radek_filmu> v_poradi = Radky_z_listu(xls::List(list));
+
+        Radky_ze_sesitu prevod;
+        const xls::Prijemce_radku prijemce = prevod.Prijemce();
+        prijemce.rozmery(int(list.radky.size()), sloupcu);
+        // Each data row comes without its first and last cell, which arrive afterwards.
+        for (QStringList radek : list.radky) {
+            radek.first().clear();
+            radek.last().clear();
+            prijemce.radek(std::move(radek));
+        }
+        for (int r = 1; r < list.radky.size(); ++r) {
+            prijemce.pozdni(r, 0, QString(list.radky[r].first()));
+            prijemce.pozdni(r, sloupcu - 1, QString(list.radky[r].last()));
+        }
+        QCOMPARE(prevod.radky.size(), v_poradi.size());
+        for (size_t r = 0; r < v_poradi.size(); ++r) {
+            QCOMPARE(prevod.radky[r].bunky, v_poradi[r].bunky);
+            QCOMPARE(prevod.radky[r].navic, v_poradi[r].navic);
+        }
+    }
+
     void migrace_18_sloupcu()
     {
         auto radky = Radky_z_listu(List_s_radky(18, {Ocislovane(18)}));

@@ -228,6 +228,35 @@ QByteArray Proud_excelu_97()
     return globalni + list;
 }
 
+// A BIFF8 Workbook stream whose DIMENSIONS declares 4 rows by 2 columns and whose cells come out of
+// row order, as a file need not keep them in it: rows are handed over before all their cells came.
+QByteArray Proud_bez_poradi()
+{
+    auto bof = [](quint16 druh) { return Slova({0x0600, druh, 0x0DBB, 0x07CC, 0, 0, 6, 0}); };
+    auto label = [](quint16 r, quint16 c, const QByteArray& text) {
+        return Slova({r, c, 0, quint16(text.size())}) + char(0) + text;
+    };
+    QByteArray globalni;
+    Zaznam(globalni, 0x0809, bof(0x0005));
+    const qsizetype pozice = globalni.size() + 4;
+    Zaznam(globalni, 0x0085, Slova({0, 0, 0}) + QByteArray("\x05\x00List1", 7));
+    Zaznam(globalni, 0x000A, {});
+    const quint32 offset = quint32(globalni.size());
+    for (int i = 0; i < 4; ++i)
+        globalni[pozice + i] = char(offset >> (8 * i));
+
+    QByteArray list;
+    Zaznam(list, 0x0809, bof(0x0010));
+    Zaznam(list, 0x0200, Slova({0, 0, 4, 0, 0, 2, 0}));
+    Zaznam(list, 0x0204, label(0, 0, "A"));
+    Zaznam(list, 0x0204, label(2, 0, "C"));
+    Zaznam(list, 0x0204, label(1, 1, "pozde"));
+    Zaznam(list, 0x0204, label(0, 1, "B"));
+    Zaznam(list, 0x0204, label(3, 1, "D"));
+    Zaznam(list, 0x000A, {});
+    return globalni + list;
+}
+
 // Our compound file with its Workbook stream overwritten in place. libgsf writes the stream right
 // after the 512-byte header; the rest of the old stream is zeroed (a zero record ends the stream
 // for freexl).
@@ -526,6 +555,16 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         Overit_cteni(cesta, Tabulka{{"Pelíšky", "1999", "2.5", "0.5", "2020-05-17"}, {"1", "", "Kolja", "", ""}}, 5);
+    }
+
+    void bunky_mimo_poradi_radku()
+    {
+        QTemporaryDir dir;
+        const QString cesta = dir.filePath("poradi.xls");
+        Vymenit_proud(cesta, Proud_bez_poradi());
+        if (QTest::currentTestFailed())
+            return;
+        Overit_cteni(cesta, Tabulka{{"A", "B"}, {"", "pozde"}, {"C", ""}, {"", "D"}}, 2);
     }
 
     void spatny_vstup_data()
