@@ -79,15 +79,18 @@ void Tvlakno::run()
             break;
         ++filmu_v_behu;
         Na_gui(&u, [this] { Zapocitat_polozku(); });
-        if (u.pozastavit) {
+        // Decided on the GUI thread, where "Pokračovat" clears the request: no click is lost.
+        const bool pozastaveno = Na_gui(&u, [&u] {
+            if (!u.pozastavit)
+                return false;
             u.pozastavit = false;
-            Na_gui(&u, [&u] {
-                u.zastaveno = true;
-                emit u.nazevOknaZmenen(QStringLiteral("Načítání dat (pozastaveno)"));
-                emit u.stavPrubehu(2);
-            });
+            u.zastaveno = true;
+            emit u.nazevOknaZmenen(QStringLiteral("Načítání dat (pozastaveno)"));
+            emit u.stavPrubehu(2);
+            return true;
+        });
+        if (pozastaveno)
             break;
-        }
         if (u.zpracovano < u.celkem && filmu_v_behu == Uloha_stahovani::filmu_v_behu) {
             Na_gui(&u, [&u] {
                 u.zastaveno = true;
