@@ -190,38 +190,50 @@ QByteArray Proud_excelu_95(quint16 radku)
     return globalni + list;
 }
 
-// A BIFF8 Workbook stream with the cell records xlwt never writes, as Excel does: a UTF-16 and an
-// 8-bit LABEL, MULRK (integer, hundredths, float, a date in built-in format 14), BOOLERR, a FORMULA
-// (not read) and a chart embedded in the sheet; no DIMENSIONS, so the cells give the size.
-QByteArray Proud_excelu_97()
+// BIFF8 beginning-of-stream record data of a globals (0x0005) or sheet (0x0010) substream.
+QByteArray Bof_biff8(quint16 druh) { return Slova({0x0600, druh, 0x0DBB, 0x07CC, 0, 0, 6, 0}); }
+
+// The globals substream of a BIFF8 workbook with one sheet "List1" that follows right after it;
+// `zaznamy` go between its BOF and the sheet's BOUNDSHEET.
+QByteArray Globalni_biff8(const QByteArray& zaznamy = {})
 {
-    auto bof = [](quint16 druh) { return Slova({0x0600, druh, 0x0DBB, 0x07CC, 0, 0, 6, 0}); };
-    auto xf = [](quint16 format) { return Slova({0, format}) + QByteArray(16, '\0'); };
-    auto rk = [](quint16 xf, quint32 hodnota) { return Slova({xf, quint16(hodnota & 0xFFFF), quint16(hodnota >> 16)}); };
     QByteArray globalni;
-    Zaznam(globalni, 0x0809, bof(0x0005));
-    Zaznam(globalni, 0x00E0, xf(0));
-    Zaznam(globalni, 0x00E0, xf(14));
+    Zaznam(globalni, 0x0809, Bof_biff8(0x0005));
+    globalni += zaznamy;
     const qsizetype pozice = globalni.size() + 4;
     Zaznam(globalni, 0x0085, Slova({0, 0, 0}) + QByteArray("\x05\x00List1", 7));
     Zaznam(globalni, 0x000A, {});
     const quint32 offset = quint32(globalni.size());
     for (int i = 0; i < 4; ++i)
         globalni[pozice + i] = char(offset >> (8 * i));
+    return globalni;
+}
+
+// A BIFF8 Workbook stream with the cell records xlwt never writes, as Excel does: a UTF-16 and an
+// 8-bit LABEL, MULRK (integer, hundredths, float, a date in built-in format 14), BOOLERR, a FORMULA
+// (not read) and a chart embedded in the sheet; no DIMENSIONS, so the cells give the size.
+QByteArray Proud_excelu_97()
+{
+    auto xf = [](quint16 format) { return Slova({0, format}) + QByteArray(16, '\0'); };
+    auto rk = [](quint16 xf, quint32 hodnota) { return Slova({xf, quint16(hodnota & 0xFFFF), quint16(hodnota >> 16)}); };
+    QByteArray formaty;
+    Zaznam(formaty, 0x00E0, xf(0));
+    Zaznam(formaty, 0x00E0, xf(14));
+    const QByteArray globalni = Globalni_biff8(formaty);
 
     const QString pelisky = QStringLiteral("Pelíšky");
     QByteArray utf16 = Slova({0, 0, 0, quint16(pelisky.size())}) + char(1);
     for (QChar z : pelisky)
         U16(utf16, z.unicode());
     QByteArray list;
-    Zaznam(list, 0x0809, bof(0x0010));
+    Zaznam(list, 0x0809, Bof_biff8(0x0010));
     Zaznam(list, 0x0204, utf16);
     Zaznam(list, 0x00BD, Slova({0, 1}) + rk(0, 1999u << 2 | 2) + rk(0, 250u << 2 | 3) + rk(0, 0x3FE00000u)
                              + rk(1, 43968u << 2 | 2) + Slova({4}));
     Zaznam(list, 0x0205, Slova({1, 0, 0}) + QByteArray("\x01\x00", 2));
     Zaznam(list, 0x0006, Slova({1, 1, 0}) + QByteArray(16, '\0'));
     Zaznam(list, 0x0204, Slova({1, 2, 0, 5}) + QByteArray("\0Kolja", 6));
-    Zaznam(list, 0x0809, bof(0x0020));
+    Zaznam(list, 0x0809, Bof_biff8(0x0020));
     Zaznam(list, 0x0204, Slova({5, 5, 0, 4}) + QByteArray("\0graf", 5));
     Zaznam(list, 0x000A, {});
     Zaznam(list, 0x000A, {});
@@ -232,21 +244,11 @@ QByteArray Proud_excelu_97()
 // row order, as a file need not keep them in it: rows are handed over before all their cells came.
 QByteArray Proud_bez_poradi()
 {
-    auto bof = [](quint16 druh) { return Slova({0x0600, druh, 0x0DBB, 0x07CC, 0, 0, 6, 0}); };
     auto label = [](quint16 r, quint16 c, const QByteArray& text) {
         return Slova({r, c, 0, quint16(text.size())}) + char(0) + text;
     };
-    QByteArray globalni;
-    Zaznam(globalni, 0x0809, bof(0x0005));
-    const qsizetype pozice = globalni.size() + 4;
-    Zaznam(globalni, 0x0085, Slova({0, 0, 0}) + QByteArray("\x05\x00List1", 7));
-    Zaznam(globalni, 0x000A, {});
-    const quint32 offset = quint32(globalni.size());
-    for (int i = 0; i < 4; ++i)
-        globalni[pozice + i] = char(offset >> (8 * i));
-
     QByteArray list;
-    Zaznam(list, 0x0809, bof(0x0010));
+    Zaznam(list, 0x0809, Bof_biff8(0x0010));
     Zaznam(list, 0x0200, Slova({0, 0, 4, 0, 0, 2, 0}));
     Zaznam(list, 0x0204, label(0, 0, "A"));
     Zaznam(list, 0x0204, label(2, 0, "C"));
@@ -254,7 +256,7 @@ QByteArray Proud_bez_poradi()
     Zaznam(list, 0x0204, label(0, 1, "B"));
     Zaznam(list, 0x0204, label(3, 1, "D"));
     Zaznam(list, 0x000A, {});
-    return globalni + list;
+    return Globalni_biff8() + list;
 }
 
 // Our compound file with its Workbook stream overwritten in place. libgsf writes the stream right
