@@ -11,6 +11,7 @@
 #include "platforma/datova_slozka.h"
 #include "support/falesny_server.h"
 #include "support/skriptovane_otazky.h"
+#include "support/soubory.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,11 +38,7 @@ class Test_pridani_filmu : public QObject {
     QString Soubor(const QString& relativni, int velikost)
     {
         const QString cesta = filmy->filePath(relativni);
-        QDir().mkpath(QFileInfo(cesta).path());
-        QFile f(cesta);
-        if (!f.open(QIODevice::WriteOnly))
-            return {};
-        f.write(QByteArray(velikost, 'x'));
+        Zapsat_soubor(cesta, velikost);
         return cesta;
     }
 

@@ -6,6 +6,7 @@
 #include "fetch/pridavani.h"
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
+#include "support/soubory.h"
 #include "support/skriptovane_otazky.h"
 
 #include <QAbstractItemModelTester>
@@ -21,20 +22,14 @@ namespace SP = Sloupec_pridani;
 namespace {
 
 // "cesta=obsah": a number is the file's size in bytes, anything else its text.
-qint64 Vytvorit(const QString& koren, const QString& polozka)
+void Vytvorit(const QString& koren, const QString& polozka)
 {
     const qsizetype rovnitko = polozka.indexOf(u'=');
     const QString cesta = koren + u'/' + polozka.left(rovnitko);
     const QString obsah = polozka.mid(rovnitko + 1);
     bool cislo = false;
     const int velikost = obsah.toInt(&cislo);
-    const QByteArray data = cislo ? QByteArray(velikost, 'x') : obsah.toUtf8();
-    QDir().mkpath(QFileInfo(cesta).absolutePath());
-    QFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly))
-        return -1;
-    f.write(data);
-    return data.size();
+    Zapsat_soubor(cesta, cislo ? QByteArray(velikost, 'x') : obsah.toUtf8());
 }
 
 // A results page's rest holding `pocet` results numbered from `od`.
@@ -59,7 +54,7 @@ struct Okoli {
     void Soubory(const QStringList& polozky) const
     {
         for (const QString& s : polozky)
-            QVERIFY(Vytvorit(slozka.path(), s) >= 0);
+            Vytvorit(slozka.path(), s);
     }
     // A film row owning the given files.
     void Film(const QString& nazev, const QStringList& soubory)

@@ -6,6 +6,7 @@
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
 
+#include "support/soubory.h"
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
@@ -14,15 +15,6 @@
 #include <QTest>
 
 namespace {
-
-void Zapsat(const QString& cesta, int bajtu)
-{
-    QDir().mkpath(QFileInfo(cesta).absolutePath());
-    QFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("nelze zapsat %s", qPrintable(cesta));
-    f.write(QByteArray(bajtu, 'x'));
-}
 
 Radek_filmu Film(const QString& nazev, const QString& soubory = {}, bool serial = false, const QString& delka = {})
 {
@@ -278,10 +270,10 @@ private slots:
     {
         QTemporaryDir d;
         const QString bd = d.filePath("Film/BDMV");
-        Zapsat(bd + "/STREAM/00000.m2ts", 10);
-        Zapsat(bd + "/index.bdmv", 5);
-        Zapsat(bd + "/.skryty", 100);
-        Zapsat(bd + "/.git/objekt", 1000);
+        Zapsat_soubor(bd + "/STREAM/00000.m2ts", 10);
+        Zapsat_soubor(bd + "/index.bdmv", 5);
+        Zapsat_soubor(bd + "/.skryty", 100);
+        Zapsat_soubor(bd + "/.git/objekt", 1000);
         QCOMPARE(Velikost_slozky(bd), qint64(15));
         QCOMPARE(Velikost_slozky(d.filePath("neni")), qint64(0));
         QCOMPARE(Velikost_souboru(bd + "/index.bdmv"), QString("5"));
@@ -322,13 +314,13 @@ private slots:
         QFETCH(QString, cesta);
         QFETCH(qint64, velikost);
         QTemporaryDir d;
-        Zapsat(d.filePath("Filmy/A.mkv"), 7);
-        Zapsat(d.filePath("Filmy/A.srt"), 1);
-        Zapsat(d.filePath("Filmy/B/VIDEO_TS/VIDEO_TS.IFO"), 3);
-        Zapsat(d.filePath("Filmy/B/VIDEO_TS/VTS_01_0.IFO"), 10);
-        Zapsat(d.filePath("Filmy/B/VIDEO_TS/VTS_01_1.VOB"), 20);
-        Zapsat(d.filePath("Filmy/C/BDMV/STREAM/00001.m2ts"), 40);
-        Zapsat(d.filePath("Filmy/C/BDMV/index.bdmv"), 10);
+        Zapsat_soubor(d.filePath("Filmy/A.mkv"), 7);
+        Zapsat_soubor(d.filePath("Filmy/A.srt"), 1);
+        Zapsat_soubor(d.filePath("Filmy/B/VIDEO_TS/VIDEO_TS.IFO"), 3);
+        Zapsat_soubor(d.filePath("Filmy/B/VIDEO_TS/VTS_01_0.IFO"), 10);
+        Zapsat_soubor(d.filePath("Filmy/B/VIDEO_TS/VTS_01_1.VOB"), 20);
+        Zapsat_soubor(d.filePath("Filmy/C/BDMV/STREAM/00001.m2ts"), 40);
+        Zapsat_soubor(d.filePath("Filmy/C/BDMV/index.bdmv"), 10);
         const QStringList ignorovane = ignorovany.isEmpty() ? QStringList() : QStringList{d.filePath(ignorovany)};
         const QString ocekavany = cesta.isEmpty() ? QString() : Text_zaznamu(d.filePath(cesta), velikost);
         QCOMPARE(Zaznam_vybraneho_souboru(d.filePath(soubor), ignorovane), ocekavany);
@@ -378,7 +370,7 @@ private slots:
         Seznam s(nastaveni);
         s.tabulka.Nahradit_radky({Film("Seriál", {}, true, "0x45")});
         for (const char* dil : {"S01E03.mkv", "S01E01.mkv", "S01E02.mkv"}) {
-            Zapsat(d.filePath(dil), 4);
+            Zapsat_soubor(d.filePath(dil), 4);
             QVERIFY(Pridat_soubor(s, nastaveni, Text_zaznamu(d.filePath(dil), 1200000000), 0));
             Usporadat_soubory(s, nastaveni, 0);
         }
@@ -435,11 +427,11 @@ private slots:
     {
         QFETCH(bool, smazat);
         QTemporaryDir d;
-        Zapsat(d.filePath("a.mkv"), 3);
-        Zapsat(d.filePath("D/VIDEO_TS/VIDEO_TS.IFO"), 3);
-        Zapsat(d.filePath("D/VIDEO_TS/VTS_01_1.VOB"), 3);
-        Zapsat(d.filePath("B/BDMV/index.bdmv"), 3);
-        Zapsat(d.filePath("c.mkv"), 3);
+        Zapsat_soubor(d.filePath("a.mkv"), 3);
+        Zapsat_soubor(d.filePath("D/VIDEO_TS/VIDEO_TS.IFO"), 3);
+        Zapsat_soubor(d.filePath("D/VIDEO_TS/VTS_01_1.VOB"), 3);
+        Zapsat_soubor(d.filePath("B/BDMV/index.bdmv"), 3);
+        Zapsat_soubor(d.filePath("c.mkv"), 3);
         Seznam s(nastaveni);
         s.tabulka.Nahradit_radky(
             {Film("A", Text_zaznamu(d.filePath("a.mkv"), 3) + "|" + Text_zaznamu(d.filePath("B/BDMV"), 3) + "|"),

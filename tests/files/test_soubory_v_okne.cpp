@@ -9,6 +9,7 @@
 #include "files/soubory_filmu.h"
 #include "list/xls.h"
 #include "platforma/datova_slozka.h"
+#include "support/soubory.h"
 #include "support/skriptovane_otazky.h"
 
 #include <QAction>
@@ -31,15 +32,6 @@ struct Film {
     QString soubory;
     bool serial = false;
 };
-
-void Zapsat(const QString& cesta, int bajtu)
-{
-    QDir().mkpath(QFileInfo(cesta).absolutePath());
-    QFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("nelze zapsat %s", qPrintable(cesta));
-    f.write(QByteArray(bajtu, 'x'));
-}
 
 }  // namespace
 
@@ -157,7 +149,7 @@ private slots:
         QFETCH(bool, smazano);
         Skriptovane_otazky o;
         const QString a = slozka->filePath("a.mkv");
-        Zapsat(a, 10);
+        Zapsat_soubor(a, 10);
         Hlavni_okno okno(nastaveni, false, Seznam_s({{"A", Text_zaznamu(a, 10) + "|"}, {"B", {}}, {"C", {}}}));
         Otevrit(okno);
         Mrizka* mrizka = okno.Mrizka_filmu();
@@ -228,7 +220,7 @@ private slots:
     {
         Skriptovane_otazky o;
         const QString a = slozka->filePath("a.mkv");
-        Zapsat(a, 10);
+        Zapsat_soubor(a, 10);
         Hlavni_okno okno(nastaveni, false, Seznam_s({{"A", Text_zaznamu(a, 10) + "|"}}));
         Otevrit(okno);
         o.odpovedi << QVariant::fromValue(Odpoved::ano);
@@ -254,8 +246,8 @@ private slots:
     {
         Skriptovane_otazky o;
         const QString velky = slozka->filePath("Velký.mkv"), maly = slozka->filePath("malý.avi");
-        Zapsat(velky, 20);
-        Zapsat(maly, 10);
+        Zapsat_soubor(velky, 20);
+        Zapsat_soubor(maly, 10);
         Hlavni_okno okno(nastaveni, false,
                          Seznam_s({{"A", Text_zaznamu(velky, 2500000000) + "|" + Text_zaznamu(maly, 10) + "|"}}));
         Otevrit(okno);
@@ -322,8 +314,8 @@ private slots:
         QFETCH(bool, serial);
         Skriptovane_otazky o;
         const QString b = slozka->filePath("Filmy/b.mkv"), a = slozka->filePath("Filmy/a.mkv");
-        Zapsat(b, 3);
-        Zapsat(a, 2);
+        Zapsat_soubor(b, 3);
+        Zapsat_soubor(a, 2);
         Hlavni_okno okno(nastaveni, false, Seznam_s({{"A", Text_zaznamu(b, 3) + "|", serial}}));
         Otevrit(okno);
         // An attached file first: the user picks another one.
@@ -347,9 +339,9 @@ private slots:
 
         // A path with "|" cannot be stored; an ignored file is not attached; Cancel ends.
         const QString svislitko = slozka->filePath("Filmy/x|y.mkv");
-        Zapsat(svislitko, 1);
+        Zapsat_soubor(svislitko, 1);
         const QString ignorovany = slozka->filePath("Filmy/c.mkv");
-        Zapsat(ignorovany, 1);
+        Zapsat_soubor(ignorovany, 1);
         okno.seznam.ignorovane << ignorovany;
         o.zaznamy.clear();
         o.odpovedi << svislitko << ignorovany << QString();
