@@ -24,12 +24,28 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace SP = Sloupec_pridani;
 
 namespace {
+
+// Paints the colour the rows give under their colour role as the cells' background.
+class Barvy_radku : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* volby, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(volby, index);
+        const QVariant barva = index.data(Pridavani::role_barvy);
+        if (barva.isValid())
+            volby->backgroundBrush = QColor::fromRgb(barva.value<QRgb>());
+    }
+};
 
 QPushButton* Tlacitko(const QString& text, QWidget* rodic)
 {
@@ -123,6 +139,7 @@ void Pridat_f::Sestavit()
     mrizka = new QTableView(this);
     mrizka->setObjectName(QStringLiteral("mrizka"));
     mrizka->setModel(&pridavani);
+    mrizka->setItemDelegate(new Barvy_radku(mrizka));
     mrizka->setSelectionBehavior(QAbstractItemView::SelectRows);
     mrizka->setSelectionMode(QAbstractItemView::SingleSelection);
     mrizka->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -304,10 +321,10 @@ void Pridat_f::Zobrazit_vyber()
 
 void Pridat_f::Nastavit_barvu_textu()
 {
-    const QColor barva = pridavani.Barva_textu_vyberu();
+    const QRgb barva = pridavani.Barva_textu_vyberu();
     QPalette paleta = mrizka->palette();
     for (QPalette::ColorGroup skupina_barev : {QPalette::Active, QPalette::Inactive})
-        paleta.setColor(skupina_barev, QPalette::HighlightedText, barva.isValid() ? barva : vychozi_text_vyberu);
+        paleta.setColor(skupina_barev, QPalette::HighlightedText, barva != bez_barvy ? QColor::fromRgb(barva) : vychozi_text_vyberu);
     mrizka->setPalette(paleta);
 }
 

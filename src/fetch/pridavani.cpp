@@ -7,7 +7,6 @@
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
 
-#include <QBrush>
 #include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
@@ -19,10 +18,10 @@ namespace SP = Sloupec_pridani;
 namespace {
 
 const QString nadpis_pridani = QStringLiteral("Přidání souborů");
-const QColor barva_limetkova{0, 255, 0};
+constexpr QRgb barva_limetkova = qRgb(0, 255, 0);
 // The selection text for a full match; paler matches get a darker green on the same scale.
-const QColor barva_zelena{0, 128, 0};
-const QColor barva_cervena{255, 0, 0};
+constexpr QRgb barva_zelena = qRgb(0, 128, 0);
+constexpr QRgb barva_cervena = qRgb(255, 0, 0);
 
 QRegularExpression Regularni_maska(const QString& maska)
 {
@@ -81,14 +80,14 @@ double Shoda(const QString& s1, const QString& s2)
     return 1 - double(delsi.size()) / puvodni;
 }
 
-QColor Barva_shody(double f)
+QRgb Barva_shody(double f)
 {
     if (f >= 1)
         return barva_limetkova;
     if (f <= 0)
-        return {};
+        return bez_barvy;
     const int slozka = 255 - int(std::lround(f * f * 128));
-    return QColor(slozka, 255, slozka);
+    return qRgb(slozka, 255, slozka);
 }
 
 bool Odpovida_masce(const QString& nazev, const QString& maska)
@@ -125,9 +124,9 @@ QVariant Pridavani::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: return Bunka(r, index.column());
-    case Qt::BackgroundRole: {
-        const QColor barva = Barva_radku(r);
-        return barva.isValid() ? QVariant(QBrush(barva)) : QVariant();
+    case role_barvy: {
+        const QRgb barva = Barva_radku(r);
+        return barva != bez_barvy ? QVariant(barva) : QVariant();
     }
     case Qt::ToolTipRole:
         if (index.column() == SP::nazev) {
@@ -218,7 +217,7 @@ void Pridavani::Seradit_podle_nazvu()
     });
     beginResetModel();
     std::vector<Radek_pridani> nove_radky;
-    std::vector<QColor> nove_barvy;
+    std::vector<QRgb> nove_barvy;
     nove_radky.reserve(radky.size());
     nove_barvy.reserve(barvy.size());
     for (size_t i : poradi) {
@@ -246,7 +245,7 @@ void Pridavani::Nastavit_serial(bool zapnuto)
         return;
     serial = zapnuto;
     if (serial) {
-        std::fill(barvy.begin(), barvy.end(), QColor());
+        std::fill(barvy.begin(), barvy.end(), bez_barvy);
     } else {
         Vybrat_radek(0);
         // Rows still waiting have no result to compare with yet.
@@ -343,9 +342,9 @@ void Pridavani::Zazelenat(int r)
         if (f >= 1)
             Nastavit_barvu_textu(barva_zelena);
         else if (f > 0)
-            Nastavit_barvu_textu(QColor(0, int(std::lround(f * f * 127)), 0));
+            Nastavit_barvu_textu(qRgb(0, int(std::lround(f * f * 127)), 0));
         else
-            Nastavit_barvu_textu({});
+            Nastavit_barvu_textu(bez_barvy);
     }
 }
 
@@ -391,26 +390,26 @@ void Pridavani::Vycistit(bool vse)
     if (vse)
         Nastavit_serial(false);
     sloty = {};
-    Nastavit_barvu_textu({});
+    Nastavit_barvu_textu(bez_barvy);
     emit slotyZmeneny();
     emit vycisteno(vse);
 }
 
-QColor Pridavani::Barva_radku(int r) const
+QRgb Pridavani::Barva_radku(int r) const
 {
     if (r < 0 || r >= Pocet_radku())
-        return {};
+        return bez_barvy;
     if (Oznaceny(r))
         return barva_oznaceni;
     if (serial)
-        return {};
+        return bez_barvy;
     return barvy[size_t(r)];
 }
 
 void Pridavani::Zabarvit_text_vyberu()
 {
     if (radky.empty()) {
-        Nastavit_barvu_textu({});
+        Nastavit_barvu_textu(bez_barvy);
         return;
     }
     const int r = std::clamp(aktualni, 0, Pocet_radku() - 1);
@@ -418,13 +417,13 @@ void Pridavani::Zabarvit_text_vyberu()
         Nastavit_barvu_textu(barva_cervena);
         return;
     }
-    const QColor barva = serial ? QColor() : barvy[size_t(r)];
-    if (!barva.isValid())
-        Nastavit_barvu_textu({});
+    const QRgb barva = serial ? bez_barvy : barvy[size_t(r)];
+    if (barva == bez_barvy)
+        Nastavit_barvu_textu(bez_barvy);
     else if (barva == barva_limetkova)
         Nastavit_barvu_textu(barva_zelena);
     else
-        Nastavit_barvu_textu(QColor(0, 255 - barva.red(), 0));
+        Nastavit_barvu_textu(qRgb(0, 255 - qRed(barva), 0));
 }
 
 int Pridavani::Zvoleny_slot() const
@@ -719,7 +718,7 @@ void Pridavani::Pridat_radek(const QString& nazev, const QString& zaznam)
     const int n = Pocet_radku();
     beginInsertRows({}, n, n);
     radky.push_back(std::move(radek));
-    barvy.emplace_back();
+    barvy.push_back(bez_barvy);
     endInsertRows();
     ++pocet_cekajicich;
 }
@@ -924,15 +923,15 @@ void Pridavani::Oznamit_nelze_pridat()
     Oznamit(nadpis_pridani, text, Typ_zpravy::informace);
 }
 
-void Pridavani::Nastavit_barvu(int r, const QColor& barva)
+void Pridavani::Nastavit_barvu(int r, QRgb barva)
 {
     if (barvy[size_t(r)] == barva)
         return;
     barvy[size_t(r)] = barva;
-    emit dataChanged(index(r, 0), index(r, 1), {Qt::BackgroundRole});
+    emit dataChanged(index(r, 0), index(r, 1), {role_barvy});
 }
 
-void Pridavani::Nastavit_barvu_textu(const QColor& barva)
+void Pridavani::Nastavit_barvu_textu(QRgb barva)
 {
     if (barva_textu_vyberu == barva)
         return;

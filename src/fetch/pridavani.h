@@ -6,7 +6,7 @@
 // model; the download job reads and writes it on the GUI thread.
 
 #include <QAbstractTableModel>
-#include <QColor>
+#include <QRgb>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -42,10 +42,13 @@ constexpr int Adresa_slotu(int k) { return prvni_slot + 4 * k + 3; }
 // 1 − remaining ÷ original length of the longer one.
 double Shoda(const QString& s1, const QString& s2);
 
-// The colour of a row by its match f: lime for 1, paler greens below, none (invalid) for 0.
-QColor Barva_shody(double f);
+// Colours are kept as plain RGB values, so that the rows need nothing of the GUI library;
+// `bez_barvy` (fully transparent) stands for no colour.
+inline constexpr QRgb bez_barvy = 0;
+// The colour of a row by its match f: lime for 1, paler greens below, none for 0.
+QRgb Barva_shody(double f);
 // The colour of a marked row's shown cells ("$7F7FFF").
-inline const QColor barva_oznaceni{0xFF, 0x7F, 0x7F};
+inline constexpr QRgb barva_oznaceni = qRgb(0xFF, 0x7F, 0x7F);
 
 // A file name against a mask with "*" and "?" (letter case ignored; "*.*" also takes names
 // without a dot), the way the folder search reads its mask.
@@ -133,10 +136,12 @@ public:
     // Empties the rows (all but the paths go to the removed-files list unless `vse`).
     void Vycistit(bool vse);
 
-    // The colour of a row's columns 0-1 (invalid = none) and the selection text colour the dialog
-    // uses for the current row (invalid = the grid's default).
-    QColor Barva_radku(int r) const;
-    QColor Barva_textu_vyberu() const { return barva_textu_vyberu; }
+    // The colour of a row's columns 0-1 and the selection text colour the dialog uses for the
+    // current row (`bez_barvy` = the grid's default). data() gives a row's colour under
+    // `role_barvy`; the dialog paints it.
+    static constexpr int role_barvy = Qt::UserRole + 1;
+    QRgb Barva_radku(int r) const;
+    QRgb Barva_textu_vyberu() const { return barva_textu_vyberu; }
     // The selection text colour from the current row: red when marked, else by its colour.
     void Zabarvit_text_vyberu();
 
@@ -220,7 +225,7 @@ protected:
     Seznam& seznam;
     Nastaveni_programu& nastaveni;
     std::vector<Radek_pridani> radky;
-    std::vector<QColor> barvy;  // match colour per row
+    std::vector<QRgb> barvy;  // match colour per row
     bool serial = false;
     int aktualni = 0;
 
@@ -240,11 +245,11 @@ private:
     void Vycistit_vynechane();
     // Runs a search pass until rows wait or `Nepridan` says stop.
     void Opakovat_hledani(const std::function<void(bool ignorovane)>& pruchod);
-    void Nastavit_barvu(int r, const QColor& barva);
-    void Nastavit_barvu_textu(const QColor& barva);
+    void Nastavit_barvu(int r, QRgb barva);
+    void Nastavit_barvu_textu(QRgb barva);
     void Zmenit_radek(int r);
 
-    QColor barva_textu_vyberu;
+    QRgb barva_textu_vyberu = bez_barvy;
     std::array<Zobrazeni_slotu, 4> sloty;
     bool rezim_tazeni = true;
     int posledni_tazeny = -1;

@@ -133,15 +133,21 @@ private slots:
         QCOMPARE(o.Prvek<QLabel>(QStringLiteral("nalezene"))->text(), nalezene);
         QCOMPARE(mrizka->isColumnHidden(SP::nalezeny), zapnuto);
         const int sirka = mrizka->viewport()->width();
+        // The painted background of the second row (not the selected one), beside its text.
+        const auto pozadi = [&] {
+            const QRect bunka = mrizka->visualRect(o.p.index(1, 0));
+            return mrizka->viewport()->grab().toImage().pixelColor(bunka.right() - 3, bunka.center().y());
+        };
+        const QColor limetkova(0, 255, 0);
         if (zapnuto) {
             QTRY_COMPARE(mrizka->columnWidth(SP::nazev), sirka);
-            QVERIFY(!o.p.data(o.p.index(0, 0), Qt::BackgroundRole).isValid());
+            QVERIFY(pozadi() != limetkova);
         } else {
             QTRY_COMPARE(mrizka->columnWidth(SP::nazev) + mrizka->columnWidth(SP::nalezeny), sirka);
             QVERIFY(qAbs(mrizka->columnWidth(SP::nazev) - mrizka->columnWidth(SP::nalezeny)) <= 1);
             // Back to films: the first row is selected and the colours return.
             QCOMPARE(mrizka->currentIndex().row(), 0);
-            QCOMPARE(o.p.data(o.p.index(0, 0), Qt::BackgroundRole).value<QBrush>().color(), QColor(0, 255, 0));
+            QTRY_COMPARE(pozadi(), limetkova);
         }
     }
 
