@@ -166,7 +166,7 @@ Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, 
     connect(detail, &Detail_f::vratitFokus, this, [this] { mrizka->setFocus(); });
     connect(detail, &Detail_f::postranniListaPrepnuta, this, [this](bool otevrena) {
         if (!isMaximized())
-            Zmenit_sirku_okna(otevrena ? Herci_f::zmena_sirky_okna : -Herci_f::zmena_sirky_okna);
+            Zmenit_sirku_okna(otevrena ? sirka_listy_hercu : -sirka_listy_hercu);
         Zmenit_velikosti();
     });
     mrizka->posun_obsahu = [this](bool nahoru) {
@@ -366,10 +366,8 @@ void Hlavni_okno::Vytvorit_klavesy()
     });
     // F12 switches the shown rating between ČSFD and IMDb when only one of them is shown.
     klavesa(QKeySequence(Qt::Key_F12), [this] {
-        if (nastaveni.obe_hodnoceni)
-            return;
-        nastaveni.hodnoceni = nastaveni.hodnoceni == 7 ? 8 : 7;
-        Viditelnost_sloupcu();
+        if (!nastaveni.obe_hodnoceni)
+            filtry->Prepnout_zdroj_hodnoceni();
     });
     for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)})
         klavesa(k, [this] { close(); });
@@ -460,6 +458,10 @@ void Hlavni_okno::Zmenit_sirku_okna(int zmena_sirky)
     const QRect pred = frameGeometry();
     const bool na_stredu = pred.center().x() == obrazovka.center().x();
     const bool u_praveho_okraje = pred.right() == obrazovka.right();
+    // The minimum width follows the columns only afterwards (Zmenit_velikosti); until then it
+    // would hold a narrowing window at its old width.
+    if (zmena_sirky < 0)
+        setMinimumWidth(std::min(minimumWidth(), width() + zmena_sirky));
     resize(width() + zmena_sirky, height());
     const QRect po = frameGeometry();
     int x = po.left();
@@ -562,19 +564,28 @@ void Hlavni_okno::Vycistit(bool filtry)
 
 void Hlavni_okno::Zapamatovat_film()
 {
+    // A running download refers to rows by their places in the grid; its end restores the view.
+    if (uloha && uloha->Bezi())
+        return;
     seznam.tabulka.Zapamatovat_film(mrizka->Aktualni_radek());
     filtr->Vypnout_filtr();
 }
 
 void Hlavni_okno::Povolit_filtry()
 {
+    if (uloha && uloha->Bezi())
+        return;
     if (!filtr->Zapnuty() || filtr->Podminky() != filtry->Podminky())
         filtr->Nastavit_podminky(filtry->Podminky());
     filtr->Zapnout_filtr();
     herci->Nastavit_filtr_hercu(&filtr->Filtr());
     const int r = seznam.tabulka.Najit_zapamatovany();
-    if (r >= 0)
+    if (r >= 0) {
         mrizka->Nastavit_aktualni_radek(r);
+        // The film stays in sight however many rows the filter took away above it.
+        if (mrizka->Aktualni_radek() == r)
+            mrizka->Rolovat();
+    }
     if (filtr->rowCount() == 0)
         Zakazat();
     else
@@ -718,14 +729,18 @@ void Hlavni_okno::Prijmout_soubory(const QStringList& soubory)
     Pridat_soubory_z_jineho_okna(soubory);
 }
 
+// Nothing is taken while a dialog, the opening of a list or a download keeps the window disabled:
+// a list dropped then would replace the one being opened or written.
 void Hlavni_okno::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (e->mimeData()->hasUrls())
+    if (Povoleno() && e->mimeData()->hasUrls())
         e->acceptProposedAction();
 }
 
 void Hlavni_okno::dropEvent(QDropEvent* e)
 {
+    if (!Povoleno())
+        return;
     QStringList soubory;
     for (const QUrl& u : e->mimeData()->urls())
         if (u.isLocalFile())
@@ -738,8 +753,10 @@ bool Hlavni_okno::Zapsat_nastaveni_pri_zavreni()
     const bool maximalizovane = isMaximized();
     const QRect normalni = normalGeometry();
     nastaveni.stav_okna = maximalizovane ? 1 : 0;
-    nastaveni.pozice_x = normalni.x();
-    nastaveni.pozice_y = normalni.y();
+    // The position of the frame, which is what move() places at start; the sizes are the inside's.
+    const QPoint ramecek = geometry().topLeft() - frameGeometry().topLeft();
+    nastaveni.pozice_x = normalni.x() - ramecek.x();
+    nastaveni.pozice_y = normalni.y() - ramecek.y();
     nastaveni.velikost_x = normalni.width() + 12;  // the outer width, as it was read
     nastaveni.velikost_y = normalni.height();
     nastaveni.seznam = seznam.cesta;
@@ -761,6 +778,15 @@ void Hlavni_okno::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    // While a list opens or a dialog such as "Přidat" is open the window is disabled and stays:
+    // the list is not whole yet, or the dialog's work would be lost.
+    if (!centralWidget()->isEnabled()) {
+        e->ignore();
+        return;
+    }
+    // The save question must not stay hidden with a minimised window.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     if (seznam.zmeneno && seznam.Pocet_filmu() > 0 && !seznam.Ulozit(Rezim_ulozeni::pri_zavreni)) {
         e->ignore();
         return;

@@ -130,10 +130,9 @@ void Hlavni_okno::Po_uloze(Druh_ulohy druh, const QString& adresa)
             }
         seznam.tabulka.Zapamatovat_film(vybrany);
         Povolit_filtry();
+        // An update run leaves the view as it was; after adding, the film is in the middle.
         if (aktualizace)
             mrizka->verticalScrollBar()->setValue(horni_radek_pred_ulohou);
-        else if (mrizka->currentIndex().isValid())
-            mrizka->scrollTo(mrizka->currentIndex(), QAbstractItemView::PositionAtCenter);
         Tlacitko(QStringLiteral("&Nový seznam"))->setEnabled(true);
     } else {
         Povolit_filtry();

@@ -13,9 +13,11 @@ bool Kolecko_na_sipky::eventFilter(QObject* objekt, QEvent* udalost)
 {
     if (udalost->type() != QEvent::Wheel || !nastaveni.rolovat)
         return QObject::eventFilter(objekt, udalost);
-    QWidget* cil = QApplication::focusWidget();
+    // Only the vertical wheel turns into arrows; a horizontal one scrolls as usual.
     const int smer = static_cast<QWheelEvent*>(udalost)->angleDelta().y();
-    if (cil && smer != 0) {
+    if (smer == 0)
+        return QObject::eventFilter(objekt, udalost);
+    if (QWidget* cil = QApplication::focusWidget()) {
         const int klavesa = smer < 0 ? Qt::Key_Down : Qt::Key_Up;
         QKeyEvent stisk(QEvent::KeyPress, klavesa, Qt::NoModifier);
         QApplication::sendEvent(cil, &stisk);

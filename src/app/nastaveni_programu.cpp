@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -247,6 +248,13 @@ bool Nacist_nastaveni(const QString& cesta, Nastaveni_programu& n)
     }
     // Older versions separated the recent lists by ";".
     n.seznamy.replace(u';', u'|');
+    // Anything but ČSFD selects IMDb. Numbers out of their ranges (a hand-edited file) are
+    // brought into them: a zero autosave interval would save without pause.
+    if (n.hodnoceni != 7)
+        n.hodnoceni = 8;
+    n.automaticky_ukladat_po = std::clamp(n.automaticky_ukladat_po, 1, 60);
+    n.HD_film_min = std::clamp(n.HD_film_min, 1000, 50000);
+    n.HD_serial_min = std::clamp(n.HD_serial_min, 500, 25000);
 
     // A file from an older version may still hold the credentials in clear text: they win until
     // the next write moves them to the store.

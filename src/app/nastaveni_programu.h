@@ -87,7 +87,7 @@ struct Nastaveni_programu {
     bool prejmenovat_slozku = false;
     QString prejmenovani_udaje;
     QString prejmenovani_ponechat;
-    QString posledni_verze = QStringLiteral("0");  // the caller sets the running version before writing
+    QString posledni_verze = QStringLiteral("0");  // kept as read until the program carries its version
     QString umisteni_posledni_slozky_s_filmy;
     bool neukladat_originalni_nazev = false;
 

@@ -198,7 +198,7 @@ void Detail_f::Nastavit_stav_herce()
     prepnout_herce->setToolTip(otevreno ? QStringLiteral("Zavře postranní lištu s fotkami herců")
                                         : QStringLiteral("Otevře postranní lištu s fotkami herců"));
     // The line is hidden, not emptied: its place goes to the plot box.
-    popisek_hraji->setVisible(!otevreno);
+    popisek_hraji->setVisible(!otevreno && radek >= 0);
     radek_hercu->setVisible(!otevreno);
     if (herci)
         herci->setVisible(otevreno);
@@ -219,7 +219,13 @@ void Detail_f::Obnovit_detail(int radek_tabulky)
     const Tabulka_filmu& t = seznam.tabulka;
     // While the note box is loaded no row is current, so loading never writes the note back.
     radek = -1;
-    if (radek_tabulky < 0 || radek_tabulky >= t.Pocet_filmu()) {
+    const bool film = radek_tabulky >= 0 && radek_tabulky < t.Pocet_filmu();
+    // Without a film there is nothing to read or to note: the labels go and the boxes rest.
+    popisek_hraji->setVisible(film && !nastaveni.herci_s_fotkami);
+    popisek_poznamky->setVisible(film);
+    obsah->setEnabled(film);
+    poznamka->setEnabled(film);
+    if (!film) {
         nazev->clear();
         if (herci)
             herci->Vyprazdnit();

@@ -77,8 +77,7 @@ signals:
     void vratitFokus();
     // Ctrl+V in the note box while the clipboard holds a web address: nothing was pasted there.
     void vlozeniAdresy();
-    // The side bar was opened or closed; the main window changes its width by
-    // Herci_f::zmena_sirky_okna.
+    // The side bar was opened or closed; the main window changes its width by sirka_listy_hercu.
     void postranniListaPrepnuta(bool otevrena);
 
 protected:

@@ -466,6 +466,8 @@ void Filtry_f::Vycistit(bool pamatovat_filtry)
     emit podminkyZmeneny();
 }
 
+void Filtry_f::Prepnout_zdroj_hodnoceni() { (imdb->isChecked() ? csfd : imdb)->setChecked(true); }
+
 void Filtry_f::Zobrazit_volitelne()
 {
     const Nastaveni_programu& n = nastaveni;

@@ -111,6 +111,8 @@ public:
     void Nastavit_zdroj_zemi(std::function<QStringList()> zdroj) { zdroj_zemi = std::move(zdroj); }
     // A film watched in a year above the boxes' maximum (the year changed while running).
     void Zajistit_rok_zhlednuti(int rok);
+    // F12: the other of "&ČSFD" and "&IMDb", as if it were chosen.
+    void Prepnout_zdroj_hodnoceni();
     // Space shortcuts of the main window: the "Od" box of a pair.
     void Skocit_na(Par par);
     // The title, genre, director and country boxes above their grid columns: `x_mrizky` is where

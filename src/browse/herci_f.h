@@ -19,9 +19,6 @@ class Herci_f : public QWidget {
 public:
     explicit Herci_f(QWidget* rodic = nullptr);
 
-    // The main window changes its width by this much when the bar opens or closes.
-    static constexpr int zmena_sirky_okna = 124;
-
     // Fills the bar from column 15; an empty cell empties it and disables the bar and its buttons.
     void Nastavit_herce(const QString& bunka_hercu);
     void Vyprazdnit();

@@ -444,6 +444,11 @@ bool Mrizka::viewportEvent(QEvent* e)
 // with it the application turns every notch into an arrow key before it gets here.
 void Mrizka::wheelEvent(QWheelEvent* e)
 {
+    // A sideways wheel scrolls the columns as in any table.
+    if (e->angleDelta().y() == 0) {
+        QTableView::wheelEvent(e);
+        return;
+    }
     const int notches = e->angleDelta().y() / 120;
     if (notches == 0) {
         e->accept();

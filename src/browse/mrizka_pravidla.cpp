@@ -1,6 +1,7 @@
 #include "browse/mrizka_pravidla.h"
 
 #include "app/nastaveni_programu.h"
+#include "app/umisteni_okna.h"
 
 #include <algorithm>
 
@@ -102,9 +103,10 @@ Rozlozeni Spocitat_rozlozeni(const Nastaveni_programu& n, int sirka_klienta, boo
     for (bool b : {n.vlastni1, n.vlastni2, n.vlastni3, n.poznamka})
         if (b)
             volitelne += 100;
-    r.prirozena_sirka = 960 + volitelne + (postranni_lista ? 124 : 0);
+    const int lista = postranni_lista ? sirka_listy_hercu : 0;
+    r.prirozena_sirka = 960 + volitelne + lista;
 
-    const int prebytek = std::max(0, sirka_klienta - (postranni_lista ? 1068 : 944) - volitelne);
+    const int prebytek = std::max(0, sirka_klienta - 944 - lista - volitelne);
     const int zakladni[5] = {220, 220, 160, 160, 167};
     const int textovych = n.originalni_nazev ? 5 : 4;
     int zbytek = prebytek % textovych;

@@ -38,7 +38,7 @@ Seznam::Seznam(Nastaveni_programu& n, QObject* rodic) : QObject(rodic), nastaven
 {
     // The remembered sort order is applied to every list opened in this run.
     if (n.pamatovat_razeni && n.razeni_sloupec >= 0 && n.razeni_sloupec < pocet_ulozenych_sloupcu)
-        tabulka.Nastavit_razeni(Sloupec_c(n.razeni_sloupec), n.razeni == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        tabulka.Nastavit_razeni(Sloupec_c(n.razeni_sloupec), n.razeni != 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void Seznam::Prepnout_zmeneno(bool stav, int radek)

@@ -23,6 +23,8 @@
 #include <QApplication>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -221,6 +223,9 @@ private slots:
         QTRY_VERIFY(!okno.casovac_viditelnost.isActive());
         QTest::keyClick(&okno, Qt::Key_F12);
         QCOMPARE(nastaveni.hodnoceni, 8);
+        // As if "&IMDb" were chosen: the button, the filtered rating and the shown column.
+        QVERIFY(okno.Filtry()->findChild<QRadioButton*>("imdb")->isChecked());
+        QCOMPARE(okno.Filtry()->Podminky().zdroj_hodnoceni, Sloupec::imdbRating);
         QVERIFY(okno.Mrizka_filmu()->isColumnHidden(+Sloupec::csfdRating));
         QVERIFY(!okno.Mrizka_filmu()->isColumnHidden(+Sloupec::imdbRating));
         // With both ratings shown F12 does nothing.
@@ -250,11 +255,15 @@ private slots:
             d->findChild<QCheckBox*>("vlastni1")->click();
             QVERIFY(!okno.Mrizka_filmu()->isColumnHidden(+Sloupec::custom1));
             QCOMPARE(okno.width(), sirka + 320);
+            // Unticking narrows the window again, though it is at its minimum width.
+            d->findChild<QCheckBox*>("originalni_nazev")->click();
+            QVERIFY(okno.Mrizka_filmu()->isColumnHidden(+Sloupec::originalTitle));
+            QCOMPARE(okno.width(), sirka + 100);
             d->findChild<QPushButton*>("ok")->click();
         });
         QTest::keyClick(&okno, Qt::Key_F6);
         QTRY_VERIFY(okno.Povoleno());
-        QVERIFY(nastaveni.originalni_nazev && nastaveni.vlastni1);
+        QVERIFY(!nastaveni.originalni_nazev && nastaveni.vlastni1);
     }
 
     void editor_data_zhlednuti_z_mrizky()
@@ -292,6 +301,26 @@ private slots:
         QTest::keyClick(&okno, Qt::Key_H, Qt::AltModifier);
         QCOMPARE(okno.Filtry()->findChild<QCheckBox*>("hd")->checkState(), Qt::Checked);
         QCOMPARE(mrizka->model()->rowCount(), 0);
+    }
+
+    void filtr_nechava_film_uprostred()
+    {
+        Skriptovane_otazky o;
+        QStringList filmy;
+        for (int i = 0; i < 200; ++i)
+            filmy << QString("Film %1").arg(i, 3, 10, QChar(u'0'));
+        Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", filmy));
+        Zobrazit_a_otevrit(okno);
+        auto* mrizka = okno.Mrizka_filmu();
+        mrizka->Nastavit_aktualni_radek(150);
+        mrizka->verticalScrollBar()->setValue(0);
+        // The filter takes away the hundred films above it: the film stays current, in the middle.
+        okno.Filtry()->findChild<QLineEdit*>("nazev")->setText("Film 1");
+        QTRY_COMPARE(mrizka->model()->rowCount(), 100);
+        QCOMPARE(mrizka->model()->index(mrizka->currentIndex().row(), 0).data().toString(), QString("Film 150"));
+        const QRect radek = mrizka->visualRect(mrizka->currentIndex());
+        QVERIFY2(qAbs(radek.center().y() - mrizka->viewport()->height() / 2) <= radek.height(),
+                 qPrintable(QString::number(radek.center().y())));
     }
 
     void filtry_nad_sloupci_data()
@@ -370,7 +399,14 @@ private slots:
         okno.show();
         Pustit(&okno, {a});
         QCOMPARE(okno.seznam.cesta, a);
+        // While it opens, another list dropped is refused and the window does not close.
+        QVERIFY(okno.casovac_druha_faze.isActive());
+        Pustit(&okno, {Seznam_s("c.xls", {"C"})});
+        QVERIFY(!okno.close());
+        QVERIFY(okno.isVisible());
         Dokoncit_otevirani(okno);
+        QCOMPARE(okno.seznam.cesta, a);
+        QCOMPARE(okno.seznam.tabulka.Bunka(0, Sloupec::title), QString("Film"));
 
         // Two files, even with a list among them, are not opened.
         Pustit(&okno, {Seznam_s("b.xls", {"B"}), "/filmy/x.avi"});

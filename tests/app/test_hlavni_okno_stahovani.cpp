@@ -182,6 +182,10 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("%1 %2 %3").arg(Film(21), Film(22), Film(23)));
         QTest::keyClick(&okno, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(okno.Uloha()->Bezi());
+        // A list dropped meanwhile is not opened under the job.
+        const QString jiny = Seznam(1);
+        Pustit(&okno, {jiny});
+        QVERIFY(okno.seznam.cesta != jiny);
         // The window stays until the film under way is done, then closes by itself.
         QVERIFY(!okno.close());
         QVERIFY(okno.isVisible());

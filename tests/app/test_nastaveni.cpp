@@ -132,6 +132,8 @@ QString Text_clenu(const Nastaveni_programu& n, const QString& klic)
     if (klic == "hodnoceni") return QString::number(n.hodnoceni);
     if (klic == "stari_do") return QString::number(n.stari_do);
     if (klic == "HD_film_min") return QString::number(n.HD_film_min);
+    if (klic == "HD_serial_min") return QString::number(n.HD_serial_min);
+    if (klic == "automaticky_ukladat_po") return QString::number(n.automaticky_ukladat_po);
     if (klic == "barva_radku_pod_mysi") return QString::number(n.barva_radku_pod_mysi, 16);
     if (klic == "nahradit_dvojtecku") return n.nahradit_dvojtecku;
     if (klic == "nahradit_lomitko") return n.nahradit_lomitko;
@@ -382,6 +384,13 @@ umisteni_posledni_slozky_s_filmy=
         QTest::newRow("UTF-8 bez BOM") << QByteArray("[hlavní]\nseznam=/home/u/Můj.xls\n") << "seznam" << "/home/u/Můj.xls";
         // 0xED, 0xE1, 0xE9 mean í, á, é in both Windows-1250 and Latin-1
         QTest::newRow("osmibitové") << QByteArray("[hlavn\xED]\nseznam=/home/u/Fr\xE1ze \xE9.xls\n") << "seznam" << "/home/u/Fráze é.xls";
+        // ...while 0xF8, 0x9A, 0x9E are ř, š, ž only in Windows-1250
+        QTest::newRow("osmibitové řšž") << QByteArray("[hlavn\xED]\nseznam=/home/u/\xF8\x9A\x9E.xls\n") << "seznam" << "/home/u/řšž.xls";
+        QTest::newRow("hodnocení jiné než ČSFD") << QByteArray("[hlavní]\nhodnoceni=0\n") << "hodnoceni" << "8";
+        QTest::newRow("ukládat po 0") << QByteArray("[hlavní]\nautomaticky_ukladat_po=0\n") << "automaticky_ukladat_po" << "1";
+        QTest::newRow("ukládat po 500") << QByteArray("[hlavní]\nautomaticky_ukladat_po=500\n") << "automaticky_ukladat_po" << "60";
+        QTest::newRow("HD film pod rozsahem") << QByteArray("[hlavní]\nHD_film_min=10\n") << "HD_film_min" << "1000";
+        QTest::newRow("HD seriál nad rozsahem") << QByteArray("[hlavní]\nHD_serial_min=99999\n") << "HD_serial_min" << "25000";
     }
     void cteni()
     {

@@ -308,10 +308,18 @@ private slots:
         QVERIFY(Prvek<QLineEdit>("poznamka")->text().isEmpty());
         QVERIFY(!seznam->zmeneno);
 
+        QVERIFY(Prvek<QLineEdit>("poznamka")->isEnabled());
+        QVERIFY(!Prvek<QLabel>("popisek_poznamky")->isHidden());
+
+        // No film: nothing to note, the labels go.
         detail->Obnovit_detail(-1);
         QVERIFY(Prvek<QLabel>("nazev_filmu")->text().isEmpty());
         QVERIFY(!Prvek<QPushButton>("csfd_filmu")->isEnabled());
         QCOMPARE(herci->Pocet_hercu(), 0);
+        QVERIFY(!Prvek<QLineEdit>("poznamka")->isEnabled());
+        QVERIFY(!Prvek<QPlainTextEdit>("obsah")->isEnabled());
+        QVERIFY(Prvek<QLabel>("popisek_poznamky")->isHidden());
+        QVERIFY(Prvek<QLabel>("popisek_hraji")->isHidden());
     }
 
     void soubory_podle_nastaveni()

@@ -177,10 +177,10 @@ private slots:
 
     void kolecko()
     {
-        auto otocit = [this](int kam) {
+        auto otocit = [this](int kam, bool do_strany = false) {
             const QPoint bod = Bod(0, Sloupec::title);
-            QWheelEvent e(bod, mrizka->viewport()->mapToGlobal(bod), QPoint(), QPoint(0, kam), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+            QWheelEvent e(bod, mrizka->viewport()->mapToGlobal(bod), QPoint(), do_strany ? QPoint(kam, 0) : QPoint(0, kam),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(mrizka->viewport(), &e);
         };
         for (int i = 10; i < 100; ++i) {
@@ -205,6 +205,13 @@ private slots:
         QCOMPARE(mrizka->currentIndex().row(), 3);
         otocit(120);
         otocit(120);
+        QCOMPARE(mrizka->currentIndex().row(), 1);
+        // A sideways wheel still scrolls sideways.
+        QScrollBar* vodorovny = mrizka->horizontalScrollBar();
+        QTRY_VERIFY(vodorovny->maximum() > 0);
+        vodorovny->setValue(0);
+        otocit(-120, true);
+        QVERIFY(vodorovny->value() > 0);
         QCOMPARE(mrizka->currentIndex().row(), 1);
         qApp->removeEventFilter(&kolecko);
     }
