@@ -630,6 +630,7 @@ void Hlavni_okno::Otevrit(bool automaticky)
     mrizka->Zrusit_oznaceni();
     const auto vysledek = seznam.Otevrit_soubor();
     if (vysledek != Seznam::Vysledek_otevreni::otevreno) {
+        Aktualizovat_titulek();
         Zakazat();
         return;
     }
@@ -705,10 +706,15 @@ void Hlavni_okno::Zobrazit_otevrit_seznam()
 void Hlavni_okno::Zobrazit_zalohy()
 {
     Povolit_okno(false);
-    const bool obnovit = zalohy_f->Zobrazit(seznam.cesta, seznam.nikdy_neulozeny);
+    const bool obnovit = zalohy_f->Zobrazit(seznam.cesta);
     Povolit_okno(true);
     if (!obnovit)
         return;
+    // The open list is saved (or given up) before the backup is copied: saved by the opening that
+    // follows, it would overwrite the restored file.
+    if (!seznam.Pred_nahrazenim())
+        return;
+    seznam.Prepnout_zmeneno(false, -1);
     if (!seznam.nikdy_neulozeny && !seznam.cesta.isEmpty())
         Vytvorit_zalohu(seznam.cesta);
     QString chyba;

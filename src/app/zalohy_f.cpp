@@ -56,10 +56,9 @@ Zalohy_f::Zalohy_f(QWidget* rodic) : QDialog(rodic)
     connect(tl_zavrit, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool Zalohy_f::Zobrazit(const QString& aktualni_cesta, bool nikdy_neulozeny)
+bool Zalohy_f::Zobrazit(const QString& aktualni_cesta)
 {
     aktualni = aktualni_cesta;
-    neulozeny = nikdy_neulozeny;
     Nacteni_zaloh();
     seznamy->setFocus();
     seznamy_naposledy = true;
@@ -92,8 +91,9 @@ void Zalohy_f::Nacteni_zaloh()
         w->setEnabled(jsou);
     if (!jsou)
         return;
-    // A list never saved has no backups of its own; the choice made in the window stays.
-    const QString hledany = neulozeny && isVisible() ? vybrany : aktualni;
+    // The open list is selected when the window opens; later the user's choice stays, so that
+    // deleting one backup never moves the next Delete to another list's backups.
+    const QString hledany = isVisible() ? vybrany : aktualni;
     const qsizetype radek = cesty.indexOf(hledany);
     seznamy->setCurrentRow(int(radek < 0 ? 0 : radek));
     Filtrovat();
@@ -145,7 +145,13 @@ void Zalohy_f::Smazat_zalohu(int radek, bool automaticky)
         return;
     // A backup already gone from the folder leaves the window all the same.
     QFile::remove(Cesta_zalohy(vsechny[polozka->data(role_indexu).toInt()]));
+    const QListWidgetItem* seznam = seznamy->currentItem();
+    const QString cesta = seznam ? seznam->data(role_cesty).toString() : QString();
     Nacteni_zaloh();
+    // The list keeps its place among its remaining backups.
+    seznam = seznamy->currentItem();
+    if (seznam && seznam->data(role_cesty).toString() == cesta)
+        zalohy->setCurrentRow(std::min(radek, zalohy->count() - 1));
 }
 
 void Zalohy_f::Smazat_zalohy(int radek)
@@ -160,9 +166,7 @@ void Zalohy_f::Smazat_zalohy(int radek)
     for (const Zaloha& z : std::as_const(vsechny))
         if (z.cesta_seznamu == cesta)
             QFile::remove(Cesta_zalohy(z));
-    seznamy->setCurrentRow(-1);
-    aktualni.clear();  // the first remaining list becomes selected
-    Nacteni_zaloh();
+    Nacteni_zaloh();  // its row is gone: the first remaining list becomes selected
 }
 
 void Zalohy_f::keyPressEvent(QKeyEvent* e)

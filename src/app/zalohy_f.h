@@ -13,9 +13,9 @@ class Zalohy_f : public QDialog {
 public:
     explicit Zalohy_f(QWidget* rodic);
 
-    // Shows the window with `aktualni_cesta` as the open list (`nikdy_neulozeny` for a list that
-    // was never saved). When the user restores a backup it returns true and `obnovit` holds it.
-    bool Zobrazit(const QString& aktualni_cesta, bool nikdy_neulozeny);
+    // Shows the window with `aktualni_cesta` as the open list. When the user restores a backup it
+    // returns true and `obnovit` holds it.
+    bool Zobrazit(const QString& aktualni_cesta);
     Zaloha obnovit;
 
     // Rebuilds both lists from the folder.
@@ -37,6 +37,5 @@ private:
     QPushButton* tl_obnovit;
     QVector<Zaloha> vsechny;
     QString aktualni;
-    bool neulozeny = false;
     bool seznamy_naposledy = false;  // the lists had the focus last
 };

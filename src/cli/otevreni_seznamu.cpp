@@ -16,8 +16,12 @@ std::unique_ptr<Seznam> Otevrit(const QString& cesta, Nastaveni_programu& nastav
     Nastavit_otazky(&tiche);
     const auto vysledek = seznam->Otevrit_soubor();
     Nastavit_otazky(nullptr);
-    if (vysledek == Seznam::Vysledek_otevreni::otevreno)
+    if (vysledek == Seznam::Vysledek_otevreni::otevreno) {
+        // As the program loads them after opening: a save writes them back (an empty list
+        // would delete the files).
+        seznam->Nacist_sledovane_slozky_a_ignorovane();
         return seznam;
+    }
     const QString duvod =
         vysledek == Seznam::Vysledek_otevreni::chybi ? QStringLiteral("soubor neexistuje") : seznam->posledni_chyba;
     err << "kinotrax-cli: seznam " << cesta << " nelze otevřít: " << duvod << Qt::endl;

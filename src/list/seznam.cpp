@@ -91,8 +91,13 @@ Seznam::Vysledek_otevreni Seznam::Otevrit_soubor()
     Radky_ze_sesitu sesit;
     while (!xls::Precist(k_otevreni, sesit.Prijemce(), &posledni_chyba)) {
         if (!Zkusit_znovu(QStringLiteral("Otevření seznamu"),
-                          QStringLiteral("Nepodařilo se otevřít seznam. Přejete si to zkusit znovu?")))
+                          QStringLiteral("Nepodařilo se otevřít seznam. Přejete si to zkusit znovu?"))) {
+            // The empty table is not the previous list any more: saved under its path (autosave
+            // would do it unasked) it would wipe that list out. It is a new list until named.
+            nikdy_neulozeny = true;
+            Prepnout_zmeneno(false, -1);
             return Vysledek_otevreni::neotevreno;
+        }
     }
     posledni_chyba.clear();
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -19,6 +20,23 @@ bool Je_nazev_zalohy(const QString& nazev)
 {
     const int pozice = nativni_styl == Styl_cesty::windows ? 1 : 0;
     return nazev.size() > pozice && nazev[pozice] == u'~';
+}
+
+// Copies `zdroj` over `cil` through a temporary file beside it that replaces `cil` in one step, so
+// that a failure at any point leaves `cil` as it was.
+bool Kopirovat_pres(const QString& zdroj, const QString& cil, QString* chyba)
+{
+    QFile vstup(zdroj);
+    QSaveFile vystup(cil);
+    bool ok = vstup.open(QIODevice::ReadOnly) && vystup.open(QIODevice::WriteOnly);
+    while (ok && !vstup.atEnd()) {
+        const QByteArray kus = vstup.read(1 << 20);
+        ok = !kus.isEmpty() && vystup.write(kus) == kus.size();
+    }
+    ok = ok && vstup.error() == QFileDevice::NoError && vystup.commit();
+    if (!ok && chyba)
+        *chyba = vstup.error() != QFileDevice::NoError ? vstup.errorString() : vystup.errorString();
+    return ok;
 }
 }  // namespace
 
@@ -77,16 +95,9 @@ bool Vytvorit_zalohu(const QString& cesta_seznamu)
                           QStringLiteral("Nepodařilo se vytvořit složku pro zálohy. Přejete si to zkusit znovu?")))
             return false;
     for (;;) {
-        const QString cil = Slozka_zaloh() + Nazev_zalohy(cesta_seznamu, Ted()) + pripona;
-        const QString docasny = cil + QStringLiteral(".tmp");
-        QFile::remove(docasny);
-        // Copy beside the target first, so a failed copy never destroys an older backup of the same name.
-        if (QFile::copy(cesta_seznamu, docasny)) {
-            QFile::remove(cil);
-            if (QFile::rename(docasny, cil))
-                return true;
-        }
-        QFile::remove(docasny);
+        // A failed copy never destroys an older backup of the same name.
+        if (Kopirovat_pres(cesta_seznamu, Slozka_zaloh() + Nazev_zalohy(cesta_seznamu, Ted()) + pripona, nullptr))
+            return true;
         if (!Zkusit_znovu(QStringLiteral("Vytvoření zálohy"),
                           QStringLiteral("Nepodařilo se vytvořit zálohu. Přejete si to zkusit znovu?")))
             return false;
@@ -102,20 +113,6 @@ void Prorezat_zalohy(const QString& cesta_seznamu)
 
 bool Obnovit_zalohu(const Zaloha& z, QString* chyba)
 {
-    const QString cil = z.cesta_seznamu;
-    QDir().mkpath(QFileInfo(cil).absolutePath());
-    const QString docasny = cil + QStringLiteral(".obnova");
-    QFile::remove(docasny);
-    QFile zdroj(Cesta_zalohy(z));
-    if (zdroj.copy(docasny)) {
-        QFile stary(cil);
-        if ((!stary.exists() || stary.remove()) && QFile::rename(docasny, cil))
-            return true;
-        if (chyba)
-            *chyba = stary.errorString();
-    } else if (chyba) {
-        *chyba = zdroj.errorString();
-    }
-    QFile::remove(docasny);
-    return false;
+    QDir().mkpath(QFileInfo(z.cesta_seznamu).absolutePath());
+    return Kopirovat_pres(Cesta_zalohy(z), z.cesta_seznamu, chyba);
 }

@@ -1,5 +1,6 @@
 // The window "Zálohy": listing, the same-name rule, deleting with its questions and restoring.
 #include "app/hlavni_okno.h"
+#include "app/hodiny.h"
 #include "app/nastaveni_programu.h"
 #include "app/zalohy_f.h"
 #include "list/xls.h"
@@ -74,8 +75,9 @@ private slots:
         const QString c = Seznam_s(slozka->filePath("jiný.xls"), "C");
         for (const QString& s : {a, b, c})
             QVERIFY(Vytvorit_zalohu(s));
-        QFile kopie(Cesta_zalohy(Zalohy_seznamu(a).first()));
-        QVERIFY(kopie.copy(Slozka_zaloh() + Nazev_zalohy(a, QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5))) + ".xls"));
+        const QDateTime drive(QDate(2020, 1, 2), QTime(3, 4, 5));
+        for (const QString& s : {a, b})
+            QVERIFY(QFile::copy(Cesta_zalohy(Zalohy_seznamu(s).first()), Slozka_zaloh() + Nazev_zalohy(s, drive) + ".xls"));
 
         Zalohy_f okno(nullptr);
         V_okne([&](QWidget* w) {
@@ -98,6 +100,18 @@ private slots:
             QCOMPARE(Zalohy_seznamu(a).size(), 1);
             QCOMPARE(zalohy->count(), 1);
 
+            // In another list's backups the selection stays with that list after a delete.
+            seznamy->setCurrentRow(2);
+            QCOMPARE(seznamy->currentItem()->text(), b);
+            QCOMPARE(zalohy->count(), 2);
+            zalohy->setFocus();
+            zalohy->setCurrentRow(0);
+            o.odpovedi << QVariant::fromValue(Odpoved::ano);
+            QTest::keyClick(zalohy, Qt::Key_Delete);
+            QCOMPARE(seznamy->currentItem()->text(), b);
+            QCOMPARE(Texty(zalohy), QStringList({"2020-01-02-03-04-05"}));
+            seznamy->setCurrentRow(1);
+
             // All backups of a list: No keeps them, Yes deletes them and the list's row.
             seznamy->setFocus();
             o.odpovedi << QVariant::fromValue(Odpoved::ne);
@@ -112,7 +126,7 @@ private slots:
             QCOMPARE(Texty(seznamy), QStringList({"jiný", "seznam"}));
             QCOMPARE(seznamy->currentRow(), 0);
         });
-        QVERIFY(!okno.Zobrazit(a, false));
+        QVERIFY(!okno.Zobrazit(a));
     }
 
     void bez_zaloh_je_vse_zakazane()
@@ -125,7 +139,7 @@ private slots:
             for (QPushButton* t : w->findChildren<QPushButton*>())
                 QCOMPARE(t->isEnabled(), t->text() == "Zavřít");
         });
-        QVERIFY(!okno.Zobrazit(QString(), true));
+        QVERIFY(!okno.Zobrazit(QString()));
     }
 
     void obnoveni_z_hlavniho_okna()
@@ -148,6 +162,46 @@ private slots:
         QTRY_VERIFY(okno.Povoleno());
         QCOMPARE(okno.seznam.tabulka.Bunka(0, Sloupec::title), QString("Původní"));
         QVERIFY(o.zaznamy.isEmpty());
+    }
+
+    void obnoveni_otevreneho_zmeneneho_seznamu()
+    {
+        Skriptovane_otazky o;
+        Nastaveni_programu n;
+        const QString cesta = Seznam_s(slozka->filePath("s.xls"), "Původní");
+        Nastavit_hodiny([] { return QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)); });
+        QVERIFY(Vytvorit_zalohu(cesta));
+        Nastavit_hodiny({});
+        Hlavni_okno okno(n, false, {});
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        okno.seznam.k_otevreni = cesta;
+        okno.Otevrit(true);
+        QTRY_VERIFY_WITH_TIMEOUT(okno.Povoleno(), 5000);
+        okno.seznam.tabulka.Nastavit_bunku(0, Sloupec::title, "Změněný");
+        okno.seznam.Prepnout_zmeneno(true, 0);
+
+        // The changes are saved first (and so backed up); then the restored file is what opens.
+        V_okne([](QWidget* w) {
+            auto* zalohy = w->findChild<QListWidget*>("zalohy");
+            QCOMPARE(zalohy->currentItem()->text(), QString("2020-01-02-03-04-05"));
+            zalohy->setFocus();
+            QTest::keyClick(zalohy, Qt::Key_Return);
+        });
+        QTest::keyClick(&okno, Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!okno.Povoleno(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(okno.Povoleno(), 5000);
+        QCOMPARE(okno.seznam.tabulka.Bunka(0, Sloupec::title), QString("Původní"));
+        QVERIFY(!okno.seznam.zmeneno);
+        xls::List na_disku;
+        QVERIFY(xls::Precist(cesta, na_disku));
+        QCOMPARE(na_disku.radky.value(1).value(0), QString("Původní"));
+        bool zmeneny_zalohovan = false;
+        for (const Zaloha& z : Zalohy_seznamu(cesta)) {
+            xls::List zaloha;
+            zmeneny_zalohovan |= xls::Precist(Cesta_zalohy(z), zaloha) && zaloha.radky.value(1).value(0) == "Změněný";
+        }
+        QVERIFY(zmeneny_zalohovan);
     }
 };
 

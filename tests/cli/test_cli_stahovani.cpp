@@ -1,10 +1,13 @@
 // kinotrax-cli pridat and aktualizovat against the fake ČSFD server: one line per address, the
 // list saved with its backup, the counts of an update.
+#include "list/vedlejsi_soubory.h"
 #include "list/xls.h"
+#include "platforma/datova_slozka.h"
 #include "support/falesny_server.h"
 #include "support/spusteni_cli.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -81,6 +84,12 @@ private slots:
     void aktualizovat()
     {
         const QString seznam = Seznam({{QStringLiteral("A"), Film(1)}, {QStringLiteral("B"), Film(5)}, {QStringLiteral("C"), Film(2)}});
+        // The list's side files survive the save that follows the update.
+        Nastavit_datovou_slozku(xdg.path() + QStringLiteral("/Kinotrax/"));
+        const QString sledovane = Cesta_vedlejsiho_souboru(Vedlejsi_soubor::sledovane_slozky, seznam);
+        const QString ignorovane = Cesta_vedlejsiho_souboru(Vedlejsi_soubor::ignorovane, seznam);
+        for (const QString& s : {sledovane, ignorovane})
+            QVERIFY(QDir().mkpath(QFileInfo(s).absolutePath()) && Zapsat_vedlejsi_soubor(s, {QStringLiteral("/filmy")}));
         const Vysledek_cli v = Spustit({"aktualizovat", seznam});
         QCOMPARE(v.kod, 1);
         QCOMPARE(QString::fromUtf8(v.out).trimmed(), QStringLiteral("aktualizovano 2, nepodarilo se 1"));
@@ -88,6 +97,8 @@ private slots:
         QCOMPARE(filmy.size(), 3);
         for (const QJsonValue& f : filmy)
             QCOMPARE(f.toArray()[25].toString().isEmpty(), false);  // every film was stamped
+        for (const QString& s : {sledovane, ignorovane})
+            QCOMPARE(Nacist_vedlejsi_soubor(s), QStringList{QStringLiteral("/filmy")});
     }
 
     void spatne_argumenty()

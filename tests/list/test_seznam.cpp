@@ -281,6 +281,11 @@ private slots:
         QCOMPARE(s.Pocet_filmu(), 0);
         QCOMPARE(s.cesta, Cesta("předchozí.xls"));
         QVERIFY(!s.posledni_chyba.isEmpty());
+        // Films added now make a new list: autosave must not write them over the previous one.
+        QCOMPARE(s.Nazev_okna(), QString("Kinotrax"));
+        s.tabulka.Pridat_radek(Film("B"));
+        s.Prepnout_zmeneno(true, 0);
+        QVERIFY(!s.Smi_automaticky_ulozit(false, false));
     }
 
     void stary_format_a_opravy_oznaci_zmenu()
