@@ -111,8 +111,10 @@ Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, 
 {
     setWindowTitle(QStringLiteral("Kinotrax"));
     setAcceptDrops(true);
-    for (QTimer* t : {&casovac_otevrit, &casovac_otevrit_dialog, &casovac_druha_faze, &casovac_treti_faze, &casovac_viditelnost})
+    for (QTimer* t : {&casovac_otevrit, &casovac_otevrit_dialog, &casovac_druha_faze, &casovac_treti_faze,
+                      &casovac_viditelnost, &casovac_rozlozeni})
         t->setSingleShot(true);
+    casovac_rozlozeni.setInterval(5000);
     casovac_otevrit.setInterval(1);
     casovac_otevrit_dialog.setInterval(250);
     casovac_druha_faze.setInterval(1900);
@@ -124,6 +126,7 @@ Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, 
     connect(&casovac_treti_faze, &QTimer::timeout, this, &Hlavni_okno::Treti_faze);
     connect(&casovac_viditelnost, &QTimer::timeout, this, &Hlavni_okno::Viditelnost_sloupcu);
     connect(&casovac_ukladani, &QTimer::timeout, this, &Hlavni_okno::Automaticky_ulozit);
+    connect(&casovac_rozlozeni, &QTimer::timeout, this, &Hlavni_okno::Zmenit_velikosti);
 
     Vytvorit_ovladani();
     Vytvorit_klavesy();
@@ -733,6 +736,14 @@ void Hlavni_okno::Prijmout_soubory(const QStringList& soubory)
         return;
     }
     Pridat_soubory_z_jineho_okna(soubory);
+}
+
+// A new desktop theme brings other fonts and frames; the columns follow once it has settled.
+void Hlavni_okno::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ThemeChange)
+        casovac_rozlozeni.start();
+    QMainWindow::changeEvent(e);
 }
 
 // Nothing is taken while a dialog, the opening of a list or a download keeps the window disabled:

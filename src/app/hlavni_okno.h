@@ -82,11 +82,13 @@ public:
     QTimer casovac_treti_faze;      // 100 ms
     QTimer casovac_viditelnost;     // 1 ms
     QTimer casovac_ukladani;        // autosave
+    QTimer casovac_rozlozeni;       // 5000 ms after a theme change: the columns laid out again
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;

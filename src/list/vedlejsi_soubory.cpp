@@ -31,7 +31,11 @@ QStringList Nacist_vedlejsi_soubor(const QString& cesta)
     QString text = dekoder.decode(data);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    QStringList radky = text.split(QStringLiteral("\r\n"));
+    // Lines end in CR LF as written; a file edited by hand may have bare LF.
+    QStringList radky = text.split(u'\n');
+    for (QString& r : radky)
+        if (r.endsWith(u'\r'))
+            r.chop(1);
     if (!radky.isEmpty() && radky.last().isEmpty())
         radky.removeLast();
     return radky;

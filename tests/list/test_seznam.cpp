@@ -229,6 +229,11 @@ private slots:
         f.write(QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(u"/a\r\n/č\r\n"), 16));
         f.close();
         QCOMPARE(Nacist_vedlejsi_soubor(sledovane), QStringList({"/a", "/č"}));
+        // One edited by hand on Linux, with bare LF and no line end after the last entry.
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("/a\n/b c\n/d");
+        f.close();
+        QCOMPARE(Nacist_vedlejsi_soubor(sledovane), QStringList({"/a", "/b c", "/d"}));
     }
 
     void slozka_vedlejsich_souboru_nejde_vytvorit()
