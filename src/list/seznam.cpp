@@ -222,12 +222,20 @@ bool Seznam::Ulozit(Rezim_ulozeni rezim)
     if (!s_dialogem && cesta.isEmpty())
         s_dialogem = true;  // a list without a file can only be saved under a chosen name
 
+    QStringList zalohovane;
     for (;;) {
         const QString cil = Zvolit_cil(s_dialogem);
         if (cil.isEmpty())
             return false;
-        if (nastaveni.zalohovat && !nikdy_neulozeny && Vytvorit_zalohu(cesta))
-            Prorezat_zalohy(cesta);
+        // The backup keeps the previous saved state: once per save however often it is retried
+        // (each backup prunes the oldest), and also of another list this one is saved over.
+        if (nastaveni.zalohovat) {
+            for (const QString& stary : {nikdy_neulozeny ? QString() : cesta, cil})
+                if (!stary.isEmpty() && !zalohovane.contains(stary) && Vytvorit_zalohu(stary)) {
+                    Prorezat_zalohy(stary);
+                    zalohovane << stary;
+                }
+        }
         emit predZapisem();
         const bool zapsano = Zapsat_sesit(cil);
         if (zapsano) {

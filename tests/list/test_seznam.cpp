@@ -123,6 +123,14 @@ private slots:
         // Cancelling the dialog.
         o.odpovedi << QString();
         QVERIFY(!s.Ulozit(Rezim_ulozeni::s_dialogem));
+
+        // Saved over the other list after all: that list's last state goes to its backups.
+        QVERIFY(Zalohy_seznamu(Cesta("a.xls")).isEmpty());
+        o.odpovedi << Cesta("a.xls") << QVariant::fromValue(Odpoved::ano);
+        QVERIFY(s.Ulozit(Rezim_ulozeni::s_dialogem));
+        const QVector<Zaloha> zalohy = Zalohy_seznamu(Cesta("a.xls"));
+        QCOMPARE(zalohy.size(), 1);
+        QCOMPARE(Obsah(Cesta_zalohy(zalohy[0])), stary);
     }
 
     void otazka_pri_zavreni_data()
