@@ -78,15 +78,12 @@ void Vymazat_soubor(Seznam& seznam, const Nastaveni_programu& nastaveni, int rad
         cesta = zaznamy.front().cesta;
         soubory.clear();
     } else {
-        const QString zaznam = Aktualni_soubor(soubory, index);
-        if (zaznam.isEmpty())
-            return;
-        cesta = Cesta_zaznamu(zaznam);
         // The entry at that place, not an equal one elsewhere.
-        qsizetype od = 0;
-        for (int i = 0; i < index; ++i)
-            od = soubory.indexOf(u'|', od) + 1;
-        soubory.remove(od, zaznam.size());
+        const Misto_zaznamu m = Misto_polozky(soubory, index);
+        if (m.od < 0)
+            return;
+        cesta = Cesta_zaznamu(soubory.mid(m.od, m.delka));
+        soubory.remove(m.od, m.delka);
     }
     t.Nastavit_bunku(radek, Sloupec::files, soubory);
     if (smazat && QFileInfo(cesta).isFile())

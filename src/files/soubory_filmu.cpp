@@ -145,21 +145,26 @@ QStringList Polozky_souboru(const QString& bunka, bool s_cestou, bool s_velikost
     return polozky;
 }
 
+Misto_zaznamu Misto_polozky(const QString& bunka, int index)
+{
+    int polozka = 0;
+    for (qsizetype od = 0; index >= 0 && od < bunka.size();) {
+        qsizetype konec = bunka.indexOf(u'|', od);
+        konec = konec < 0 ? bunka.size() : konec + 1;
+        if (konec - od > 1 || bunka[od] != u'|') {  // not an empty piece
+            if (polozka == index)
+                return {od, konec - od};
+            ++polozka;
+        }
+        od = konec;
+    }
+    return {};
+}
+
 QString Aktualni_soubor(const QString& bunka, int index)
 {
-    if (index < 0)
-        return {};
-    qsizetype od = 0;
-    for (int i = 0; i < index; ++i) {
-        od = bunka.indexOf(u'|', od);
-        if (od < 0)
-            return {};
-        ++od;
-    }
-    const qsizetype konec = bunka.indexOf(u'|', od);
-    if (konec < 0)
-        return {};
-    return bunka.mid(od, konec - od + 1);
+    const Misto_zaznamu m = Misto_polozky(bunka, index);
+    return m.od < 0 ? QString() : bunka.mid(m.od, m.delka);
 }
 
 qint64 Velikost_slozky(const QString& slozka)

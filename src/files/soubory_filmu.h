@@ -43,7 +43,15 @@ QString Odstranit_DVD_soubor(const QString& soubor);
 // The file box's items of column 19, in stored order.
 QStringList Polozky_souboru(const QString& bunka, bool s_cestou, bool s_velikosti,
                             Styl_cesty styl = nativni_styl);
-// The entry (with its size part and "|") at the file box's item index, "" when there is none.
+// Where the entry shown as the file box's item `index` stands in the cell: its start and its
+// length with its "|" (a last entry may lack one). Empty pieces between "|" are no items, as in
+// Polozky_souboru. `od` is -1 when there is no such entry.
+struct Misto_zaznamu {
+    qsizetype od = -1;
+    qsizetype delka = 0;
+};
+Misto_zaznamu Misto_polozky(const QString& bunka, int index);
+// The entry text at that place, "" when there is none.
 QString Aktualni_soubor(const QString& bunka, int index);
 
 // The sum of all file sizes below the folder, recursively, skipping names beginning with ".".

@@ -145,15 +145,23 @@ private slots:
         QTest::addColumn<QString>("bunka");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("polozka");  // with paths and sizes
+        QTest::addColumn<QString>("nazev");    // without them
         QTest::addColumn<QString>("aktualni");
         const QString bunka = "/f/a.mkv (1999999)|/f/VIDEO_TS/VIDEO_TS.IFO (8000000000)|/f/BD/BDMV (999999)|";
-        QTest::newRow("1 999 999 B je 1 MB") << bunka << 0 << "/f/a.mkv (1MB)" << "/f/a.mkv (1999999)|";
-        QTest::newRow("DVD jako složka") << bunka << 1 << "/f/VIDEO_TS (8000MB)"
+        QTest::newRow("1 999 999 B je 1 MB") << bunka << 0 << "/f/a.mkv (1MB)" << "a.mkv" << "/f/a.mkv (1999999)|";
+        QTest::newRow("DVD jako složka") << bunka << 1 << "/f/VIDEO_TS (8000MB)" << "VIDEO_TS"
                                          << "/f/VIDEO_TS/VIDEO_TS.IFO (8000000000)|";
-        QTest::newRow("poslední") << bunka << 2 << "/f/BD/BDMV (0MB)" << "/f/BD/BDMV (999999)|";
-        QTest::newRow("za koncem") << bunka << 3 << "" << "";
-        QTest::newRow("záporný") << bunka << -1 << "" << "";
-        QTest::newRow("prázdná") << "" << 0 << "" << "";
+        QTest::newRow("poslední") << bunka << 2 << "/f/BD/BDMV (0MB)" << "BDMV" << "/f/BD/BDMV (999999)|";
+        QTest::newRow("za koncem") << bunka << 3 << "" << "" << "";
+        QTest::newRow("záporný") << bunka << -1 << "" << "" << "";
+        QTest::newRow("prázdná") << "" << 0 << "" << "" << "";
+        // A cell edited by hand: empty pieces are no items, so the item and its entry agree.
+        QTest::newRow("prázdný kus na začátku") << "|/f/a.mkv (1)|/f/b.mkv (2)|" << 1 << "/f/b.mkv (0MB)" << "b.mkv"
+                                                << "/f/b.mkv (2)|";
+        QTest::newRow("prázdný kus uprostřed") << "/f/a.mkv (1)||/f/b.mkv (2)|" << 1 << "/f/b.mkv (0MB)" << "b.mkv"
+                                               << "/f/b.mkv (2)|";
+        QTest::newRow("poslední bez svislice") << "/f/a.mkv (1)|/f/b.mkv (2)" << 1 << "/f/b.mkv (0MB)" << "b.mkv"
+                                               << "/f/b.mkv (2)";
     }
     void polozky_a_aktualni_soubor()
     {
@@ -161,12 +169,11 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, polozka);
         QFETCH(QString, aktualni);
+        QFETCH(QString, nazev);
         const QStringList polozky = Polozky_souboru(bunka, true, true, Styl_cesty::posix);
         QCOMPARE(polozky.value(index), polozka);
+        QCOMPARE(Polozky_souboru(bunka, false, false, Styl_cesty::posix).value(index), nazev);
         QCOMPARE(Aktualni_soubor(bunka, index), aktualni);
-        if (!polozka.isEmpty())
-            QCOMPARE(Polozky_souboru(bunka, false, false, Styl_cesty::posix).value(index),
-                     QStringList({"a.mkv", "VIDEO_TS", "BDMV"})[index]);
     }
 
     // ---- ordering ----
@@ -415,6 +422,16 @@ private slots:
         s.tabulka.Nastavit_bunku(0, Sloupec::files, "/f/a (1)|/f/b (2)|");
         Vymazat_soubor(s, nastaveni, 0, 5, false);
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::files), QString("/f/a (1)|/f/b (2)|"));
+        // A hand-edited cell with an empty piece: Shift+Delete on the second item deletes that
+        // file, never the first.
+        Zapsat_soubor(d.filePath("a.mkv"), 1);
+        Zapsat_soubor(d.filePath("b.mkv"), 2);
+        s.tabulka.Nastavit_bunku(0, Sloupec::files, "|" + Text_zaznamu(d.filePath("a.mkv"), 1) + "|" +
+                                                        Text_zaznamu(d.filePath("b.mkv"), 2) + "|");
+        Vymazat_soubor(s, nastaveni, 0, 1, true);
+        QVERIFY(QFileInfo::exists(d.filePath("a.mkv")));
+        QVERIFY(!QFileInfo::exists(d.filePath("b.mkv")));
+        QCOMPARE(s.tabulka.Bunka(0, Sloupec::files), "|" + Text_zaznamu(d.filePath("a.mkv"), 1) + "|");
     }
 
     void odebrani_filmu_data()
