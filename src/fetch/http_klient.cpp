@@ -307,13 +307,13 @@ Odpoved_http Http_klient::Provest(Operace operace, const QString& adresa, const 
     QTimer casovac_cteni;
     casovac_spojeni.setSingleShot(true);
     casovac_cteni.setSingleShot(true);
-    QString chyba_casu;
+    QString vlastni_chyba;
     QObject::connect(&casovac_spojeni, &QTimer::timeout, odpoved, [&] {
-        chyba_casu = QStringLiteral("Connect timed out.");
+        vlastni_chyba = QStringLiteral("Connect timed out.");
         odpoved->abort();
     });
     QObject::connect(&casovac_cteni, &QTimer::timeout, odpoved, [&] {
-        chyba_casu = QStringLiteral("Read timed out.");
+        vlastni_chyba = QStringLiteral("Read timed out.");
         odpoved->abort();
     });
     auto spojuje_se = [&] {
@@ -332,10 +332,26 @@ Odpoved_http Http_klient::Provest(Operace operace, const QString& adresa, const 
     QObject::connect(odpoved, &QNetworkReply::readyRead, &smycka, cte_se);
     QObject::connect(odpoved, &QNetworkReply::uploadProgress, &smycka, cte_se);
     QObject::connect(odpoved, &QNetworkReply::downloadProgress, &smycka, [&](qint64 prijato, qint64 celkem) {
+        if (prijato > nejvetsi_telo) {
+            vlastni_chyba = QStringLiteral("The answer is larger than %1 bytes.").arg(nejvetsi_telo);
+            odpoved->abort();
+            return;
+        }
         cte_se();
         if (prubeh)
             prubeh(prijato, celkem);
     });
+    // The abort flag is set on another thread; it is looked at while the request waits.
+    QTimer hlidani_preruseni;
+    if (preruseni) {
+        QObject::connect(&hlidani_preruseni, &QTimer::timeout, odpoved, [&] {
+            if (preruseni->load() && !odpoved->isFinished()) {
+                vlastni_chyba = QStringLiteral("Aborted.");
+                odpoved->abort();
+            }
+        });
+        hlidani_preruseni.start(100);
+    }
     QObject::connect(odpoved, &QNetworkReply::finished, &smycka, &QEventLoop::quit);
     spojuje_se();
     if (!odpoved->isFinished())
@@ -352,8 +368,8 @@ Odpoved_http Http_klient::Provest(Operace operace, const QString& adresa, const 
     bool ok = false;
     const qint64 delka = odpoved->rawHeader("Content-Length").trimmed().toLongLong(&ok);
     const bool useknuto = operace != Operace::head && ok && vysledek.data.size() < delka;
-    if (!chyba_casu.isEmpty())
-        vysledek.chyba = chyba_casu;
+    if (!vlastni_chyba.isEmpty())
+        vysledek.chyba = vlastni_chyba;
     else if (odpoved->error() != QNetworkReply::NoError || vysledek.stav >= 400)
         vysledek.chyba = Zprava_chyby(odpoved, vysledek.stav);
     else if (vysledek.stav == 0)

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -77,6 +78,14 @@ public:
     // Called during a download with the bytes so far and the expected total (-1 when unknown).
     void Nastavit_prubeh(std::function<void(qint64, qint64)> prubeh) { this->prubeh = std::move(prubeh); }
 
+    // A flag whose setting ends the request under way at once (a job's Abort), nullptr = none.
+    // It must outlive the requests made while it is set.
+    void Nastavit_preruseni(const std::atomic<bool>* priznak) { preruseni = priznak; }
+
+    // A body above this size fails the request: no page or picture comes near it, and a server
+    // sending without end would otherwise fill the memory.
+    static constexpr qint64 nejvetsi_telo = qint64(64) << 20;
+
     // How many times the client has been re-created by `Reset_pripojeni`.
     int Pocet_obnoveni() const { return pocet_obnoveni; }
 
@@ -99,6 +108,7 @@ private:
     bool dekomprese = true;
     Hlavicky_http hlavicky;
     std::function<void(qint64, qint64)> prubeh;
+    const std::atomic<bool>* preruseni = nullptr;
     int pocet_obnoveni = 0;
 };
 

@@ -74,6 +74,13 @@ bool Stahnout_s_opakovanim(Http_klient& klient, const QString& adresa, const Poz
     data.clear();
     s.opakovano = 0;
     s.vzdano = false;
+    // The job's Abort ends a request under way too, not only the retries after it.
+    struct Hlidani_preruseni {
+        Http_klient& klient;
+        ~Hlidani_preruseni() { klient.Nastavit_preruseni(nullptr); }
+    } hlidani{klient};
+    if (uloha)
+        klient.Nastavit_preruseni(&uloha->prerusit);
     for (;;) {
         prubeh(Stav_prubehu::normalni);
         s.zkusit_znovu = false;

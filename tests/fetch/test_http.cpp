@@ -10,6 +10,7 @@
 #include "support/skriptovane_otazky.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QJsonArray>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -254,6 +256,8 @@ private slots:
         QTest::newRow("zavěšeno uprostřed těla") << "/x?selhat=useknout" << 200 << "";
         QTest::newRow("zásek před odpovědí") << "/x?selhat=zasek&zasek_s=5" << 0 << "Read timed out.";
         QTest::newRow("zásek uprostřed těla") << "/x?selhat=zasek_telo&zasek_s=5" << 200 << "Read timed out.";
+        QTest::newRow("tělo nad 64 MB") << QString("/x?velikost=%1").arg(Http_klient::nejvetsi_telo + 1) << 200
+                                        << "The answer is larger than 67108864 bytes.";
     }
     void selhani()
     {
@@ -623,6 +627,24 @@ private slots:
         QVERIFY(otazky.zaznamy.isEmpty());
         QVERIFY(Log().isEmpty());
         QVERIFY(uloha.prerusit);
+    }
+
+    void preruseni_ukonci_bezici_pozadavek()
+    {
+        // A server that never answers and no read time-out: only the job's Abort ends the wait.
+        Skriptovane_otazky otazky;
+        Http_klient klient(Profil_klienta::csfd);
+        klient.Nastavit_limity(5000, 0);
+        const QString cesta = QStringLiteral("/x?selhat=zasek&zasek_s=20&n=bezici");
+        Priznaky_ulohy uloha;
+        QTimer::singleShot(300, [&uloha] { uloha.prerusit = true; });
+        QElapsedTimer cas;
+        cas.start();
+        QByteArray data;
+        QVERIFY(!Stahnout_s_opakovanim(klient, Adresa(cesta), Pozadavek_stranky_filmu(Adresa(cesta)), data, &uloha));
+        QVERIFY2(cas.elapsed() < 10000, qPrintable(QString::number(cas.elapsed())));
+        QCOMPARE(server.Pocet(cesta), 1);
+        QVERIFY(otazky.zaznamy.isEmpty());
     }
 
     void v_pracovnim_vlaknu()

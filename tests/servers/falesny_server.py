@@ -170,6 +170,8 @@ class Obsluha(BaseHTTPRequestHandler):
             telo = precist_fixture(pravidlo["soubor"])
         elif "telo" in pravidlo:
             telo = pravidlo["telo"].encode()
+        elif "velikost" in volby:
+            telo = b"x" * int(volby["velikost"])
         elif pravidlo.get("obrazek") or cesta.startswith("/cache/") or cesta.startswith("/obrazek/"):
             telo, typ = png(cesta), "image/png"
         elif cesta.startswith("/f/"):
