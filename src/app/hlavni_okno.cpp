@@ -600,6 +600,7 @@ void Hlavni_okno::Novy_seznam()
     if (!seznam.Pred_nahrazenim())
         return;
     seznam.Novy();
+    mrizka->Zrusit_oznaceni();
     Vycistit(false);
     Aktualizovat_titulek();
 }

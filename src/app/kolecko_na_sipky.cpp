@@ -7,6 +7,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <cstdlib>
+
 Kolecko_na_sipky::Kolecko_na_sipky(const Nastaveni_programu& n, QObject* rodic) : QObject(rodic), nastaveni(n) {}
 
 bool Kolecko_na_sipky::eventFilter(QObject* objekt, QEvent* udalost)
@@ -17,8 +19,12 @@ bool Kolecko_na_sipky::eventFilter(QObject* objekt, QEvent* udalost)
     const int smer = static_cast<QWheelEvent*>(udalost)->angleDelta().y();
     if (smer == 0)
         return QObject::eventFilter(objekt, udalost);
-    if (QWidget* cil = QApplication::focusWidget()) {
-        const int klavesa = smer < 0 ? Qt::Key_Down : Qt::Key_Up;
+    zbytek += smer;
+    const int zubu = zbytek / 120;
+    zbytek -= zubu * 120;
+    QWidget* cil = QApplication::focusWidget();
+    for (int i = 0; cil && i < std::abs(zubu); ++i) {
+        const int klavesa = zubu < 0 ? Qt::Key_Down : Qt::Key_Up;
         QKeyEvent stisk(QEvent::KeyPress, klavesa, Qt::NoModifier);
         QApplication::sendEvent(cil, &stisk);
         QKeyEvent pusteni(QEvent::KeyRelease, klavesa, Qt::NoModifier);

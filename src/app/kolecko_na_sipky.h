@@ -16,4 +16,5 @@ protected:
 
 private:
     const Nastaveni_programu& nastaveni;
+    int zbytek = 0;  // a turn short of a notch (touchpads), added to the next
 };

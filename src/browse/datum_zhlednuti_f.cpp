@@ -72,10 +72,8 @@ void Datum_zhlednuti_f::Aktivovat(int radek_tabulky)
 
 void Datum_zhlednuti_f::Potvrdit()
 {
-    const QString hodnota = Hodnota_zhlednuti({mesic->value(), rok->value()});
-    for (int r : Radky_zapisu(seznam.tabulka, radek, mrizka.Pocet_vybranych()))
-        seznam.tabulka.Nastavit_bunku(r, Sloupec::watched, hodnota);
-    seznam.Prepnout_zmeneno(true, radek);
+    Zapsat_radkum(seznam, radek, mrizka.Pocet_vybranych(), Sloupec::watched,
+                  Hodnota_zhlednuti({mesic->value(), rok->value()}));
     accept();
 }
 

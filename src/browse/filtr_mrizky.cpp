@@ -1,6 +1,11 @@
 #include "browse/filtr_mrizky.h"
 
-Filtr_mrizky::Filtr_mrizky(QObject* rodic) : QSortFilterProxyModel(rodic) {}
+Filtr_mrizky::Filtr_mrizky(QObject* rodic) : QSortFilterProxyModel(rodic)
+{
+    // Rows are tested when the filter is applied, not when a cell changes: an edited film that no
+    // longer passes stays in sight (and current) until the next filter change.
+    setDynamicSortFilter(false);
+}
 
 void Filtr_mrizky::setSourceModel(QAbstractItemModel* zdroj)
 {

@@ -195,8 +195,15 @@ void Mrizka::Prepnout_oznaceni(int radek)
 
 void Mrizka::Oznacit_vse(bool oznacit)
 {
-    for (int r = 0; r < filtr->rowCount(); ++r)
-        Nastavit_oznaceni(filtr->mapToSource(filtr->index(r, 0)).row(), oznacit);
+    if (oznacit) {
+        for (int r = 0; r < filtr->rowCount(); ++r)
+            Nastavit_oznaceni(filtr->mapToSource(filtr->index(r, 0)).row(), true);
+    } else {
+        // Hidden marked films too: left marked they would still be removed or edited with the
+        // others while the count says none is marked.
+        for (int r = 0; r < seznam.Pocet_filmu(); ++r)
+            Nastavit_oznaceni(r, false);
+    }
     viewport()->update();
 }
 
@@ -211,17 +218,14 @@ void Mrizka::Hodnotit(int radek, int x)
 {
     const int zona = Zona_hodnoceni(x);
     if (zona >= 0)
-        for (int r : Radky_zapisu(seznam.tabulka, radek, pocet_vybranych))
-            seznam.tabulka.Nastavit_bunku(r, Sloupec::userRating, QString::number(zona));
-    seznam.Prepnout_zmeneno(true, radek);
+        Zapsat_radkum(seznam, radek, pocet_vybranych, Sloupec::userRating, QString::number(zona));
+    else
+        seznam.Prepnout_zmeneno(true, radek);  // a click beyond the stars too
 }
 
 void Mrizka::Zmenit_zhlednuto(int radek, bool zaskrtnuto)
 {
-    const QString hodnota = zaskrtnuto ? QStringLiteral("1") : QStringLiteral("0");
-    for (int r : Radky_zapisu(seznam.tabulka, radek, pocet_vybranych))
-        seznam.tabulka.Nastavit_bunku(r, Sloupec::watched, hodnota);
-    seznam.Prepnout_zmeneno(true, radek);
+    Zapsat_radkum(seznam, radek, pocet_vybranych, Sloupec::watched, zaskrtnuto ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void Mrizka::mousePressEvent(QMouseEvent* e)
@@ -236,10 +240,7 @@ void Mrizka::mousePressEvent(QMouseEvent* e)
     const QRect bunka = visualRect(i);
     if (e->button() == Qt::RightButton) {
         if (s == Sloupec::userRating) {
-            for (int r : Radky_zapisu(seznam.tabulka, radek, pocet_vybranych)) {
-                seznam.tabulka.Nastavit_bunku(r, Sloupec::userRating, QString());
-                seznam.Prepnout_zmeneno(true, r);
-            }
+            Zapsat_radkum(seznam, radek, pocet_vybranych, Sloupec::userRating, QString());
             viewport()->update();
         } else if (s == Sloupec::watched) {
             Nastavit_aktualni_radek(radek);
@@ -287,8 +288,13 @@ void Mrizka::mouseMoveEvent(QMouseEvent* e)
     }
     if ((nastaveni.moje_hodnoceni || nastaveni.oznacovat_radek_pod_mysi) && !casovac_prekresleni.isActive())
         casovac_prekresleni.start();
-    if (!(e->buttons() & Qt::RightButton))
+    if (!(e->buttons() & Qt::RightButton)) {
+        // Dragging with the left button moves the current film; the detail follows.
+        const int pred = currentIndex().row();
         QTableView::mouseMoveEvent(e);
+        if (currentIndex().row() != pred)
+            emit aktualniRadekZmenen();
+    }
 }
 
 // Only the rows whose look depends on the pointer are redrawn: the previous and the new hover
@@ -349,7 +355,8 @@ void Mrizka::focusOutEvent(QFocusEvent* e)
 
 void Mrizka::Dlouhy_stisk()
 {
-    const int radek = radek_pod_mysi >= 0 ? radek_pod_mysi : posledni_radek;
+    // The row under the pointer now: the wheel may have moved the rows since the last move.
+    const int radek = Radek_tabulky(indexAt(pozice_stisku));
     if (radek >= 0 && !Oznaceny(radek))
         Nastavit_oznaceni(radek, true);
     Otevrit_menu(pozice_stisku);
@@ -449,7 +456,9 @@ void Mrizka::wheelEvent(QWheelEvent* e)
         QTableView::wheelEvent(e);
         return;
     }
-    const int notches = e->angleDelta().y() / 120;
+    zbytek_kolecka += e->angleDelta().y();
+    const int notches = zbytek_kolecka / 120;
+    zbytek_kolecka -= notches * 120;
     if (notches == 0) {
         e->accept();
         return;

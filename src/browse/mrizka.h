@@ -87,6 +87,7 @@ private:
     int radek_pod_mysi = -1;
     int sloupec_pod_mysi = -1;
     int x_mysi = 0;
+    int zbytek_kolecka = 0;  // a wheel's turn short of a notch (touchpads), added to the next
     bool rezim_oznacovani = true;
     int pocatecni_radek = -1;
     int posledni_radek = -1;

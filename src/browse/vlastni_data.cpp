@@ -2,6 +2,7 @@
 
 #include "app/nastaveni_programu.h"
 #include "browse/mrizka_pravidla.h"
+#include "list/seznam.h"
 #include "list/tabulka_filmu.h"
 
 namespace {
@@ -22,6 +23,16 @@ QList<int> Radky_zapisu(const Tabulka_filmu& t, int radek, int pocet_vybranych)
         if (Oznaceny(t, r))
             radky << r;
     return radky;
+}
+
+void Zapsat_radkum(Seznam& seznam, int radek, int pocet_vybranych, Sloupec s, const QString& hodnota)
+{
+    for (int r : Radky_zapisu(seznam.tabulka, radek, pocet_vybranych)) {
+        if (r < 0 || r >= seznam.Pocet_filmu())
+            continue;
+        seznam.tabulka.Nastavit_bunku(r, s, hodnota);
+        seznam.Prepnout_zmeneno(true, r);
+    }
 }
 
 int Zona_okna_hodnoceni(QPoint mys)
@@ -76,17 +87,4 @@ QString Spolecny_text(const Tabulka_filmu& t, const QList<int>& radky, Sloupec s
         if (t.Bunka(r, s) != prvni)
             return {};
     return prvni;
-}
-
-bool Prepnout_moje_hodnoceni(const Nastaveni_programu& n) { return n.moje_hodnoceni; }
-
-Obe_hodnoceni Prepnout_obe_hodnoceni(const Nastaveni_programu& n)
-{
-    return {n.obe_hodnoceni, n.obe_hodnoceni, !n.obe_hodnoceni};
-}
-
-Zhlednuto_s_datem Prepnout_zhlednuto_s_datem(const Nastaveni_programu& n, Tabulka_filmu& tabulka)
-{
-    tabulka.Nazvy_sloupcu(n);
-    return {n.zhlednuto_s_datem ? 102 : 32, n.zhlednuto_s_datem};
 }

@@ -9,12 +9,16 @@
 #include <QPoint>
 #include <QString>
 
+class Seznam;
 class Tabulka_filmu;
 struct Nastaveni_programu;
 
 // The rows an edit of `radek` writes: every marked row (in table order) when `radek` itself is
 // marked and rows are marked, else `radek` alone.
 QList<int> Radky_zapisu(const Tabulka_filmu& tabulka, int radek, int pocet_vybranych);
+// Writes `hodnota` into column `s` of those rows and stamps each of them as changed, so that
+// every film the edit reached carries its change time.
+void Zapsat_radkum(Seznam& seznam, int radek, int pocet_vybranych, Sloupec s, const QString& hodnota);
 
 // Rating dialog: the value under the pointer in the star area, -1 outside it.
 int Zona_okna_hodnoceni(QPoint mys);
@@ -43,18 +47,3 @@ QString Nazev_vlastniho_sloupce(const Nastaveni_programu& nastaveni, Sloupec s);
 QString Titulek_editoru(const QString& nazev, int pocet_vybranych, bool aktualni_oznaceny);
 QString Spolecny_text(const Tabulka_filmu& tabulka, const QList<int>& radky, Sloupec s);
 
-// Column switches: what the main window shows after the settings changed.
-// `Prepnout_moje_hodnoceni`: the own-rating bound boxes "Od" and "Do".
-bool Prepnout_moje_hodnoceni(const Nastaveni_programu& nastaveni);
-struct Obe_hodnoceni {
-    bool druhe_meze = false;  // the second pair of rating bound boxes
-    bool spojit = false;      // "Spoj&it"
-    bool zdroje = true;       // the radio buttons "&ČSFD" and "&IMDb"
-};
-Obe_hodnoceni Prepnout_obe_hodnoceni(const Nastaveni_programu& nastaveni);
-struct Zhlednuto_s_datem {
-    int sirka_sloupce = 32;  // column 10
-    bool meze_data = false;  // the four watched month and year bound boxes
-};
-// Also writes the header captions (column 10 is "Zhlédnuto" or "Zh.").
-Zhlednuto_s_datem Prepnout_zhlednuto_s_datem(const Nastaveni_programu& nastaveni, Tabulka_filmu& tabulka);

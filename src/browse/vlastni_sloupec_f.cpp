@@ -71,9 +71,7 @@ void Vlastni_sloupec_f::Zmenit()
     const int radek = mrizka.Aktualni_radek();
     if (radek < 0)
         return;
-    for (int r : Radky_zapisu(seznam.tabulka, radek, mrizka.Pocet_vybranych()))
-        seznam.tabulka.Nastavit_bunku(r, sloupec, text->text());
-    seznam.Prepnout_zmeneno(true, radek);
+    Zapsat_radkum(seznam, radek, mrizka.Pocet_vybranych(), sloupec, text->text());
 }
 
 void Vlastni_sloupec_f::Dalsi()

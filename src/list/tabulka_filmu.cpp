@@ -46,9 +46,14 @@ bool Tabulka_filmu::setData(const QModelIndex& index, const QVariant& hodnota, i
 
 QVariant Tabulka_filmu::headerData(int sekce, Qt::Orientation orientace, int role) const
 {
-    if (orientace != Qt::Horizontal || role != Qt::DisplayRole || sekce < 0 || sekce >= pocet_sloupcu)
+    if (orientace != Qt::Horizontal || sekce < 0 || sekce >= pocet_sloupcu)
         return QAbstractTableModel::headerData(sekce, orientace, role);
-    return zahlavi[size_t(sekce)];
+    if (role == Qt::DisplayRole)
+        return zahlavi[size_t(sekce)];
+    // The short caption of the watched column says in full what it is.
+    if (role == Qt::ToolTipRole && sekce == +Sloupec::watched && zahlavi[size_t(sekce)] == u"Zh.")
+        return QStringLiteral("Zhlédnuto");
+    return QAbstractTableModel::headerData(sekce, orientace, role);
 }
 
 void Tabulka_filmu::sort(int sloupec, Qt::SortOrder poradi)

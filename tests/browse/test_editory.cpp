@@ -473,38 +473,6 @@ private slots:
         QCOMPARE(Bunka(9, Sloupec::custom2), QString("t9"));
         QCOMPARE(mrizka->Aktualni_radek(), 8);
     }
-
-    // ---- column switches ----
-
-    void prepinace_sloupcu_data()
-    {
-        QTest::addColumn<bool>("zapnuto");
-        QTest::newRow("vypnuto") << false;
-        QTest::newRow("zapnuto") << true;
-    }
-    void prepinace_sloupcu()
-    {
-        QFETCH(bool, zapnuto);
-        nastaveni.moje_hodnoceni = zapnuto;
-        QCOMPARE(Prepnout_moje_hodnoceni(nastaveni), zapnuto);
-        nastaveni.obe_hodnoceni = zapnuto;
-        const Obe_hodnoceni obe = Prepnout_obe_hodnoceni(nastaveni);
-        QCOMPARE(obe.druhe_meze, zapnuto);
-        QCOMPARE(obe.spojit, zapnuto);
-        QCOMPARE(obe.zdroje, !zapnuto);
-        nastaveni.zhlednuto_s_datem = !zapnuto;
-        const Zhlednuto_s_datem pred = Prepnout_zhlednuto_s_datem(nastaveni, seznam->tabulka);
-        const QString zahlavi_pred = seznam->tabulka.headerData(+Sloupec::watched, Qt::Horizontal).toString();
-        nastaveni.zhlednuto_s_datem = zapnuto;
-        const Zhlednuto_s_datem po = Prepnout_zhlednuto_s_datem(nastaveni, seznam->tabulka);
-        const QString zahlavi_po = seznam->tabulka.headerData(+Sloupec::watched, Qt::Horizontal).toString();
-        QCOMPARE(po.sirka_sloupce, zapnuto ? 102 : 32);
-        QCOMPARE(pred.sirka_sloupce, zapnuto ? 32 : 102);
-        QCOMPARE(zahlavi_po, zapnuto ? QString("Zhlédnuto") : QString("Zh."));
-        QCOMPARE(zahlavi_pred, zapnuto ? QString("Zh.") : QString("Zhlédnuto"));
-        QCOMPARE(po.meze_data, zapnuto);
-        QCOMPARE(pred.meze_data, !zapnuto);
-    }
 };
 
 QTEST_MAIN(Test_editory)

@@ -627,10 +627,12 @@ private slots:
         QCOMPARE(netopyr.data().toString(), QString("Netopýr"));
         QVERIFY(!amadeus.isValid());
 
-        // A changed cell is tested again.
+        // A changed cell moves no row under the user: it is tested when the filter applies again.
         tabulka.Nastavit_bunku(1, Sloupec::originalTitle, "Batalion");
-        QCOMPARE(shown(), QStringList({"Batman", "Amadeus", "Netopýr"}));
         tabulka.Nastavit_bunku(0, Sloupec::year, "");
+        QCOMPARE(shown(), QStringList({"Batman", "Netopýr"}));
+        QCOMPARE(netopyr.row(), 1);
+        mrizka.Zapnout_filtr();
         QCOMPARE(shown(), QStringList({"Amadeus", "Netopýr"}));
 
         // Switched off every row shows; the conditions stay and apply again when it is on.
