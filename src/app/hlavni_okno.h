@@ -121,6 +121,7 @@ private:
     void Vlozit();
     void Pridat_soubory_z_jineho_okna(const QStringList& soubory);
     void Po_uloze(Druh_ulohy druh, const QString& adresa);
+    void Po_uloze_se_seznamem(Druh_ulohy druh, const QString& adresa);
 
     Nastaveni_programu& nastaveni;
     bool prvni_spusteni;
@@ -143,5 +144,6 @@ private:
     Nacitani_dat_f* nacitani_f = nullptr;
     Pridat_f* pridat_f = nullptr;
     int horni_radek_pred_ulohou = 0;
+    QString adresa_pred_ulohou;  // the film selected when an update began
     bool zavrit_po_uloze = false;
 };

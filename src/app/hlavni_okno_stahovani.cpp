@@ -56,9 +56,11 @@ void Hlavni_okno::Propojit_stahovani()
         Tlacitko(QStringLiteral("&Přidat"))->setEnabled(false);
         Povolit_stahovani(false);
         const Druh_ulohy druh = uloha->Druh();
-        if (druh == Druh_ulohy::aktualizace_vse || druh == Druh_ulohy::aktualizace_oznacene)
+        if (druh == Druh_ulohy::aktualizace_vse || druh == Druh_ulohy::aktualizace_oznacene) {
             horni_radek_pred_ulohou = mrizka->verticalScrollBar()->value();
-        else if (druh == Druh_ulohy::pridani_z_adres || druh == Druh_ulohy::pridani_z_dialogu)
+            const int r = mrizka->Aktualni_radek();
+            adresa_pred_ulohou = r >= 0 ? seznam.tabulka.Bunka(r, Sloupec::url) : QString();
+        } else if (druh == Druh_ulohy::pridani_z_adres || druh == Druh_ulohy::pridani_z_dialogu)
             filtr->Vypnout_filtr();  // new films must be reachable while they are added
         for (Sloupec s : {Sloupec::csfdRating, Sloupec::imdbRating, Sloupec::watched, Sloupec::zaskrtnuto})
             mrizka->setColumnHidden(+s, false);
@@ -110,21 +112,37 @@ void Hlavni_okno::Po_uloze(Druh_ulohy druh, const QString& adresa)
     if (filmy)
         Povolit_stahovani(true);
     Aktualizovat_titulek();
-    if (druh == Druh_ulohy::hledani_davka || druh == Druh_ulohy::hledani_jedno) {
-        if (zavrit_po_uloze) {
-            zavrit_po_uloze = false;
-            QTimer::singleShot(0, this, &QWidget::close);
-        }
-        return;  // the add dialog shows the results
+    // A search fills the add dialog; the list is only touched by the other jobs.
+    if (druh != Druh_ulohy::hledani_davka && druh != Druh_ulohy::hledani_jedno)
+        Po_uloze_se_seznamem(druh, adresa);
+    if (!pridat_f->isVisible()) {
+        Povolit_okno(true);
+        if (mrizka->isEnabled())
+            mrizka->setFocus();
     }
+    // The user may have minimised the program meanwhile.
+    if (isMinimized()) {
+        QApplication::alert(this);
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    if (zavrit_po_uloze) {
+        zavrit_po_uloze = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+}
+
+void Hlavni_okno::Po_uloze_se_seznamem(Druh_ulohy druh, const QString& adresa)
+{
     const bool aktualizace = druh == Druh_ulohy::aktualizace_vse || druh == Druh_ulohy::aktualizace_oznacene;
     if (druh == Druh_ulohy::aktualizace_oznacene)
         mrizka->Zrusit_oznaceni();
-    if (filmy) {
-        // The film the job worked on last (the first film of a new list) stays selected.
+    if (seznam.Pocet_filmu() > 0) {
+        // After an update the film selected before it; after adding, the film the job worked on
+        // last (the first film of a new list).
+        const QString hledana = aktualizace ? adresa_pred_ulohou : adresa;
         int vybrany = 0;
         for (int r = 0; r < seznam.Pocet_filmu(); ++r)
-            if (seznam.tabulka.Bunka(r, Sloupec::url) == adresa) {
+            if (seznam.tabulka.Bunka(r, Sloupec::url) == hledana) {
                 vybrany = r;
                 break;
             }
@@ -139,13 +157,4 @@ void Hlavni_okno::Po_uloze(Druh_ulohy druh, const QString& adresa)
     }
     mrizka->setColumnHidden(+Sloupec::zaskrtnuto, true);
     casovac_viditelnost.start();
-    if (!pridat_f->isVisible()) {
-        Povolit_okno(true);
-        if (mrizka->isEnabled())
-            mrizka->setFocus();
-    }
-    if (zavrit_po_uloze) {
-        zavrit_po_uloze = false;
-        QTimer::singleShot(0, this, &QWidget::close);
-    }
 }

@@ -654,7 +654,9 @@ void Pridat_f::changeEvent(QEvent* e)
 {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange && isMinimized()) {
-        emit povolitHlavniOkno(true);
+        // A running job refers to rows by their places: the main window stays disabled meanwhile.
+        if (!uloha.Bezi())
+            emit povolitHlavniOkno(true);
         if (QWidget* hlavni = parentWidget())
             hlavni->window()->showMinimized();
     }

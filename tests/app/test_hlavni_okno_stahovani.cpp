@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMenu>
 #include <QPushButton>
@@ -197,6 +198,32 @@ private slots:
         QVERIFY(QFileInfo::exists(cil));
     }
 
+    void dialog_pridat_behem_hledani()
+    {
+        Skriptovane_otazky otazky;
+        server.Pravidla({QJsonObject{{"cesta", "/hledat/*"}, {"selhat", "zasek"}, {"zasek_s", "1"}, {"kolikrat", "1"}},
+                         QJsonObject{{"cesta", "/hledat/*"}, {"telo", QString(3000, u' ') + "<html></html>"}}});
+        Hlavni_okno okno(nastaveni, false, {});
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        okno.Tlacitko("&Přidat")->click();
+        Pridat_f* pridat = okno.Dialog_pridat();
+        QVERIFY(pridat->isVisible());
+        pridat->findChild<QLineEdit*>("hledani")->setText("Nic takového");
+        QSignalSpy konec(okno.Uloha(), &Uloha_stahovani::dokonceno);
+        pridat->findChild<QPushButton*>("Vyhledat")->click();
+        QVERIFY(okno.Uloha()->Bezi());
+        // Minimised while the job runs, the dialog leaves the main window disabled...
+        pridat->setWindowState(Qt::WindowMinimized);
+        QVERIFY(!okno.Povoleno());
+        // ...and closed, the window is usable again once the search is done.
+        pridat->close();
+        QVERIFY(konec.wait(30000));
+        QTRY_VERIFY(okno.Povoleno());
+        QVERIFY(okno.Tlacitko("&Přidat")->isEnabled());
+        server.Pravidla({Stranky_filmu()});
+    }
+
     void f5_aktualizuje_oznacene()
     {
         Skriptovane_otazky otazky;
@@ -208,8 +235,12 @@ private slots:
         for (int r : {1, 3})
             mrizka->Prepnout_oznaceni(r);
         QCOMPARE(mrizka->Pocet_vybranych(), 2);
+        mrizka->Nastavit_aktualni_radek(2);
+        const QString vybrany = okno.seznam.tabulka.Bunka(2, Sloupec::url);
         QTest::keyClick(&okno, Qt::Key_F5);
         QVERIFY(Pockat_na_konec(okno));
+        // The film selected before stays selected, wherever the new titles sorted it.
+        QCOMPARE(okno.seznam.tabulka.Bunka(mrizka->Aktualni_radek(), Sloupec::url), vybrany);
         QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/film/")), 2);
         QCOMPARE(mrizka->Pocet_vybranych(), 0);
         for (int r = 0; r < 4; ++r)
