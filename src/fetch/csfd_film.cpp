@@ -274,6 +274,10 @@ Delka_filmu Precist_delku(const QString& polozka)
         if (alt && hlavni && *alt > *hlavni) {
             d.max_delka = QString::number(*alt);
             d.delka = l + QLatin1String(" (") + *d.max_delka + QLatin1Char(')');
+        } else {
+            // Only shorter versions: the longest is the main one (left unwritten, an update
+            // would keep a maximum from before).
+            d.max_delka = l;
         }
         return d;
     }

@@ -62,7 +62,11 @@ QString Adresa_hledani(const QString& nazev)
     q.replace(QLatin1Char('_'), QLatin1Char('+'));
     q.replace(QLatin1Char('.'), QLatin1Char('+'));
     q = Odstranit_diakritiku(q);
+    // "&" would end the query's value; "%" and "#" would be read as an escape and as the start
+    // of a fragment, cutting the name.
+    q.replace(QLatin1String("%"), QLatin1String("%25"));
     q.replace(QLatin1String("&"), QLatin1String("%26"));
+    q.replace(QLatin1String("#"), QLatin1String("%23"));
     return Koren_CSFD() + QLatin1String("/hledat/?q=") + q;
 }
 

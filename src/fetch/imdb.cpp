@@ -47,10 +47,10 @@ Vysledek_imdb Precist_hodnoceni_imdb(const QString& stranka)
         for (const QChar konec : {QChar(u'}'), QChar(u'"'), QChar(u','), QChar(u' '), QChar(u'\n')})
             if (const qsizetype k = cele.indexOf(konec); k >= 0)
                 cele = cele.left(k);
-        v.hodnoceni = cele;
+        // Anything else ("null", "N/A": a title nobody rated yet) is no rating.
         int n = 0;
-        if (Je_cislo(cele, &n) && n < 10)
-            v.hodnoceni += QLatin1Char('0');
+        if (Je_cislo(cele, &n))
+            v.hodnoceni = n < 10 ? cele + QLatin1Char('0') : cele;
         return v;
     }
     if (const qsizetype s = stranka.indexOf(span); s >= 0) {

@@ -44,5 +44,8 @@ QString Soubor_fotky_herce(const QString& cislo_tvurce, const QString& pripona)
 {
     if (cislo_tvurce.isEmpty())
         return {};
-    return Bezpecne_jmeno_souboru(cislo_tvurce + QLatin1Char('.') + pripona);
+    // Photos are found again by the creator's number: a name the page's path would turn into
+    // something else (a folder, a query, odd characters) is no name for one.
+    const QString nazev = cislo_tvurce + QLatin1Char('.') + pripona;
+    return Bezpecne_jmeno_souboru(nazev) == nazev ? nazev : QString();
 }

@@ -14,5 +14,5 @@ struct Vysledek_tvurce {
 Vysledek_tvurce Precist_stranku_tvurce(const QString& stranka);
 
 // Local file name of an actor photo: creator number + "." + extension, as a plain file name
-// ("" when nothing usable is left).
+// ("" when the page's path would not make exactly such a plain name).
 QString Soubor_fotky_herce(const QString& cislo_tvurce, const QString& pripona);

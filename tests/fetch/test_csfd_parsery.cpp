@@ -412,7 +412,8 @@ private slots:
             << "172 min (Special Edition: 208 min, Director's Cut: 228 min, Alternativní 219 min)"
             << "172 (228)" << "172" << "228";
         QTest::newRow("Alternativní") << "120 min (Alternativní 130 min)" << "120 (130)" << "120" << "130";
-        QTest::newRow("kratší alternativa") << "120 min (Director's Cut: 110 min)" << "120" << "120" << QString();
+        // Only a shorter version: the maximum is the main length, never left as it was.
+        QTest::newRow("kratší alternativa") << "120 min (Director's Cut: 110 min)" << "120" << "120" << "120";
         QTest::newRow("x ve slově není díl") << "125 min (Extended: 140 min)" << "125 (140)" << "125" << "140";
     }
     void delka()
@@ -820,7 +821,8 @@ private slots:
         QTest::addColumn<QString>("pripona");
         QTest::addColumn<QString>("soubor");
         QTest::newRow("obyčejná") << "2012" << "jpg" << "2012.jpg";
-        QTest::newRow("přípona s cestou") << "1" << "jpg/../../x" << "x";
+        QTest::newRow("přípona s cestou") << "1" << "jpg/../../x" << "";
+        QTest::newRow("přípona s dotazem") << "1" << "jpg?h=1" << "";
         QTest::newRow("tečky místo čísla") << ".." << "jpg" << "";
         QTest::newRow("bez čísla") << "" << "jpg" << "";
     }
@@ -841,6 +843,8 @@ private slots:
         QTest::newRow("JSON desetinné") << "\"aggregateRating\":{\"ratingValue\":7.8,\"x\":1}" << "78";
         QTest::newRow("JSON celé") << "\"aggregateRating\":{\"ratingValue\":8},\"x\"" << "80";
         QTest::newRow("JSON 10") << "\"aggregateRating\":{\"ratingValue\":10}" << "10";
+        QTest::newRow("JSON null") << "\"aggregateRating\":{\"ratingValue\":null}" << "";
+        QTest::newRow("JSON N/A") << "\"aggregateRating\":{\"ratingValue\":\"N/A\"}" << "";
         QTest::newRow("JSON na řádcích") << "\"aggregateRating\": {\n  \"ratingValue\": \"7.8\"\n}" << "78";
         QTest::newRow("JSON celé v uvozovkách") << "\"aggregateRating\": {\"ratingValue\": \"9\"}" << "90";
         QTest::newRow("recenze před souhrnem se nepočítá")

@@ -151,6 +151,7 @@ private slots:
         QTest::newRow("&") << "Tom & Jerry" << "Tom & Jerry" << "Tom+%26+Jerry";
         QTest::newRow("- _ .") << "Spider-Man_Far.From" << "Spider-Man_Far From" << "Spider+Man+Far+From";
         QTest::newRow("jiné znaky nekódované") << "Čtyři pokoje?" << "Čtyři pokoje?" << "Ctyri+pokoje?";
+        QTest::newRow("# a %") << "Film #9 100%" << "Film #9 100%" << "Film+%239+100%25";
     }
     void adresa_hledani()
     {
