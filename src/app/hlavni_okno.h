@@ -144,6 +144,7 @@ private:
     Nacitani_dat_f* nacitani_f = nullptr;
     Pridat_f* pridat_f = nullptr;
     int horni_radek_pred_ulohou = 0;
-    QString adresa_pred_ulohou;  // the film selected when an update began
+    QString adresa_pred_ulohou;       // the film selected when an update began
+    bool novy_seznam_pred_ulohou = false;  // an add job began on a list without films
     bool zavrit_po_uloze = false;
 };

@@ -60,8 +60,10 @@ void Hlavni_okno::Propojit_stahovani()
             horni_radek_pred_ulohou = mrizka->verticalScrollBar()->value();
             const int r = mrizka->Aktualni_radek();
             adresa_pred_ulohou = r >= 0 ? seznam.tabulka.Bunka(r, Sloupec::url) : QString();
-        } else if (druh == Druh_ulohy::pridani_z_adres || druh == Druh_ulohy::pridani_z_dialogu)
+        } else if (druh == Druh_ulohy::pridani_z_adres || druh == Druh_ulohy::pridani_z_dialogu) {
             filtr->Vypnout_filtr();  // new films must be reachable while they are added
+            novy_seznam_pred_ulohou = seznam.Pocet_filmu() == 0;
+        }
         for (Sloupec s : {Sloupec::csfdRating, Sloupec::imdbRating, Sloupec::watched, Sloupec::zaskrtnuto})
             mrizka->setColumnHidden(+s, false);
     });
@@ -138,10 +140,10 @@ void Hlavni_okno::Po_uloze_se_seznamem(Druh_ulohy druh, const QString& adresa)
         mrizka->Zrusit_oznaceni();
     if (seznam.Pocet_filmu() > 0) {
         // After an update the film selected before it; after adding, the film the job worked on
-        // last (the first film of a new list).
+        // last, or the first film when the list had none before.
         const QString hledana = aktualizace ? adresa_pred_ulohou : adresa;
         int vybrany = 0;
-        for (int r = 0; r < seznam.Pocet_filmu(); ++r)
+        for (int r = 0; r < seznam.Pocet_filmu() && (aktualizace || !novy_seznam_pred_ulohou); ++r)
             if (seznam.tabulka.Bunka(r, Sloupec::url) == hledana) {
                 vybrany = r;
                 break;

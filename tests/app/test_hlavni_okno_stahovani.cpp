@@ -121,10 +121,8 @@ private slots:
         QVERIFY(okno.Kontextove_menu()->findChild<QAction*>("&Aktualizovat")->isEnabled());
         QVERIFY(okno.seznam.zmeneno);
         QVERIFY(okno.Mrizka_filmu()->isColumnHidden(+Sloupec::zaskrtnuto));
-        // The film added last is the selected one.
-        const int vybrany = okno.Mrizka_filmu()->Aktualni_radek();
-        QVERIFY(vybrany >= 0);
-        QCOMPARE(okno.seznam.tabulka.Bunka(vybrany, Sloupec::url), Film(12));
+        // The list had no films: its first film is the selected one.
+        QCOMPARE(okno.Mrizka_filmu()->Aktualni_radek(), 0);
         QVERIFY(otazky.zaznamy.isEmpty());
 
         // Text without a film address does nothing.
