@@ -264,6 +264,9 @@ void Hlavni_okno::Vytvorit_ovladani()
     connect(mrizka, &Mrizka::kontextoveMenu, this, [this](const QPoint& kde) { menu_mrizky->popup(kde); });
 
     herci = new Herci_f(stred);
+    // The actor filter box stands above the side bar and is seen while the bar is open.
+    herci->Vlozit_filtr_hercu(filtry->Box_hercu());
+    filtry->Zobrazit_herce(true);
     prostredni->addWidget(herci);
     svisle->addLayout(prostredni, 1);
 

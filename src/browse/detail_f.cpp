@@ -217,9 +217,14 @@ void Detail_f::Prepnout_herce()
 void Detail_f::Obnovit_detail(int radek_tabulky)
 {
     const Tabulka_filmu& t = seznam.tabulka;
+    const int predtim = radek;
     // While the note box is loaded no row is current, so loading never writes the note back.
     radek = -1;
     const bool film = radek_tabulky >= 0 && radek_tabulky < t.Pocet_filmu();
+    // Another film (a filter or a save may bring one): what the user goes on typing must not land
+    // in its note.
+    if (radek_tabulky != predtim && poznamka->hasFocus())
+        emit vratitFokus();
     // Without a film there is nothing to read or to note: the labels go and the boxes rest.
     popisek_hraji->setVisible(film && !nastaveni.herci_s_fotkami);
     popisek_poznamky->setVisible(film);
@@ -262,7 +267,9 @@ void Detail_f::Obnovit_detail(int radek_tabulky)
     }
 
     obsah->setPlainText(t.Bunka(radek_tabulky, Sloupec::content));
-    poznamka->setText(t.Bunka(radek_tabulky, Sloupec::note));
+    // The same film again keeps the caret and the undo steps of a note being typed.
+    if (radek_tabulky != predtim || poznamka->text() != t.Bunka(radek_tabulky, Sloupec::note))
+        poznamka->setText(t.Bunka(radek_tabulky, Sloupec::note));
     poznamka->setToolTip(poznamka->text());
     radek = radek_tabulky;
 

@@ -287,7 +287,6 @@ Filtry_f::Filtry_f(Nastaveni_programu& nastaveni, QWidget* rodic)
     for (Filtr_edit* b : vlastni)
         radek->addWidget(b, 1);
     radek->addWidget(poznamka, 1);
-    radek->addWidget(herci, 1);
 
     Zobrazit_volitelne();
 }

@@ -323,6 +323,21 @@ private slots:
                  qPrintable(QString::number(radek.center().y())));
     }
 
+    void filtr_hercu_nad_postranni_listou()
+    {
+        Skriptovane_otazky o;
+        nastaveni.herci_s_fotkami = true;
+        Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", {"Kolja"}));
+        Zobrazit_a_otevrit(okno);
+        QLineEdit* box = okno.Filtry()->Box_hercu();
+        QVERIFY(box->isVisible());
+        QTest::keyClick(&okno, Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(box->hasFocus());
+        // Closing the side bar takes the box with it.
+        okno.findChild<QPushButton*>("prepnout_herce")->click();
+        QVERIFY(!box->isVisible());
+    }
+
     void filtry_nad_sloupci_data()
     {
         QTest::addColumn<bool>("originalni_nazev");

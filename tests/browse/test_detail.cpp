@@ -397,6 +397,17 @@ private slots:
         QVERIFY(seznam->zmeneno);
         QTest::keyClick(poznamka, Qt::Key_Return);
         QCOMPARE(fokus.count(), 1);
+
+        // A refresh of the same film (a save, a filter) leaves the caret where the user types.
+        poznamka->setFocus();
+        QTRY_VERIFY(poznamka->hasFocus());
+        poznamka->setCursorPosition(1);
+        detail->Obnovit_detail(1);
+        QCOMPARE(poznamka->cursorPosition(), 1);
+        QCOMPARE(fokus.count(), 1);
+        // Another film: the typing goes back to the grid, not into that film's note.
+        detail->Obnovit_detail(0);
+        QCOMPARE(fokus.count(), 2);
     }
 
     void vlozeni_do_poznamky_data()
