@@ -345,6 +345,13 @@ void Hlavni_okno::Vytvorit_klavesy()
         klavesa(k, stisknout(QStringLiteral("Aktuali&zovat")));
     klavesa(QKeySequence(Qt::Key_F6), stisknout(QStringLiteral("&Nastavení")));
     klavesa(QKeySequence(Qt::Key_F9), [this] { tl_dalsi->showMenu(); });
+    // The film's pages, as the detail panel's buttons open them.
+    const std::pair<Qt::Key, const char*> stranky[] = {{Qt::Key_F10, "csfd_filmu"}, {Qt::Key_F11, "imdb_filmu"}};
+    for (const auto& [klavesa_stranky, tlacitko] : stranky)
+        klavesa(QKeySequence(klavesa_stranky), [this, nazev = QString::fromLatin1(tlacitko)] {
+            if (auto* t = detail->findChild<QPushButton*>(nazev); t && t->isEnabled())
+                t->click();
+        });
     klavesa(QKeySequence(Qt::CTRL | Qt::Key_H), [this] { mrizka->Vybrat_nahodny_film(); });
     klavesa(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
         if (Polozka_menu(QStringLiteral("&Uložit"))->isEnabled())
@@ -399,7 +406,10 @@ void Hlavni_okno::keyPressEvent(QKeyEvent* e)
         for (const auto& [nazev, popisek] : popisky)
             if (QPushButton* t = Tlacitko(QString::fromUtf8(nazev)))
                 t->setText(QString::fromUtf8(popisek));
-        const std::pair<const char*, const char*> stitky[] = {{"Hrají:", "Hr&ají:"}, {"Poznámka:", "Pozná&mka:"}, {"Zhl.", "Zh&l."}};
+        // Labels show their key underlined without becoming a mnemonic of their own: "Zh&l." would
+        // clash with the window's Alt+L, and a label without a buddy would draw the "&".
+        const std::pair<const char*, const char*> stitky[] = {
+            {"Hrají:", "Hr<u>a</u>jí:"}, {"Poznámka:", "Pozná<u>m</u>ka:"}, {"Zhl.", "Zh<u>l</u>."}};
         for (QLabel* l : findChildren<QLabel*>())
             for (const auto& [text, s_klavesou] : stitky)
                 if (l->text() == QString::fromUtf8(text))

@@ -64,8 +64,10 @@ void Hlavni_okno::Propojit_stahovani()
             filtr->Vypnout_filtr();  // new films must be reachable while they are added
             novy_seznam_pred_ulohou = seznam.Pocet_filmu() == 0;
         }
-        for (Sloupec s : {Sloupec::csfdRating, Sloupec::imdbRating, Sloupec::watched, Sloupec::zaskrtnuto})
-            mrizka->setColumnHidden(+s, false);
+        // A search only fills the add dialog; the grid shows what the other jobs write.
+        if (druh != Druh_ulohy::hledani_davka && druh != Druh_ulohy::hledani_jedno)
+            for (Sloupec s : {Sloupec::csfdRating, Sloupec::imdbRating, Sloupec::watched, Sloupec::zaskrtnuto})
+                mrizka->setColumnHidden(+s, false);
     });
     connect(uloha, &Uloha_stahovani::vybratRadek, this, [this](int radek) {
         if (!filtr->Zapnuty())

@@ -120,6 +120,7 @@ Herci_f::Herci_f(QWidget* rodic)
     seznam->setObjectName(QStringLiteral("seznam_hercu"));
     tlacitko_csfd->setObjectName(QStringLiteral("csfd_herce"));
     tlacitko_kde_hraje->setObjectName(QStringLiteral("kde_hraje"));
+    tlacitko_kde_hraje->setToolTip(QStringLiteral("Zobrazí pouze filmy, ve kterých hraje vybraný herec"));
 
     seznam->setItemDelegate(new Kreslic_hercu(seznam));
     seznam->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

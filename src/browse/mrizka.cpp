@@ -405,6 +405,10 @@ void Mrizka::keyPressEvent(QKeyEvent* e)
             emit aktualniRadekZmenen();
         return;
     }
+    // Films are copied through the clipboard templates; the view's own copy of one cell's text
+    // would only overwrite what the user has on the clipboard.
+    if (e->matches(QKeySequence::Copy))
+        return;
     if (e->key() == Qt::Key_Space) {
         emit skokNaFiltr(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
         return;

@@ -2,6 +2,7 @@
 // opening in stages, keys, dropping a list, autosave and closing.
 #include "app/hlavni_okno.h"
 #include "app/hodiny.h"
+#include "browse/detail_f.h"
 #include "browse/filtry_f.h"
 #include "app/nastaveni_programu.h"
 #include "app/otevrit_seznam_f.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -214,6 +216,25 @@ private slots:
         QCOMPARE(o.zaznamy.size(), 2);
     }
 
+    void f10_otevre_stranku_filmu()
+    {
+        Skriptovane_otazky o;
+        Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", {"Kolja"}));
+        Zobrazit_a_otevrit(okno);
+        QList<QUrl> otevrene;
+        okno.findChild<Detail_f*>()->otevrit_adresu = [&otevrene](const QUrl& u) { otevrene << u; };
+        QTest::keyClick(&okno, Qt::Key_F10);
+        QCOMPARE(otevrene, QList<QUrl>{QUrl("https://www.csfd.cz/film/Kolja")});
+        // The film has no IMDb address: F11 does nothing.
+        QTest::keyClick(&okno, Qt::Key_F11);
+        QCOMPARE(otevrene.size(), 1);
+        // Ctrl+C in the grid leaves the clipboard alone.
+        QApplication::clipboard()->setText("schránka");
+        okno.Mrizka_filmu()->setFocus();
+        QTest::keyClick(okno.Mrizka_filmu(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("schránka"));
+    }
+
     void f12_prepne_hodnoceni()
     {
         Skriptovane_otazky o;
@@ -235,7 +256,7 @@ private slots:
         // Alt gives the play button its accelerator.
         QTest::keyClick(&okno, Qt::Key_Alt);
         QCOMPARE(okno.Tlacitko("Přehrát")->text(), QString("Př&ehrát"));
-        QCOMPARE(okno.findChild<QLabel*>("popisek_poznamky")->text(), QString("Pozná&mka:"));
+        QCOMPARE(okno.findChild<QLabel*>("popisek_poznamky")->text(), QString("Pozná<u>m</u>ka:"));
     }
 
     void nastaveni_pusobi_hned()
@@ -284,6 +305,7 @@ private slots:
     void klavesy_filtru()
     {
         Skriptovane_otazky o;
+        nastaveni.zhlednuto = true;  // the watched box and its label "Zhl." are shown
         Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", {"Kolja", "Amélie"}));
         Zobrazit_a_otevrit(okno);
         auto* mrizka = okno.Mrizka_filmu();
@@ -301,6 +323,12 @@ private slots:
         QTest::keyClick(&okno, Qt::Key_H, Qt::AltModifier);
         QCOMPARE(okno.Filtry()->findChild<QCheckBox*>("hd")->checkState(), Qt::Checked);
         QCOMPARE(mrizka->model()->rowCount(), 0);
+        // Alt+L cycles the watched box, also once Alt has underlined the labels' keys.
+        auto* zhlednuto = okno.Filtry()->findChild<QCheckBox*>("zhlednuto");
+        const Qt::CheckState pred = zhlednuto->checkState();
+        QTest::keyClick(&okno, Qt::Key_Alt);
+        QTest::keyClick(&okno, Qt::Key_L, Qt::AltModifier);
+        QVERIFY(zhlednuto->checkState() != pred);
     }
 
     void filtr_nechava_film_uprostred()
