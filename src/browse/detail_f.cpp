@@ -111,6 +111,9 @@ Detail_f::Detail_f(Seznam& seznam_, Nastaveni_programu& nastaveni_, QWidget* rod
     tucne.setPixelSize(15);
     nazev->setFont(tucne);
     nazev->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Cell texts are shown as they are, never read as markup.
+    nazev->setTextFormat(Qt::PlainText);
+    radek_hercu->setTextFormat(Qt::PlainText);
 
     plakat->setFixedSize(128, 180);
     plakat->setScaledContents(true);
@@ -356,9 +359,11 @@ QString Detail_f::Adresa_IMDb_filmu() const
 
 void Detail_f::Otevrit(const QString& adresa)
 {
-    if (adresa.isEmpty())
+    // Only web pages: an address from a list made elsewhere must not open a local file or program.
+    const QUrl url(adresa);
+    if (url.scheme() != u"https" && url.scheme() != u"http")
         return;
-    otevrit_adresu(QUrl(adresa));
+    otevrit_adresu(url);
     emit vratitFokus();
 }
 

@@ -460,6 +460,14 @@ private slots:
         QTest::mouseClick(t, Qt::LeftButton);
         QCOMPARE(otevrene, QList<QUrl>{QUrl(otevrena)});
         QCOMPARE(fokus.count(), 1);
+
+        // An address that is no web page (a list made elsewhere) is not opened.
+        otevrene.clear();
+        seznam->tabulka.Nastavit_bunku(0, Sloupec::url, QStringLiteral("file:///etc/passwd;file:///bin/sh"));
+        detail->Obnovit_detail(0);
+        QVERIFY(t->isEnabled());
+        QTest::mouseClick(t, Qt::LeftButton);
+        QVERIFY(otevrene.isEmpty());
     }
 
     void posun_obsahu()
