@@ -255,18 +255,10 @@ void Detail_f::Obnovit_detail(int radek_tabulky)
     nazev->setText(t.Bunka(radek_tabulky, Sloupec::title));
 
     const QString& bunka_hercu = t.Bunka(radek_tabulky, Sloupec::actors);
-    if (herci)
+    if (herci) {
         herci->Vyprazdnit();
-    if (bunka_hercu.isEmpty()) {
-        radek_hercu->clear();
-        radek_hercu->setToolTip({});
-    } else if (nastaveni.herci_s_fotkami) {
-        if (herci)
+        if (!bunka_hercu.isEmpty() && nastaveni.herci_s_fotkami)
             herci->Nastavit_herce(bunka_hercu);
-    } else {
-        const Radek_hercu r = Radek_hercu_pro(bunka_hercu, radek_hercu->width());
-        radek_hercu->setText(r.text);
-        radek_hercu->setToolTip(r.napoveda);
     }
 
     obsah->setPlainText(t.Bunka(radek_tabulky, Sloupec::content));
@@ -278,10 +270,29 @@ void Detail_f::Obnovit_detail(int radek_tabulky)
 
     Naplnit_soubory();
     Nacist_plakat();
+    // How many names fit depends on the line's width once the poster has taken its place.
+    layout()->activate();
+    Naplnit_radek_hercu();
 
     const QString& url = t.Bunka(radek, Sloupec::url);
     csfd->setEnabled(!url.isEmpty());
     imdb->setEnabled(url.contains(QLatin1Char(';')));
+}
+
+void Detail_f::Naplnit_radek_hercu()
+{
+    const QString bunka = radek >= 0 && !nastaveni.herci_s_fotkami ? seznam.tabulka.Bunka(radek, Sloupec::actors) : QString();
+    const Radek_hercu r = Radek_hercu_pro(bunka, radek_hercu->width());
+    radek_hercu->setText(r.text);
+    radek_hercu->setToolTip(r.napoveda);
+}
+
+void Detail_f::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // A wider or narrower panel (the window, the side bar) fits other names in the line.
+    if (radek >= 0)
+        Naplnit_radek_hercu();
 }
 
 void Detail_f::Naplnit_soubory()

@@ -82,6 +82,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     Seznam& seznam;
@@ -106,6 +107,7 @@ private:
 
     void Zmena_poznamky(const QString& text);
     void Naplnit_soubory();
+    void Naplnit_radek_hercu();
     void Nacist_plakat();
     void Posun_rozdelovace();
     void Otevrit(const QString& adresa);

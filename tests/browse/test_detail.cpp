@@ -515,6 +515,24 @@ private slots:
         QCOMPARE(herci->Jmeno(1), QStringLiteral("Emília Vášáryová"));
     }
 
+    void radek_hercu_podle_sirky()
+    {
+        seznam->tabulka.Nastavit_bunku(0, Sloupec::actors, Herci(60));
+        QTest::mouseClick(Prvek<QPushButton>("prepnout_herce"), Qt::LeftButton);  // the line instead of the bar
+        QVERIFY(!nastaveni.herci_s_fotkami);
+        QLabel* radek = Prvek<QLabel>("radek_hercu");
+        // The names fit the line as it is laid out with the poster, and again after a resize.
+        for (int sirka : {1000, 1400}) {
+            detail->resize(sirka, 260);
+            detail->Obnovit_detail(0);
+            QTRY_COMPARE(radek->text(), Radek_hercu_pro(Herci(60), radek->width()).text);
+        }
+        const QString siroky = radek->text();
+        detail->resize(1000, 260);
+        QTRY_VERIFY(radek->text() != siroky);
+        QCOMPARE(radek->text(), Radek_hercu_pro(Herci(60), radek->width()).text);
+    }
+
     void rozdelovac_poznamky()
     {
         QSplitter* rozdelovac = Prvek<QSplitter>("rozdelovac_poznamky");
