@@ -233,7 +233,7 @@ QStringList Nase_radky(const N& n)
 }
 }  // namespace
 
-bool Nacist_nastaveni(const QString& cesta, Nastaveni_programu& n)
+bool Nacist_nastaveni(const QString& cesta, Nastaveni_programu& n, Hesla hesla)
 {
     n = Nastaveni_programu{};
     QFile soubor(cesta);
@@ -260,11 +260,11 @@ bool Nacist_nastaveni(const QString& cesta, Nastaveni_programu& n)
     // the next write moves them to the store.
     if (const auto it = hodnoty.constFind(klic_hesla); it != hodnoty.cend())
         n.heslo = *it;
-    else if (!n.login.isEmpty())  // without a login the password is never stored
+    else if (!n.login.isEmpty() && hesla == Hesla::nacist)  // without a login the password is never stored
         n.heslo = Nacist_tajemstvi(klic_hesla);
     if (const auto it = hodnoty.constFind(klic_webu); it != hodnoty.cend())
         n.kinotrax_com_heslo = *it;
-    else
+    else if (hesla == Hesla::nacist)
         n.kinotrax_com_heslo = Nacist_tajemstvi(klic_webu);
     return true;
 }

@@ -96,7 +96,10 @@ struct Nastaveni_programu {
 
 // Reads the settings file into `n`. A key that is missing or cannot be read takes its default.
 // False when the file is missing or cannot be opened (the first run); `n` then holds the defaults.
-bool Nacist_nastaveni(const QString& cesta, Nastaveni_programu& n);
+// The two credentials come from the keyring only with Hesla::nacist: a caller that never uses them (the
+// command line) does not wake the keyring, which may wait or ask to be unlocked.
+enum class Hesla { nacist, vynechat };
+bool Nacist_nastaveni(const QString& cesta, Nastaveni_programu& n, Hesla hesla = Hesla::nacist);
 
 // Replaces the section [hlavní] of the file with `n` (other sections stay), atomically, and hands
 // the credentials to the store. False when the file could not be written.

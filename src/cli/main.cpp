@@ -8,5 +8,12 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     Nastavit_utf8_ctype();
     QTextStream out(stdout), err(stderr);
-    return Spustit_prikaz(app.arguments().mid(1), out, err);
+    const int kod = Spustit_prikaz(app.arguments().mid(1), out, err);
+    // A full disk or a closed pipe: the output is incomplete, which is no success.
+    out.flush();
+    if (out.status() != QTextStream::Ok) {
+        err << "kinotrax-cli: výstup nelze zapsat" << Qt::endl;
+        return 1;
+    }
+    return kod;
 }

@@ -5,13 +5,20 @@
 #include "platforma/datova_slozka.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+
+void Nacist_nastaveni_programu(Nastaveni_programu& nastaveni)
+{
+    Nastavit_datovou_slozku(Urcit_datovou_slozku(QCoreApplication::applicationDirPath()));
+    Nacist_nastaveni(Datova_slozka() + QStringLiteral("Kinotrax.ini"), nastaveni, Hesla::vynechat);
+}
 
 std::unique_ptr<Seznam> Otevrit(const QString& cesta, Nastaveni_programu& nastaveni, QTextStream& err)
 {
-    Nastavit_datovou_slozku(Urcit_datovou_slozku(QCoreApplication::applicationDirPath()));
-    Nacist_nastaveni(Datova_slozka() + QStringLiteral("Kinotrax.ini"), nastaveni);
+    Nacist_nastaveni_programu(nastaveni);
     auto seznam = std::make_unique<Seznam>(nastaveni);
-    seznam->k_otevreni = cesta;
+    // Side files and backups are named after the list's full path.
+    seznam->k_otevreni = QFileInfo(cesta).absoluteFilePath();
     Vzdavajici_otazky tiche(true);
     Nastavit_otazky(&tiche);
     const auto vysledek = seznam->Otevrit_soubor();

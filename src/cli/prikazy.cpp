@@ -12,10 +12,10 @@
 #include "fetch/texty.h"
 #include "fetch/tvurce.h"
 #include "list/seznam.h"
-#include "platforma/datova_slozka.h"
+#include "list/zalohy.h"
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -82,6 +82,10 @@ int Preved(const QString& vstup, const QString& vystup, QTextStream& err)
     const auto seznam = Otevrit(vstup, nastaveni, err);
     if (!seznam)
         return 1;
+    // Like a save over another list: what was there goes to the backups first.
+    const QString cil = QFileInfo(vystup).absoluteFilePath();
+    if (nastaveni.zalohovat && QFileInfo::exists(cil) && Vytvorit_zalohu(cil))
+        Prorezat_zalohy(cil);
     if (!seznam->Zapsat_sesit(vystup)) {
         err << "kinotrax-cli: seznam " << vystup << " nelze uložit: " << seznam->posledni_chyba << Qt::endl;
         return 1;
@@ -211,6 +215,8 @@ int Filtr(const QStringList& a, QTextStream& out, QTextStream& err)
         return 1;
     const Podminky_filtru z_nastaveni = Podminky_z_nastaveni(nastaveni);
     p.zdroj_hodnoceni = imdb ? Sloupec::imdbRating : z_nastaveni.zdroj_hodnoceni;
+    p.obe_hodnoceni = z_nastaveni.obe_hodnoceni;
+    p.zhlednuto_s_datem = z_nastaveni.zhlednuto_s_datem;
     p.zanry_rezim = zanry_rezim.value_or(z_nastaveni.zanry_rezim);
     p.zeme_rezim = zeme_rezim.value_or(z_nastaveni.zeme_rezim);
     for (int r : Radky_ktere_projdou(seznam->tabulka.Radky(), Pripraveny_filtr(p)))
@@ -251,8 +257,7 @@ int Csfd_film(const QString& cesta, bool prihlasen, QTextStream& out, QTextStrea
     if (!stranka)
         return 1;
     Nastaveni_programu nastaveni;
-    Nastavit_datovou_slozku(Urcit_datovou_slozku(QCoreApplication::applicationDirPath()));
-    Nacist_nastaveni(Datova_slozka() + QStringLiteral("Kinotrax.ini"), nastaveni);
+    Nacist_nastaveni_programu(nastaveni);
 
     // Add mode for an empty row whose title comes from the page.
     Volby_stranky_filmu volby;
@@ -287,7 +292,7 @@ int Csfd_hledat(const QString& cesta, const QString& nazev, QTextStream& out, QT
     if (!stranka)
         return 1;
     const Vysledek_hledani v = Precist_vysledky_hledani(*stranka, Hledany_nazev(nazev));
-    if (!v.ziskana)
+    if (!v.ziskana || !v.nalezeno)
         return Neziskana(cesta, *stranka, QStringLiteral("stránka výsledků"), err);
     QJsonArray sloty;
     for (const Vysledek_hledani_slot& s : v.sloty)

@@ -23,7 +23,14 @@ namespace xls::biff8 {
 void Pripravit_gsf()
 {
     static std::once_flag jednou;
-    std::call_once(jednou, [] { gsf_init(); });
+    std::call_once(jednou, [] {
+        gsf_init();
+        // A damaged file is reported by the reader itself; the library's own complaints about it
+        // would only clutter the program's output.
+        for (const char* oblast : {"libgsf", "libgsf:msole"})
+            g_log_set_handler(oblast, GLogLevelFlags(G_LOG_LEVEL_MASK),
+                              [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    });
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include "list/xls.h"
 #include "support/spusteni_cli.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -71,6 +73,35 @@ private slots:
         QCOMPARE(list.radky[0][0], QString("Název"));
         QCOMPARE(list.radky[0][22], QString("Poznámka"));
         QCOMPARE(Spustit({"vypis", vystup}).out, Spustit({"vypis", vstup}).out);
+
+        // Converted again over it, by paths relative to the working folder: the list that was
+        // there goes to the backups, under its full path's name as the program's backups are.
+        const QByteArray predtim = [&] {
+            QFile f(vystup);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QCOMPARE(Spustit_cli({"preved", "vstup.xls", "výstup.xls"}, xdg.path(), {}, slozka.path()).kod, 0);
+        const QFileInfoList zalohy = QDir(xdg.path() + "/Kinotrax/zálohy").entryInfoList({"*.xls"}, QDir::Files);
+        QCOMPARE(zalohy.size(), 1);
+        QVERIFY2(zalohy[0].fileName().startsWith(u'~'), qPrintable(zalohy[0].fileName()));
+        QFile zaloha(zalohy[0].filePath());
+        QVERIFY(zaloha.open(QIODevice::ReadOnly));
+        QCOMPARE(zaloha.readAll(), predtim);
+    }
+
+    void vystup_nejde_zapsat()
+    {
+        // A full disk: the output is incomplete, so the verb fails.
+        const QString seznam = Seznam_s("plny.xls", {{"Film"}});
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", xdg.path());
+        p.setProcessEnvironment(env);
+        p.setStandardOutputFile("/dev/full");
+        p.start(QStringLiteral(KINOTRAX_CLI), {"vypis", seznam});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(p.readAllStandardError().trimmed(), QByteArray("kinotrax-cli: výstup nelze zapsat"));
     }
 
     void chyby_data()
@@ -80,6 +111,7 @@ private slots:
         QTest::addColumn<QString>("v_chybe");
         QTest::newRow("neexistuje") << QStringList{"vypis", "/nikde/seznam.xls"} << 1 << "/nikde/seznam.xls";
         QTest::newRow("není sešit") << QStringList{"vypis", "@text"} << 1 << "text.xls";
+        QTest::newRow("useknutý sešit") << QStringList{"vypis", "@useknuty"} << 1 << "useknuty.xls";
         QTest::newRow("převod nejde uložit") << QStringList{"preved", "@platny", "/nikde/x.xls"} << 1 << "/nikde/x.xls";
         QTest::newRow("neznámý příkaz") << QStringList{"smaz"} << 2 << "Použití";
         QTest::newRow("chybí argument") << QStringList{"vypis"} << 2 << "Použití";
@@ -95,8 +127,12 @@ private slots:
         text.write("toto není sešit");
         text.close();
         const QString platny = Seznam_s("platny.xls", {{"A"}});
+        QFile cely(platny), useknuty(slozka.filePath("useknuty.xls"));
+        QVERIFY(cely.open(QIODevice::ReadOnly) && useknuty.open(QIODevice::WriteOnly));
+        useknuty.write(cely.readAll().left(1500));
+        useknuty.close();
         for (QString& a : argumenty)
-            a.replace("@text", text.fileName()).replace("@platny", platny);
+            a.replace("@text", text.fileName()).replace("@platny", platny).replace("@useknuty", useknuty.fileName());
         const Vysledek_cli v = Spustit(argumenty);
         QCOMPARE(v.kod, kod);
         QVERIFY(v.out.isEmpty());

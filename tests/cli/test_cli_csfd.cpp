@@ -113,7 +113,14 @@ private slots:
 
     void csfd_hledat_bez_vysledku()
     {
-        const Vysledek_cli v = Spustit({"csfd-hledat", Soubor("nic.html", "<h1>Nic</h1>"), "Matrix"});
+        // A page that is no results page at all is refused...
+        const Vysledek_cli jina = Spustit({"csfd-hledat", Soubor("jina.html", "<h1>Nic</h1>"), "Matrix"});
+        QCOMPARE(jina.kod, 1);
+        QVERIFY(jina.out.isEmpty());
+        QVERIFY2(QString::fromUtf8(jina.err).contains("není to stránka výsledků"), jina.err.constData());
+        // ...a results page without films gives four empty slots.
+        const Vysledek_cli v =
+            Spustit({"csfd-hledat", Soubor("nic.html", "<h2>Výsledky vyhledávání: Matrix</h2><p>Nic nenalezeno</p>"), "Matrix"});
         QCOMPARE(v.kod, 0);
         const QJsonObject o = QJsonDocument::fromJson(v.out).object();
         QCOMPARE(o["chosen"].toInt(-1), 0);

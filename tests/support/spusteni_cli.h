@@ -11,9 +11,11 @@ struct Vysledek_cli {
 };
 
 inline Vysledek_cli Spustit_cli(const QStringList& argumenty, const QString& xdg_data_home,
-                                const QList<std::pair<QString, QString>>& prostredi = {})
+                                const QList<std::pair<QString, QString>>& prostredi = {},
+                                const QString& pracovni_slozka = {})
 {
     QProcess p;
+    p.setWorkingDirectory(pracovni_slozka);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), xdg_data_home);
     for (const auto& [nazev, hodnota] : prostredi)
