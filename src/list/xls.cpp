@@ -113,7 +113,7 @@ biff8::Chyba Precist_freexl(const QByteArray& nazev, List& list)
     if (freexl_select_active_worksheet(sesit.h, 0) != FREEXL_OK
         || freexl_worksheet_dimensions(sesit.h, &radku, &sloupcu) != FREEXL_OK)
         return biff8::Chyba::poskozen;
-    if (radku > unsigned(biff8::max_radku))
+    if (radku > unsigned(biff8::max_radku) || sloupcu > unsigned(biff8::max_sloupcu))
         return biff8::Chyba::poskozen;
 
     list.pocet_sloupcu = sloupcu;

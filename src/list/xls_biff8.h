@@ -33,7 +33,8 @@ enum class Chyba { zadna, jiny_format, neni_sesit, bez_listu, poskozen, heslo, p
 
 // Reads the first worksheet of a BIFF8 workbook (a compound file with a "Workbook" stream):
 // shared strings of any length, numbers and dates as freexl gives them. Returns jiny_format for
-// anything else (an Excel 5.0/95 workbook), which is left to freexl.
+// an older workbook (an Excel 5.0/95 "Book" stream, or a "Workbook" stream of an older BIFF),
+// which is left to freexl.
 Chyba Precist_sami(const QByteArray& nazev, const Prijemce_radku& prijemce);
 
 // A number as a user would type it: integers without decimals, otherwise the shortest text that

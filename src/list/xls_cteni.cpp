@@ -109,7 +109,16 @@ public:
     Kniha(const Kniha&) = delete;
     Kniha& operator=(const Kniha&) = delete;
 
+    // False when the file is no compound file libgsf can read.
+    bool Otevrena() const { return ole_ != nullptr; }
     GsfInput* Proud() const { return proud_; }
+    bool Ma_proud(const char* jmeno) const
+    {
+        GsfInput* p = ole_ ? gsf_infile_child_by_name(ole_, jmeno) : nullptr;
+        if (p)
+            g_object_unref(p);
+        return p != nullptr;
+    }
 
 private:
     GsfInput* soubor_ = nullptr;
@@ -414,6 +423,10 @@ public:
     bool Bunka(quint16 radek, quint16 sloupec, QString text)
     {
         if (!pevne_) {
+            // Without a declared range the cells make it, within the format's bounds: a cell
+            // claiming column 65535 would otherwise widen every row to that.
+            if (sloupec >= max_sloupcu)
+                return false;
             if (radek >= radky_.size())
                 radky_.resize(radek + 1);
             sloupcu_ = std::max(sloupcu_, sloupec + 1);
@@ -472,9 +485,13 @@ private:
 Chyba Precist_sami(const QByteArray& nazev, const Prijemce_radku& prijemce)
 {
     Kniha kniha(nazev);
+    if (!kniha.Otevrena())
+        return Chyba::poskozen;
     GsfInput* vstup = kniha.Proud();
+    // Only an Excel 5.0/95 workbook (its "Book" stream) goes on to freexl, which is not safe on a
+    // damaged container; a compound file with neither stream holds no workbook.
     if (!vstup)
-        return Chyba::jiny_format;
+        return kniha.Ma_proud("Book") ? Chyba::jiny_format : Chyba::neni_sesit;
     Zaznamy zaznamy(vstup);
     quint16 typ;
     const uchar* d;
@@ -509,7 +526,8 @@ Chyba Precist_sami(const QByteArray& nazev, const Prijemce_radku& prijemce)
                 formaty.formaty_xf.push_back(Cist16(d + 2));
             break;
         case zaznam_boundsheet:
-            if (list < 0 && n >= 4)
+            // The first worksheet: a chart or macro sheet before it is no list.
+            if (list < 0 && n >= 6 && d[5] == 0)
                 list = Cist32(d);
             break;
         case zaznam_sst:

@@ -193,6 +193,12 @@ QByteArray Proud_excelu_95(quint16 radku)
 // BIFF8 beginning-of-stream record data of a globals (0x0005) or sheet (0x0010) substream.
 QByteArray Bof_biff8(quint16 druh) { return Slova({0x0600, druh, 0x0DBB, 0x07CC, 0, 0, 6, 0}); }
 
+// A BIFF8 LABEL record's data: row, column, no format, an 8-bit text.
+QByteArray Label(quint16 r, quint16 c, const QByteArray& text)
+{
+    return Slova({r, c, 0, quint16(text.size())}) + char(0) + text;
+}
+
 // The globals substream of a BIFF8 workbook with one sheet "List1" that follows right after it;
 // `zaznamy` go between its BOF and the sheet's BOUNDSHEET.
 QByteArray Globalni_biff8(const QByteArray& zaznamy = {})
@@ -244,19 +250,38 @@ QByteArray Proud_excelu_97()
 // row order, as a file need not keep them in it: rows are handed over before all their cells came.
 QByteArray Proud_bez_poradi()
 {
-    auto label = [](quint16 r, quint16 c, const QByteArray& text) {
-        return Slova({r, c, 0, quint16(text.size())}) + char(0) + text;
-    };
     QByteArray list;
     Zaznam(list, 0x0809, Bof_biff8(0x0010));
     Zaznam(list, 0x0200, Slova({0, 0, 4, 0, 0, 2, 0}));
-    Zaznam(list, 0x0204, label(0, 0, "A"));
-    Zaznam(list, 0x0204, label(2, 0, "C"));
-    Zaznam(list, 0x0204, label(1, 1, "pozde"));
-    Zaznam(list, 0x0204, label(0, 1, "B"));
-    Zaznam(list, 0x0204, label(3, 1, "D"));
+    Zaznam(list, 0x0204, Label(0, 0, "A"));
+    Zaznam(list, 0x0204, Label(2, 0, "C"));
+    Zaznam(list, 0x0204, Label(1, 1, "pozde"));
+    Zaznam(list, 0x0204, Label(0, 1, "B"));
+    Zaznam(list, 0x0204, Label(3, 1, "D"));
     Zaznam(list, 0x000A, {});
     return Globalni_biff8() + list;
+}
+
+// A chart sheet listed before the worksheet, as a workbook with a chart on its own sheet has it.
+QByteArray Proud_s_grafem_napred()
+{
+    QByteArray globalni;
+    Zaznam(globalni, 0x0809, Bof_biff8(0x0005));
+    const qsizetype graf = globalni.size() + 4;
+    Zaznam(globalni, 0x0085, Slova({0, 0}) + QByteArray("\x00\x02\x05\x00Graf1", 9));
+    const qsizetype list = globalni.size() + 4;
+    Zaznam(globalni, 0x0085, Slova({0, 0}) + QByteArray("\x00\x00\x05\x00List1", 9));
+    Zaznam(globalni, 0x000A, {});
+    QByteArray grafu, listu;
+    Zaznam(grafu, 0x0809, Bof_biff8(0x0020));
+    Zaznam(grafu, 0x000A, {});
+    Zaznam(listu, 0x0809, Bof_biff8(0x0010));
+    Zaznam(listu, 0x0204, Label(0, 0, "Film"));
+    Zaznam(listu, 0x000A, {});
+    for (const auto& [misto, offset] : {std::pair{graf, globalni.size()}, std::pair{list, globalni.size() + grafu.size()}})
+        for (int i = 0; i < 4; ++i)
+            globalni[misto + i] = char(quint32(offset) >> (8 * i));
+    return globalni + grafu + listu;
 }
 
 // Our compound file with its Workbook stream overwritten in place. libgsf writes the stream right
@@ -569,6 +594,16 @@ private slots:
         Overit_cteni(cesta, Tabulka{{"A", "B"}, {"", "pozde"}, {"C", ""}, {"", "D"}}, 2);
     }
 
+    void graf_pred_listem()
+    {
+        QTemporaryDir dir;
+        const QString cesta = dir.filePath("graf.xls");
+        Vymenit_proud(cesta, Proud_s_grafem_napred());
+        if (QTest::currentTestFailed())
+            return;
+        Overit_cteni(cesta, Tabulka{{"Film"}}, 1);
+    }
+
     void spatny_vstup_data()
     {
         QTest::addColumn<QString>("druh");
@@ -587,6 +622,8 @@ private slots:
         // freexl "opens" such a file without a handle; our reader refuses it the same way.
         QTest::newRow("DIMENSIONS menší než buňky") << "malé DIMENSIONS" << poskozen;
         QTest::newRow("Excel 95, DIMENSIONS menší než buňky") << "malé DIMENSIONS 95" << poskozen;
+        // Without DIMENSIONS a cell past the format's 256 columns would widen every row to it.
+        QTest::newRow("bez DIMENSIONS buňka ve sloupci 65535") << "sloupec 65535" << poskozen;
     }
 
     // Every bad file is refused with a reason, and never crashes the reader.
@@ -626,6 +663,12 @@ private slots:
                     QByteArray("\x00\x02\x0E\x00\x00\x00\x00\x00\x01\x00", 10));
         } else if (druh == "malé DIMENSIONS 95") {
             Vymenit_proud(cesta, Proud_excelu_95(1));
+        } else if (druh == "sloupec 65535") {
+            QByteArray list;
+            Zaznam(list, 0x0809, Bof_biff8(0x0010));
+            Zaznam(list, 0x0204, Label(65535, 65535, "x"));
+            Zaznam(list, 0x000A, {});
+            Vymenit_proud(cesta, Globalni_biff8() + list);
         }
         if (QTest::currentTestFailed())
             return;
