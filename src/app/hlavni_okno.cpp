@@ -191,6 +191,10 @@ Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, 
     });
     connect(mrizka, &Mrizka::posunSouboru, detail, &Detail_f::Posunout_soubor);
     connect(herci, &Herci_f::kdeHraje, this, [this](const QString& jmeno) { filtry->Box_hercu()->setText(jmeno); });
+    connect(herci, &Herci_f::vratitFokus, this, [this] {
+        if (mrizka->isEnabled())
+            mrizka->setFocus();
+    });
     detail->Nastavit_stav_herce();
 
     // Effects of the settings read at start.

@@ -65,15 +65,6 @@ protected:
 
 }  // namespace
 
-void Tlacitko_stranky::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::RightButton) {
-        emit pravyKlik();
-        return;
-    }
-    QPushButton::mousePressEvent(e);
-}
-
 Detail_f::Detail_f(Seznam& seznam_, Nastaveni_programu& nastaveni_, QWidget* rodic)
     : QWidget(rodic),
       seznam(seznam_),

@@ -3,6 +3,7 @@
 // user's note, its files and the buttons of its ČSFD and IMDb pages. It is rebuilt from the
 // table on every change of the current row and holds nothing of its own beyond the controls.
 
+#include "browse/tlacitko_stranky.h"
 #include "list/seznam.h"
 
 #include <QPushButton>
@@ -17,19 +18,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QSplitter;
 class QUrl;
-
-// A page button: a left click opens the page, a right click copies its address.
-class Tlacitko_stranky : public QPushButton {
-    Q_OBJECT
-public:
-    using QPushButton::QPushButton;
-
-signals:
-    void pravyKlik();
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-};
 
 class Detail_f : public QWidget {
     Q_OBJECT

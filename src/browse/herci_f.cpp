@@ -1,11 +1,14 @@
 #include "browse/herci_f.h"
 
+#include "browse/tlacitko_stranky.h"
 #include "platforma/datova_slozka.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -111,7 +114,7 @@ Herci_f::Herci_f(QWidget* rodic)
       popisek(new QLabel(QStringLiteral("Hrají:"), this)),
       rozlozeni(new QVBoxLayout(this)),
       seznam(new QListWidget(this)),
-      tlacitko_csfd(new QPushButton(QStringLiteral("ČSFD"), this)),
+      tlacitko_csfd(new Tlacitko_stranky(QStringLiteral("ČSFD"), this)),
       tlacitko_kde_hraje(new QPushButton(QStringLiteral("&Kde hraje"), this))
 {
     otevrit_adresu = [](const QUrl& u) { QDesktopServices::openUrl(u); };
@@ -131,7 +134,17 @@ Herci_f::Herci_f(QWidget* rodic)
     seznam->installEventFilter(this);
     connect(seznam, &QListWidget::itemDoubleClicked, this, &Herci_f::Otevrit_stranku_herce);
     connect(seznam, &QListWidget::currentRowChanged, seznam->viewport(), qOverload<>(&QWidget::update));
-    connect(tlacitko_csfd, &QPushButton::clicked, this, &Herci_f::Otevrit_stranku_herce);
+    // A page button like the film's: open the page and give the grid its focus back, or copy the
+    // address with the right button.
+    connect(tlacitko_csfd, &QPushButton::clicked, this, [this] {
+        Otevrit_stranku_herce();
+        emit vratitFokus();
+    });
+    connect(tlacitko_csfd, &Tlacitko_stranky::pravyKlik, this, [this] {
+        const int r = seznam->currentRow();
+        if (r >= 0 && tlacitko_csfd->isEnabled())
+            QGuiApplication::clipboard()->setText(Adresa_tvurce(Klic(r)));
+    });
     connect(tlacitko_kde_hraje, &QPushButton::clicked, this, &Herci_f::Kde_hraje);
 
     rozlozeni->setContentsMargins(0, 0, 0, 0);

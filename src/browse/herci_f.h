@@ -13,6 +13,7 @@ class QListWidgetItem;
 class QPushButton;
 class QUrl;
 class QVBoxLayout;
+class Tlacitko_stranky;
 
 class Herci_f : public QWidget {
     Q_OBJECT
@@ -53,6 +54,8 @@ public:
 signals:
     // "&Kde hraje": the actor's name for the actor filter box.
     void kdeHraje(const QString& jmeno);
+    // The actor's page was opened by its button: the grid takes the focus back.
+    void vratitFokus();
 
 public slots:
     void Otevrit_stranku_herce();
@@ -65,7 +68,7 @@ private:
     QLabel* popisek;
     QVBoxLayout* rozlozeni;
     QListWidget* seznam;
-    QPushButton* tlacitko_csfd;
+    Tlacitko_stranky* tlacitko_csfd;
     QPushButton* tlacitko_kde_hraje;
     std::vector<Textovy_vzor> vzory;
     bool filtr_prazdny = true;

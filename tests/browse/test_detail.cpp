@@ -648,8 +648,16 @@ private slots:
         QVERIFY(kde->isEnabled());
 
         herci->Nastavit_aktualni_radek(1);
+        // A page button: the right button copies the address, the left one opens it and hands the
+        // focus back.
+        QGuiApplication::clipboard()->setText(QStringLiteral("předtím"));
+        QTest::mouseClick(csfd, Qt::RightButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("http://127.0.0.1:9/tvurce/44-meg-ryan/"));
+        QVERIFY(otevrene.isEmpty());
+        QSignalSpy fokus(herci, &Herci_f::vratitFokus);
         QTest::mouseClick(csfd, Qt::LeftButton);
         QCOMPARE(otevrene, QList<QUrl>{QUrl("http://127.0.0.1:9/tvurce/44-meg-ryan/")});
+        QCOMPARE(fokus.count(), 1);
         QTest::keyClick(herci->Seznam_hercu(), Qt::Key_Return);
         QCOMPARE(otevrene.size(), 2);
         QCOMPARE(otevrene.last(), QUrl("http://127.0.0.1:9/tvurce/44-meg-ryan/"));
