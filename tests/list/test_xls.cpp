@@ -563,45 +563,33 @@ private slots:
         Overit_cteni(cesta, ocekavane, sloupcu);
     }
 
-    // Excel 5.0/95 workbooks are left to freexl.
-    void cteni_excelu_95()
+    // Workbook streams made by hand for what our writer and xlwt never produce.
+    void rucne_sestavene_proudy_data()
     {
-        QTemporaryDir dir;
-        const QString cesta = dir.filePath("sešit ěšč 95.xls");
-        Vymenit_proud(cesta, Proud_excelu_95(3));
-        if (QTest::currentTestFailed())
-            return;
-        Overit_cteni(cesta, Tabulka{{"Název", "Rok"}, {"Pelíšky", "1999"}, {"Kolja", "2.5"}}, 2);
+        QTest::addColumn<QByteArray>("proud");
+        QTest::addColumn<Tabulka>("ocekavane");
+        QTest::addColumn<int>("sloupcu");
+        // Excel 5.0/95 workbooks are left to freexl.
+        QTest::newRow("Excel 95") << Proud_excelu_95(3)
+                                  << Tabulka{{"Název", "Rok"}, {"Pelíšky", "1999"}, {"Kolja", "2.5"}} << 2;
+        QTest::newRow("záznamy Excelu 97") << Proud_excelu_97()
+                                           << Tabulka{{"Pelíšky", "1999", "2.5", "0.5", "2020-05-17"}, {"1", "", "Kolja", "", ""}}
+                                           << 5;
+        QTest::newRow("buňky mimo pořadí řádků") << Proud_bez_poradi()
+                                                 << Tabulka{{"A", "B"}, {"", "pozde"}, {"C", ""}, {"", "D"}} << 2;
+        QTest::newRow("graf před listem") << Proud_s_grafem_napred() << Tabulka{{"Film"}} << 1;
     }
-
-    void cteni_zaznamu_excelu()
+    void rucne_sestavene_proudy()
     {
+        QFETCH(QByteArray, proud);
+        QFETCH(Tabulka, ocekavane);
+        QFETCH(int, sloupcu);
         QTemporaryDir dir;
-        const QString cesta = dir.filePath("excel97.xls");
-        Vymenit_proud(cesta, Proud_excelu_97());
+        const QString cesta = dir.filePath("sešit ěšč.xls");
+        Vymenit_proud(cesta, proud);
         if (QTest::currentTestFailed())
             return;
-        Overit_cteni(cesta, Tabulka{{"Pelíšky", "1999", "2.5", "0.5", "2020-05-17"}, {"1", "", "Kolja", "", ""}}, 5);
-    }
-
-    void bunky_mimo_poradi_radku()
-    {
-        QTemporaryDir dir;
-        const QString cesta = dir.filePath("poradi.xls");
-        Vymenit_proud(cesta, Proud_bez_poradi());
-        if (QTest::currentTestFailed())
-            return;
-        Overit_cteni(cesta, Tabulka{{"A", "B"}, {"", "pozde"}, {"C", ""}, {"", "D"}}, 2);
-    }
-
-    void graf_pred_listem()
-    {
-        QTemporaryDir dir;
-        const QString cesta = dir.filePath("graf.xls");
-        Vymenit_proud(cesta, Proud_s_grafem_napred());
-        if (QTest::currentTestFailed())
-            return;
-        Overit_cteni(cesta, Tabulka{{"Film"}}, 1);
+        Overit_cteni(cesta, ocekavane, sloupcu);
     }
 
     void spatny_vstup_data()
