@@ -1,10 +1,10 @@
 // Opening, saving and filtering a big list as the program does. The list comes from
 // KINOTRAX_BENCH_SEZNAM.
-#include "app/nastaveni_programu.h"
-#include "app/otazky.h"
 #include "browse/filtr_mrizky.h"
 #include "list/razeni.h"
 #include "list/seznam.h"
+#include "nastaveni/nastaveni_programu.h"
+#include "zaklad/otazky.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -18,7 +18,7 @@ mkdir -p "$SESTAVENI"
 QT_FLAGS=$(pkg-config --cflags Qt6Core)
 QT_LIBS=$(pkg-config --libs Qt6Core)
 # The parsers are plain Qt Core code; only what they need is compiled, instrumented.
-set -- src/fetch/texty.cpp src/fetch/sluzby.cpp src/fetch/procistit_nazev.cpp src/fetch/csfd_film.cpp \
+set -- src/fetch/texty.cpp src/zaklad/sluzby.cpp src/fetch/procistit_nazev.cpp src/fetch/csfd_film.cpp \
     src/fetch/csfd_hledani.cpp src/fetch/tvurce.cpp src/fetch/imdb.cpp src/platforma/cesty.cpp
 ZDROJE=""
 for z in "$@"; do ZDROJE="$ZDROJE $KOREN/$z"; done

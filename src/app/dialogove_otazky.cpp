@@ -1,6 +1,7 @@
 #include "app/dialogove_otazky.h"
 
 #include "app/zprava_f.h"
+#include "zaklad/na_gui.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -9,18 +10,6 @@
 #include <QThread>
 
 namespace {
-// Runs `krok` in the GUI thread and returns its result; a worker blocks until it is done.
-template <class Krok>
-auto V_hlavnim_vlakne(Krok krok) -> decltype(krok())
-{
-    QCoreApplication* aplikace = QCoreApplication::instance();
-    if (!aplikace || QThread::currentThread() == aplikace->thread())
-        return krok();
-    decltype(krok()) vysledek{};
-    QMetaObject::invokeMethod(aplikace, [&] { vysledek = krok(); }, Qt::BlockingQueuedConnection);
-    return vysledek;
-}
-
 QMessageBox::Icon Ikona_boxu(Typ_zpravy typ)
 {
     switch (typ) {
@@ -57,7 +46,7 @@ Dialogove_otazky::Dialogove_otazky(QWidget* rodic) : rodic(rodic) {}
 int Dialogove_otazky::Zobrazit_zpravu(const QString& nazev_okna, const QString& text_zpravy, Typ_zpravy typ,
                                       const QStringList& nazvy_tlacitek, int vychozi_zruseni)
 {
-    return V_hlavnim_vlakne([&] {
+    return Na_gui([&] {
         // A fresh box each time: a worker's question may arrive while another box is up.
         Zprava_f zprava(rodic);
         return zprava.Zobrazit(nazev_okna, text_zpravy, typ, nazvy_tlacitek, vychozi_zruseni);
@@ -67,7 +56,7 @@ int Dialogove_otazky::Zobrazit_zpravu(const QString& nazev_okna, const QString& 
 Odpoved Dialogove_otazky::Zeptat_se(const QString& nazev_okna, const QString& text, Typ_zpravy typ,
                                     Tlacitka tlacitka)
 {
-    return V_hlavnim_vlakne([&] {
+    return Na_gui([&] {
         QMessageBox box(Ikona_boxu(typ), nazev_okna, Text_s_radky(text), QMessageBox::NoButton, rodic);
         box.setTextFormat(Qt::PlainText);
         QPushButton* ok = nullptr;
@@ -108,12 +97,12 @@ Odpoved Dialogove_otazky::Zeptat_se(const QString& nazev_okna, const QString& te
 
 QString Dialogove_otazky::Soubor_k_otevreni(const QString& slozka, const QString& filtr)
 {
-    return V_hlavnim_vlakne([&] { return QFileDialog::getOpenFileName(rodic, QString(), slozka, Qt_filtr(filtr)); });
+    return Na_gui([&] { return QFileDialog::getOpenFileName(rodic, QString(), slozka, Qt_filtr(filtr)); });
 }
 
 QString Dialogove_otazky::Soubor_k_ulozeni(const QString& vychozi_cesta, const QString& filtr)
 {
-    return V_hlavnim_vlakne([&] {
+    return Na_gui([&] {
         // The program asks about overwriting in its own words.
         return QFileDialog::getSaveFileName(rodic, QString(), vychozi_cesta, Qt_filtr(filtr), nullptr,
                                             QFileDialog::DontConfirmOverwrite);
@@ -122,5 +111,5 @@ QString Dialogove_otazky::Soubor_k_ulozeni(const QString& vychozi_cesta, const Q
 
 QString Dialogove_otazky::Slozka_k_vyberu(const QString& slozka, const QString& nazev)
 {
-    return V_hlavnim_vlakne([&] { return QFileDialog::getExistingDirectory(rodic, nazev, slozka); });
+    return Na_gui([&] { return QFileDialog::getExistingDirectory(rodic, nazev, slozka); });
 }

@@ -2,7 +2,7 @@
 // The program's questions shown as real dialogs. Callable from any thread: a worker's question
 // is handed to the GUI thread and the worker waits for the answer.
 
-#include "app/otazky.h"
+#include "zaklad/otazky.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,11 +1,7 @@
 #include "app/hlavni_okno.h"
 
-#include "app/nastaveni_programu.h"
-#include "app/otazky.h"
 #include "app/nastaveni_f.h"
 #include "app/otevrit_seznam_f.h"
-#include "app/prubeh_f.h"
-#include "app/umisteni_okna.h"
 #include "app/vzhled.h"
 #include "app/zalohy_f.h"
 #include "browse/datum_zhlednuti_f.h"
@@ -14,12 +10,16 @@
 #include "browse/filtry_f.h"
 #include "browse/herci_f.h"
 #include "browse/mrizka.h"
-#include "browse/vlastni_sloupec_f.h"
 #include "browse/mrizka_pravidla.h"
+#include "browse/umisteni_okna.h"
+#include "browse/vlastni_sloupec_f.h"
 #include "files/operace_souboru.h"
 #include "files/soubory_filmu.h"
 #include "list/vedlejsi_soubory.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "platforma/datova_slozka.h"
+#include "zaklad/otazky.h"
+#include "zaklad/prubeh_f.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 // the window does when a job starts and ends.
 #include "app/hlavni_okno.h"
 
+#include "browse/detail_f.h"
 #include "browse/filtr_mrizky.h"
 #include "browse/filtry_f.h"
-#include "browse/detail_f.h"
 #include "browse/mrizka.h"
 #include "fetch/nacitani_dat_f.h"
 #include "fetch/pridat_f.h"

@@ -1,6 +1,6 @@
 #include "app/kolecko_na_sipky.h"
 
-#include "app/nastaveni_programu.h"
+#include "nastaveni/nastaveni_programu.h"
 
 #include <QApplication>
 #include <QKeyEvent>

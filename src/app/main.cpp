@@ -1,9 +1,9 @@
 #include "app/dialogove_otazky.h"
 #include "app/hlavni_okno.h"
 #include "app/kolecko_na_sipky.h"
-#include "app/nastaveni_programu.h"
-#include "app/spusteni.h"
 #include "app/vzhled.h"
+#include "nastaveni/nastaveni_programu.h"
+#include "nastaveni/spusteni.h"
 #include "platforma/jazyk.h"
 
 #include <QApplication>

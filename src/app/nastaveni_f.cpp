@@ -1,11 +1,11 @@
 #include "app/nastaveni_f.h"
 
-#include "app/nabidka_zastupce.h"
-#include "app/nastaveni_programu.h"
-#include "app/otazky.h"
 #include "app/vzhled.h"
 #include "browse/mrizka_pravidla.h"
-#include "fetch/sluzby.h"
+#include "nastaveni/nastaveni_programu.h"
+#include "zaklad/nabidka_zastupce.h"
+#include "zaklad/otazky.h"
+#include "zaklad/sluzby.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -489,7 +489,7 @@ void Nastaveni_f::Pokud_neexistuje()
 
 void Nastaveni_f::Zvolit_barvu()
 {
-    vyber_barvy->setCurrentColor(Barva_bgr(nastaveni.barva_radku_pod_mysi));
+    vyber_barvy->setCurrentColor(QColor::fromRgb(Barva_bgr(nastaveni.barva_radku_pod_mysi)));
     if (vyber_barvy->exec() != QDialog::Accepted)
         return;
     const QColor b = vyber_barvy->selectedColor();

@@ -1,7 +1,7 @@
 #include "app/zalohy_f.h"
 
-#include "app/otazky.h"
 #include "list/vedlejsi_soubory.h"
+#include "zaklad/otazky.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // The program's own message box: a text, an optional icon and a row of named buttons.
 
-#include "app/otazky.h"
+#include "zaklad/otazky.h"
 
 #include <QDialog>
 #include <QList>

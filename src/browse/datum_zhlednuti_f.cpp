@@ -1,8 +1,8 @@
 #include "browse/datum_zhlednuti_f.h"
 
-#include "app/hodiny.h"
 #include "browse/mrizka.h"
 #include "browse/vlastni_data.h"
+#include "zaklad/hodiny.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
 #include "browse/detail_f.h"
 
-#include "app/nastaveni_programu.h"
 #include "browse/detail_pravidla.h"
 #include "browse/herci_f.h"
-#include "fetch/texty.h"
 #include "files/operace_souboru.h"
 #include "files/soubory_filmu.h"
+#include "list/adresa_csfd.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "platforma/datova_slozka.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "browse/detail_pravidla.h"
 
-#include "fetch/sluzby.h"
+#include "zaklad/sluzby.h"
 
 #include <QRegularExpression>
 

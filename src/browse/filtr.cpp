@@ -1,7 +1,7 @@
 #include "browse/filtr.h"
 
-#include "app/hodiny.h"
-#include "app/nastaveni_programu.h"
+#include "nastaveni/nastaveni_programu.h"
+#include "zaklad/hodiny.h"
 
 #include <climits>
 #include <string_view>

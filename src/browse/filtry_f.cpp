@@ -1,8 +1,8 @@
 #include "browse/filtry_f.h"
 
-#include "app/nastaveni_programu.h"
 #include "browse/vyber_zanru_f.h"
 #include "browse/vyber_zemi_f.h"
+#include "nastaveni/nastaveni_programu.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #include "browse/mrizka.h"
 
-#include "app/nastaveni_programu.h"
 #include "browse/hvezdicky.h"
 #include "browse/mrizka_pravidla.h"
 #include "browse/vlastni_data.h"
+#include "nastaveni/nastaveni_programu.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -146,10 +146,11 @@ Mrizka::Mrizka(Seznam& s, Nastaveni_programu& n, QSortFilterProxyModel* f, QWidg
 
 void Mrizka::Spocitat_barvy()
 {
-    barva_pod_mysi = Barva_bgr(nastaveni.barva_radku_pod_mysi);
-    barva_pod_mysi_oznaceny = Prumerna_barva(barva_pod_mysi);
-    text_pod_mysi = Kontrastni_barva(barva_pod_mysi);
-    text_pod_mysi_oznaceny = Kontrastni_barva(barva_pod_mysi_oznaceny);
+    const Barva pod_mysi = Barva_bgr(nastaveni.barva_radku_pod_mysi);
+    barva_pod_mysi = QColor::fromRgb(pod_mysi);
+    barva_pod_mysi_oznaceny = QColor::fromRgb(Prumerna_barva(pod_mysi));
+    text_pod_mysi = QColor::fromRgb(Kontrastni_barva(pod_mysi));
+    text_pod_mysi_oznaceny = QColor::fromRgb(Kontrastni_barva(Prumerna_barva(pod_mysi)));
     viewport()->update();
 }
 

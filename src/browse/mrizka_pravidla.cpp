@@ -1,7 +1,7 @@
 #include "browse/mrizka_pravidla.h"
 
-#include "app/nastaveni_programu.h"
-#include "app/umisteni_okna.h"
+#include "browse/umisteni_okna.h"
+#include "nastaveni/nastaveni_programu.h"
 
 #include <algorithm>
 
@@ -32,16 +32,14 @@ int Zona_hodnoceni(int x)
     return std::min(5, (x - 8) / 18 + 1);
 }
 
-QColor Barva_bgr(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
-
-QColor Prumerna_barva(const QColor& b)
+Barva Prumerna_barva(Barva b)
 {
-    return QColor((b.red() + 255) / 2, (b.green() + 127) / 2, (b.blue() + 127) / 2);
+    return Barva_rgb((Cervena(b) + 255) / 2, (Zelena(b) + 127) / 2, (Modra(b) + 127) / 2);
 }
 
-QColor Kontrastni_barva(const QColor& b)
+Barva Kontrastni_barva(Barva b)
 {
-    return 0.299 * b.red() + 0.587 * b.green() + 0.114 * b.blue() < 127 ? QColor(Qt::white) : QColor(Qt::black);
+    return 0.299 * Cervena(b) + 0.587 * Zelena(b) + 0.114 * Modra(b) < 127 ? bila : cerna;
 }
 
 namespace {

@@ -3,8 +3,8 @@
 // window layout that follows from the visible columns. No widgets here.
 
 #include "list/sloupce.h"
+#include "zaklad/barva.h"
 
-#include <QColor>
 #include <QString>
 #include <QVector>
 
@@ -17,12 +17,10 @@ QString Zobrazeny_text(Sloupec s, const QString& ulozeny, bool zhlednuto_s_datem
 // 0 ("odpad!") to 5 stars, or -1 beyond the stars.
 int Zona_hodnoceni(int x);
 
-// Colours from the settings' blue-green-red value, the mix with the mark colour and the text
-// colour that stays readable on a background.
-QColor Barva_bgr(quint32 bgr);
-QColor Prumerna_barva(const QColor& barva);
-QColor Kontrastni_barva(const QColor& barva);
-inline const QColor barva_oznaceni(0xFF, 0x7F, 0x7F);
+// The mix of a colour with the mark colour and the text colour that stays readable on a
+// background.
+Barva Prumerna_barva(Barva barva);
+Barva Kontrastni_barva(Barva barva);
 
 // The hint of a cell; `zahlavi` for the header row.
 QString Napoveda_bunky(Sloupec s, const QString& ulozeny, const QString& druhe_hodnoceni,

@@ -1,9 +1,9 @@
 #include "browse/vlastni_data.h"
 
-#include "app/nastaveni_programu.h"
 #include "browse/mrizka_pravidla.h"
 #include "list/seznam.h"
 #include "list/tabulka_filmu.h"
+#include "nastaveni/nastaveni_programu.h"
 
 namespace {
 

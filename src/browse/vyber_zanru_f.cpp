@@ -1,7 +1,7 @@
 #include "browse/vyber_zanru_f.h"
 
-#include "app/nastaveni_programu.h"
 #include "browse/rozsahy.h"
+#include "nastaveni/nastaveni_programu.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "browse/vyber_zemi_f.h"
 
-#include "app/nastaveni_programu.h"
+#include "nastaveni/nastaveni_programu.h"
 
 #include <QListWidget>
 #include <QSet>

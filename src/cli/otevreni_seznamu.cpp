@@ -1,8 +1,8 @@
 #include "cli/otevreni_seznamu.h"
 
-#include "app/nastaveni_programu.h"
-#include "app/otazky.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "platforma/datova_slozka.h"
+#include "zaklad/otazky.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

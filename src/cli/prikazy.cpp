@@ -3,8 +3,6 @@
 #include "cli/otevreni_seznamu.h"
 #include "cli/prikazy_stahovani.h"
 
-#include "app/nastaveni_programu.h"
-#include "app/otazky.h"
 #include "browse/filtr.h"
 #include "fetch/csfd_film.h"
 #include "fetch/csfd_hledani.h"
@@ -13,6 +11,8 @@
 #include "fetch/tvurce.h"
 #include "list/seznam.h"
 #include "list/zalohy.h"
+#include "nastaveni/nastaveni_programu.h"
+#include "zaklad/otazky.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "cli/prikazy_stahovani.h"
 
-#include "app/nastaveni_programu.h"
-#include "app/otazky.h"
 #include "cli/otevreni_seznamu.h"
-#include "fetch/sluzby.h"
 #include "fetch/uloha_stahovani.h"
+#include "nastaveni/nastaveni_programu.h"
+#include "zaklad/otazky.h"
+#include "zaklad/sluzby.h"
 
 #include <QEventLoop>
 #include <QRegularExpression>

@@ -1,9 +1,10 @@
 #include "fetch/csfd_film.h"
 
 #include "fetch/imdb.h"
-#include "fetch/sluzby.h"
 #include "fetch/texty.h"
+#include "list/adresa_csfd.h"
 #include "platforma/cesty.h"
+#include "zaklad/sluzby.h"
 
 namespace {
 

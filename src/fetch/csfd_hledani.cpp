@@ -1,8 +1,8 @@
 #include "fetch/csfd_hledani.h"
 
 #include "fetch/procistit_nazev.h"
-#include "fetch/sluzby.h"
 #include "fetch/texty.h"
+#include "zaklad/sluzby.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "fetch/http_klient.h"
 
-#include "fetch/sluzby.h"
+#include "zaklad/sluzby.h"
 
 #include <QEventLoop>
 #include <QHttpMultiPart>

@@ -1,10 +1,11 @@
 #include "fetch/krok_filmu.h"
 
-#include "app/otazky.h"
 #include "fetch/imdb.h"
 #include "fetch/texty.h"
 #include "fetch/tvurce.h"
+#include "list/adresa_csfd.h"
 #include "platforma/datova_slozka.h"
+#include "zaklad/otazky.h"
 
 #include <QDir>
 #include <QFile>

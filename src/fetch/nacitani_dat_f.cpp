@@ -1,7 +1,7 @@
 #include "fetch/nacitani_dat_f.h"
 
-#include "app/prubeh_f.h"
 #include "fetch/uloha_stahovani.h"
+#include "zaklad/prubeh_f.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "fetch/pridat_f.h"
 
-#include "app/nastaveni_programu.h"
-#include "app/otazky.h"
 #include "fetch/uloha_stahovani.h"
 #include "fetch/vynechane_soubory_f.h"
+#include "nastaveni/nastaveni_programu.h"
+#include "zaklad/otazky.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,11 +1,11 @@
 #include "fetch/pridavani.h"
 
-#include "app/nastaveni_programu.h"
-#include "app/otazky.h"
 #include "fetch/csfd_hledani.h"
 #include "files/operace_souboru.h"
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
+#include "nastaveni/nastaveni_programu.h"
+#include "zaklad/otazky.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -18,10 +18,10 @@ namespace SP = Sloupec_pridani;
 namespace {
 
 const QString nadpis_pridani = QStringLiteral("Přidání souborů");
-constexpr QRgb barva_limetkova = qRgb(0, 255, 0);
+constexpr Barva barva_limetkova = Barva_rgb(0, 255, 0);
 // The selection text for a full match; paler matches get a darker green on the same scale.
-constexpr QRgb barva_zelena = qRgb(0, 128, 0);
-constexpr QRgb barva_cervena = qRgb(255, 0, 0);
+constexpr Barva barva_zelena = Barva_rgb(0, 128, 0);
+constexpr Barva barva_cervena = Barva_rgb(255, 0, 0);
 
 QRegularExpression Regularni_maska(const QString& maska)
 {
@@ -80,14 +80,14 @@ double Shoda(const QString& s1, const QString& s2)
     return 1 - double(delsi.size()) / puvodni;
 }
 
-QRgb Barva_shody(double f)
+Barva Barva_shody(double f)
 {
     if (f >= 1)
         return barva_limetkova;
     if (f <= 0)
         return bez_barvy;
     const int slozka = 255 - int(std::lround(f * f * 128));
-    return qRgb(slozka, 255, slozka);
+    return Barva_rgb(slozka, 255, slozka);
 }
 
 bool Odpovida_masce(const QString& nazev, const QString& maska)
@@ -125,7 +125,7 @@ QVariant Pridavani::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole: return Bunka(r, index.column());
     case role_barvy: {
-        const QRgb barva = Barva_radku(r);
+        const Barva barva = Barva_radku(r);
         return barva != bez_barvy ? QVariant(barva) : QVariant();
     }
     case Qt::ToolTipRole:
@@ -217,7 +217,7 @@ void Pridavani::Seradit_podle_nazvu()
     });
     beginResetModel();
     std::vector<Radek_pridani> nove_radky;
-    std::vector<QRgb> nove_barvy;
+    std::vector<Barva> nove_barvy;
     nove_radky.reserve(radky.size());
     nove_barvy.reserve(barvy.size());
     for (size_t i : poradi) {
@@ -342,7 +342,7 @@ void Pridavani::Zazelenat(int r)
         if (f >= 1)
             Nastavit_barvu_textu(barva_zelena);
         else if (f > 0)
-            Nastavit_barvu_textu(qRgb(0, int(std::lround(f * f * 127)), 0));
+            Nastavit_barvu_textu(Barva_rgb(0, int(std::lround(f * f * 127)), 0));
         else
             Nastavit_barvu_textu(bez_barvy);
     }
@@ -395,7 +395,7 @@ void Pridavani::Vycistit(bool vse)
     emit vycisteno(vse);
 }
 
-QRgb Pridavani::Barva_radku(int r) const
+Barva Pridavani::Barva_radku(int r) const
 {
     if (r < 0 || r >= Pocet_radku())
         return bez_barvy;
@@ -417,13 +417,13 @@ void Pridavani::Zabarvit_text_vyberu()
         Nastavit_barvu_textu(barva_cervena);
         return;
     }
-    const QRgb barva = serial ? bez_barvy : barvy[size_t(r)];
+    const Barva barva = serial ? bez_barvy : barvy[size_t(r)];
     if (barva == bez_barvy)
         Nastavit_barvu_textu(bez_barvy);
     else if (barva == barva_limetkova)
         Nastavit_barvu_textu(barva_zelena);
     else
-        Nastavit_barvu_textu(qRgb(0, 255 - qRed(barva), 0));
+        Nastavit_barvu_textu(Barva_rgb(0, 255 - Cervena(barva), 0));
 }
 
 int Pridavani::Zvoleny_slot() const
@@ -923,7 +923,7 @@ void Pridavani::Oznamit_nelze_pridat()
     Oznamit(nadpis_pridani, text, Typ_zpravy::informace);
 }
 
-void Pridavani::Nastavit_barvu(int r, QRgb barva)
+void Pridavani::Nastavit_barvu(int r, Barva barva)
 {
     if (barvy[size_t(r)] == barva)
         return;
@@ -931,7 +931,7 @@ void Pridavani::Nastavit_barvu(int r, QRgb barva)
     emit dataChanged(index(r, 0), index(r, 1), {role_barvy});
 }
 
-void Pridavani::Nastavit_barvu_textu(QRgb barva)
+void Pridavani::Nastavit_barvu_textu(Barva barva)
 {
     if (barva_textu_vyberu == barva)
         return;

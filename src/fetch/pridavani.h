@@ -5,8 +5,9 @@
 // flag and the files skipped as ignored or already in the list. The dialog `Pridat_f` shows this
 // model; the download job reads and writes it on the GUI thread.
 
+#include "zaklad/barva.h"
+
 #include <QAbstractTableModel>
-#include <QRgb>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -42,13 +43,8 @@ constexpr int Adresa_slotu(int k) { return prvni_slot + 4 * k + 3; }
 // 1 − remaining ÷ original length of the longer one.
 double Shoda(const QString& s1, const QString& s2);
 
-// Colours are kept as plain RGB values, so that the rows need nothing of the GUI library;
-// `bez_barvy` (fully transparent) stands for no colour.
-inline constexpr QRgb bez_barvy = 0;
 // The colour of a row by its match f: lime for 1, paler greens below, none for 0.
-QRgb Barva_shody(double f);
-// The colour of a marked row's shown cells ("$7F7FFF").
-inline constexpr QRgb barva_oznaceni = qRgb(0xFF, 0x7F, 0x7F);
+Barva Barva_shody(double f);
 
 // A file name against a mask with "*" and "?" (letter case ignored; "*.*" also takes names
 // without a dot), the way the folder search reads its mask.
@@ -140,8 +136,8 @@ public:
     // current row (`bez_barvy` = the grid's default). data() gives a row's colour under
     // `role_barvy`; the dialog paints it.
     static constexpr int role_barvy = Qt::UserRole + 1;
-    QRgb Barva_radku(int r) const;
-    QRgb Barva_textu_vyberu() const { return barva_textu_vyberu; }
+    Barva Barva_radku(int r) const;
+    Barva Barva_textu_vyberu() const { return barva_textu_vyberu; }
     // The selection text colour from the current row: red when marked, else by its colour.
     void Zabarvit_text_vyberu();
 
@@ -225,7 +221,7 @@ protected:
     Seznam& seznam;
     Nastaveni_programu& nastaveni;
     std::vector<Radek_pridani> radky;
-    std::vector<QRgb> barvy;  // match colour per row
+    std::vector<Barva> barvy;  // match colour per row
     bool serial = false;
     int aktualni = 0;
 
@@ -245,11 +241,11 @@ private:
     void Vycistit_vynechane();
     // Runs a search pass until rows wait or `Nepridan` says stop.
     void Opakovat_hledani(const std::function<void(bool ignorovane)>& pruchod);
-    void Nastavit_barvu(int r, QRgb barva);
-    void Nastavit_barvu_textu(QRgb barva);
+    void Nastavit_barvu(int r, Barva barva);
+    void Nastavit_barvu_textu(Barva barva);
     void Zmenit_radek(int r);
 
-    QRgb barva_textu_vyberu = bez_barvy;
+    Barva barva_textu_vyberu = bez_barvy;
     std::array<Zobrazeni_slotu, 4> sloty;
     bool rezim_tazeni = true;
     int posledni_tazeny = -1;

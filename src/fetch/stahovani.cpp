@@ -1,7 +1,7 @@
 #include "fetch/stahovani.h"
 
-#include "app/log_chyb.h"
-#include "app/otazky.h"
+#include "zaklad/log_chyb.h"
+#include "zaklad/otazky.h"
 
 namespace {
 

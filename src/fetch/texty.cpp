@@ -1,7 +1,5 @@
 #include "fetch/texty.h"
 
-#include "list/tabulka_filmu.h"
-
 #include <algorithm>
 
 QString Odstranit_HTML(QString s)
@@ -101,17 +99,6 @@ QString Odstranit_diakritiku(QString s)
     for (QChar& c : s)
         c = Zakladni_pismeno(c.unicode());
     return s;
-}
-
-QString Adresa_CSFD(const QString& url)
-{
-    const qsizetype i = url.indexOf(QLatin1Char(';'));
-    return i < 0 ? url : url.left(i);
-}
-
-QString Adresa_CSFD(const Radek_filmu& radek)
-{
-    return Adresa_CSFD(radek[Sloupec::url]);
 }
 
 bool Je_kontrola_robota(const QString& stranka)

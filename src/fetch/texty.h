@@ -1,11 +1,9 @@
 #pragma once
 // Text helpers of the page parsers. Pages are cut as plain text by fixed markers; there is no
-// HTML parser. Positions are 1-based (see app/text.h).
+// HTML parser. Positions are 1-based (see zaklad/text.h).
 
 #include <QByteArray>
 #include <QString>
-
-struct Radek_filmu;
 
 // Repeatedly deletes the first "<" with everything up to the next ">"; a "<" without a ">" after
 // it ends the stripping and stays.
@@ -17,9 +15,6 @@ QString Nahradit_znaky(QString s);
 QString Odstranit_posledni_mezery(QString s);
 // Accented Latin letters of the Czech and neighbouring alphabets -> base letters.
 QString Odstranit_diakritiku(QString s);
-// The ČSFD part of column 21: the text before the first ";", or the whole cell.
-QString Adresa_CSFD(const Radek_filmu& radek);
-QString Adresa_CSFD(const QString& url);
 
 // A bot-check page that the site may send instead of any requested page; it carries none of the
 // markers and counts as a failed request, never as a page without data.

@@ -1,19 +1,19 @@
 #include "fetch/tvlakno.h"
 
-#include "app/hodiny.h"
-#include "app/na_gui.h"
-#include "app/nastaveni_programu.h"
 #include "fetch/csfd_film.h"
 #include "fetch/csfd_hledani.h"
 #include "fetch/http_klient.h"
 #include "fetch/krok_filmu.h"
 #include "fetch/pridavani.h"
-#include "fetch/sluzby.h"
 #include "fetch/texty.h"
 #include "fetch/uloha_stahovani.h"
 #include "files/operace_souboru.h"
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
+#include "nastaveni/nastaveni_programu.h"
+#include "zaklad/hodiny.h"
+#include "zaklad/na_gui.h"
+#include "zaklad/sluzby.h"
 
 #include <cmath>
 

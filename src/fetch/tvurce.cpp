@@ -1,7 +1,7 @@
 #include "fetch/tvurce.h"
 
-#include "fetch/sluzby.h"
 #include "fetch/texty.h"
+#include "zaklad/sluzby.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "fetch/uloha_stahovani.h"
 
 #include "fetch/pridavani.h"
-#include "fetch/sluzby.h"
 #include "fetch/tvlakno.h"
 #include "list/seznam.h"
+#include "zaklad/sluzby.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

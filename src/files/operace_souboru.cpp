@@ -1,8 +1,8 @@
 #include "files/operace_souboru.h"
 
-#include "app/nastaveni_programu.h"
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
+#include "nastaveni/nastaveni_programu.h"
 
 #include <QFile>
 #include <QFileInfo>

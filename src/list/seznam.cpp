@@ -1,13 +1,13 @@
 #include "list/seznam.h"
 
-#include "app/hodiny.h"
-#include "app/nastaveni_programu.h"
-#include "app/otazky.h"
 #include "list/oprava_tabulky.h"
 #include "list/razeni.h"
 #include "list/vedlejsi_soubory.h"
 #include "list/xls.h"
 #include "list/zalohy.h"
+#include "nastaveni/nastaveni_programu.h"
+#include "zaklad/hodiny.h"
+#include "zaklad/otazky.h"
 
 #include <QDir>
 #include <QFileInfo>

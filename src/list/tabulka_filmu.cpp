@@ -1,7 +1,7 @@
 #include "list/tabulka_filmu.h"
 
-#include "app/nastaveni_programu.h"
 #include "list/razeni.h"
+#include "nastaveni/nastaveni_programu.h"
 
 #include <algorithm>
 

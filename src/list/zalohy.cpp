@@ -1,9 +1,9 @@
 #include "list/zalohy.h"
 
-#include "app/hodiny.h"
-#include "app/otazky.h"
 #include "platforma/cesty.h"
 #include "platforma/datova_slozka.h"
+#include "zaklad/hodiny.h"
+#include "zaklad/otazky.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,19 +1,19 @@
 // The main window driven offscreen: its buttons and menu, the start-up choice of the list,
 // opening in stages, keys, dropping a list, autosave and closing.
 #include "app/hlavni_okno.h"
-#include "app/hodiny.h"
+#include "app/otevrit_seznam_f.h"
+#include "app/zalohy_f.h"
 #include "browse/detail_f.h"
 #include "browse/filtry_f.h"
-#include "app/nastaveni_programu.h"
-#include "app/otevrit_seznam_f.h"
-#include "app/spusteni.h"
-#include "app/zalohy_f.h"
 #include "browse/mrizka.h"
 #include "list/xls.h"
 #include "list/zalohy.h"
+#include "nastaveni/nastaveni_programu.h"
+#include "nastaveni/spusteni.h"
 #include "platforma/datova_slozka.h"
 #include "support/pusteni.h"
 #include "support/skriptovane_otazky.h"
+#include "zaklad/hodiny.h"
 
 #include <QAction>
 #include <QCheckBox>

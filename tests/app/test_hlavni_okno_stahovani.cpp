@@ -2,13 +2,13 @@
 // films and leaves the window usable with the new film selected; F5 updates the marked films and
 // clears the marks; the window is disabled while a job runs.
 #include "app/hlavni_okno.h"
-#include "app/nastaveni_programu.h"
 #include "browse/mrizka.h"
 #include "fetch/http_klient.h"
 #include "fetch/nacitani_dat_f.h"
 #include "fetch/pridat_f.h"
 #include "fetch/uloha_stahovani.h"
 #include "list/xls.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "platforma/datova_slozka.h"
 #include "support/falesny_server.h"
 #include "support/pusteni.h"

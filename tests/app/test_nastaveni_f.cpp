@@ -2,8 +2,8 @@
 // fields, the missing-file options, the style message, closing, the desktop-shortcut offer and
 // the visual styles.
 #include "app/nastaveni_f.h"
-#include "app/nastaveni_programu.h"
 #include "app/vzhled.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "platforma/datova_slozka.h"
 #include "platforma/zastupce.h"
 #include "support/skriptovane_otazky.h"

@@ -1,12 +1,12 @@
 // The window "Zálohy": listing, the same-name rule, deleting with its questions and restoring.
 #include "app/hlavni_okno.h"
-#include "app/hodiny.h"
-#include "app/nastaveni_programu.h"
 #include "app/zalohy_f.h"
 #include "list/xls.h"
 #include "list/zalohy.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "platforma/datova_slozka.h"
 #include "support/skriptovane_otazky.h"
+#include "zaklad/hodiny.h"
 
 #include <QApplication>
 #include <QDir>

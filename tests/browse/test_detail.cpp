@@ -1,10 +1,10 @@
 // The detail panel and the actor side bar: the actors line, the file box's texts, the page
 // addresses and the red names as rules; then the panel and the bar over a small table.
-#include "app/nastaveni_programu.h"
 #include "browse/detail_f.h"
 #include "browse/detail_pravidla.h"
 #include "browse/herci_f.h"
 #include "files/soubory_filmu.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "platforma/datova_slozka.h"
 
 #include <QClipboard>

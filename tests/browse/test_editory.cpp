@@ -1,13 +1,13 @@
 // The editors of the user's own data driven offscreen: the rating dialog's zones, preview and
 // "Uložit"; the watched-date dialog's values, keys and marked-row writes; the custom-column
 // editor's caption, starting text, row walking and keys; the column switches.
-#include "app/hodiny.h"
-#include "app/nastaveni_programu.h"
 #include "browse/datum_zhlednuti_f.h"
 #include "browse/mrizka.h"
 #include "browse/ohodnoceni_f.h"
 #include "browse/vlastni_data.h"
 #include "browse/vlastni_sloupec_f.h"
+#include "nastaveni/nastaveni_programu.h"
+#include "zaklad/hodiny.h"
 
 #include <QLineEdit>
 #include <QPushButton>

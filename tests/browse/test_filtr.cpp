@@ -1,8 +1,8 @@
 // The filter conditions one by one, their conjunction, the settings they take and the grid's
 // filter model.
-#include "app/hodiny.h"
-#include "app/nastaveni_programu.h"
 #include "browse/filtr_mrizky.h"
+#include "nastaveni/nastaveni_programu.h"
+#include "zaklad/hodiny.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 // The filter strip driven offscreen: text boxes, the bound boxes' corrections and typing delay,
 // right-click reset, the three-state boxes, the genre and country dialogs and the reset on opening.
-#include "app/nastaveni_programu.h"
 #include "browse/filtry_f.h"
 #include "browse/vyber_zanru_f.h"
 #include "browse/vyber_zemi_f.h"
+#include "nastaveni/nastaveni_programu.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

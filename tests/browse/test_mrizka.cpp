@@ -1,8 +1,8 @@
 // The main grid driven offscreen: own rating by click zones, marking (right button, drag,
 // long press, Insert, Ctrl+A/Q), propagation to marked rows, the watched box and sorting.
-#include "app/nastaveni_programu.h"
 #include "app/kolecko_na_sipky.h"
 #include "browse/mrizka.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "support/skriptovane_otazky.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 // How grid cells present themselves: display texts, rating zones, colours, hints, layout widths.
-#include "app/nastaveni_programu.h"
 #include "browse/mrizka_pravidla.h"
+#include "nastaveni/nastaveni_programu.h"
 
 #include <QTest>
 
@@ -48,15 +48,15 @@ private slots:
 
     void barvy()
     {
-        const QColor h = Barva_bgr(0xFCE4D0);
-        QCOMPARE(h, QColor(0xD0, 0xE4, 0xFC));
+        const Barva h = Barva_bgr(0xFCE4D0);
+        QCOMPARE(h, Barva_rgb(0xD0, 0xE4, 0xFC));
         QCOMPARE(Barva_bgr(0x7F7FFF), barva_oznaceni);
-        QCOMPARE(Prumerna_barva(h), QColor((0xD0 + 255) / 2, (0xE4 + 127) / 2, (0xFC + 127) / 2));
-        QCOMPARE(Kontrastni_barva(h), QColor(Qt::black));
-        QCOMPARE(Kontrastni_barva(QColor(0, 0, 128)), QColor(Qt::white));
+        QCOMPARE(Prumerna_barva(h), Barva_rgb((0xD0 + 255) / 2, (0xE4 + 127) / 2, (0xFC + 127) / 2));
+        QCOMPARE(Kontrastni_barva(h), cerna);
+        QCOMPARE(Kontrastni_barva(Barva_rgb(0, 0, 128)), bila);
         // 0.299·R + 0.587·G + 0.114·B just below and at 127.
-        QCOMPARE(Kontrastni_barva(QColor(0, 217, 0)), QColor(Qt::black));
-        QCOMPARE(Kontrastni_barva(QColor(0, 216, 0)), QColor(Qt::white));
+        QCOMPARE(Kontrastni_barva(Barva_rgb(0, 217, 0)), cerna);
+        QCOMPARE(Kontrastni_barva(Barva_rgb(0, 216, 0)), bila);
     }
 
     void napovedy()

@@ -1,6 +1,6 @@
 // kinotrax-cli run as a separate process: output, exit codes and messages.
-#include "app/nastaveni_programu.h"
 #include "list/xls.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "support/spusteni_cli.h"
 
 #include <QDir>

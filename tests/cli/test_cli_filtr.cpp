@@ -1,7 +1,7 @@
 // kinotrax-cli filtr run as a separate process: the films that pass, their order, the settings it
 // takes and its exit codes.
-#include "app/nastaveni_programu.h"
 #include "list/xls.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "support/spusteni_cli.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "fetch/csfd_film.h"
 #include "fetch/csfd_hledani.h"
 #include "fetch/imdb.h"
-#include "fetch/sluzby.h"
 #include "fetch/texty.h"
 #include "fetch/tvurce.h"
+#include "zaklad/sluzby.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,13 +1,13 @@
 // The HTTP client and the two retry rules against the fake server on 127.0.0.1: profiles and
 // their headers, time-outs, redirects, cookies across a reset, gzip/deflate, HTTP errors, the
 // silent retries, the questions, the abort flag and the error-log entries.
-#include "app/hodiny.h"
-#include "app/log_chyb.h"
 #include "fetch/http_klient.h"
 #include "fetch/stahovani.h"
 #include "platforma/datova_slozka.h"
 #include "support/falesny_server.h"
 #include "support/skriptovane_otazky.h"
+#include "zaklad/hodiny.h"
+#include "zaklad/log_chyb.h"
 
 #include <QDir>
 #include <QElapsedTimer>

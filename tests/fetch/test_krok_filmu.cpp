@@ -1,8 +1,6 @@
 // The film step against the fake server serving the captured pages: the cells it returns, the
 // poster and actor photos written once and never replaced, silent photo failures, the IMDb page
 // and the page that is not obtained.
-#include "app/hodiny.h"
-#include "app/log_chyb.h"
 #include "fetch/csfd_film.h"
 #include "fetch/imdb.h"
 #include "fetch/krok_filmu.h"
@@ -11,6 +9,8 @@
 #include "platforma/datova_slozka.h"
 #include "support/falesny_server.h"
 #include "support/skriptovane_otazky.h"
+#include "zaklad/hodiny.h"
+#include "zaklad/log_chyb.h"
 
 #include <QDir>
 #include <QFile>

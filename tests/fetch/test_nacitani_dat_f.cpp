@@ -1,14 +1,14 @@
 // The progress window "Načítání dat" and the wait window "Čekání" driving a real job against the
 // fake ČSFD server: pause and resume by the button, the last item disabling the buttons, the wait
 // window's "Nečekat", and Escape during an item showing "Dokončování".
-#include "app/nastaveni_programu.h"
-#include "app/prubeh_f.h"
 #include "fetch/http_klient.h"
 #include "fetch/nacitani_dat_f.h"
 #include "fetch/uloha_stahovani.h"
 #include "list/seznam.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "platforma/datova_slozka.h"
 #include "support/falesny_server.h"
+#include "zaklad/prubeh_f.h"
 
 #include <QApplication>
 #include <QJsonArray>

@@ -2,12 +2,12 @@
 // ČSFD server (its search always answers with the captured Matrix results): dropped files, two CD
 // parts of one film, a series of episodes, DVD and Blu-ray folders, a typed name, and a file whose
 // film is already in the list.
-#include "app/nastaveni_programu.h"
 #include "fetch/http_klient.h"
 #include "fetch/pridavani.h"
 #include "fetch/uloha_stahovani.h"
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "platforma/datova_slozka.h"
 #include "support/falesny_server.h"
 #include "support/skriptovane_otazky.h"

@@ -1,11 +1,11 @@
 // The add dialog's window: the labels and the grid with "Seriál", the question for files dropped
 // from another window, pasting files, the keys of the grid, the location box and the slots.
 // The job is not started: the dialog's starting points are recorded instead.
-#include "app/nastaveni_programu.h"
 #include "fetch/pridat_f.h"
 #include "fetch/uloha_stahovani.h"
 #include "fetch/vynechane_soubory_f.h"
 #include "list/seznam.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "support/skriptovane_otazky.h"
 
 #include <QApplication>

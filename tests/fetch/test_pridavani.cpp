@@ -2,12 +2,12 @@
 // over small trees (films, DVD and Blu-ray copies, files already in the list, ignored items and
 // the repeated passes), the messages when nothing new was found, dropped files, removing and
 // marking rows, assigning one result to a group and "Další výsledky".
-#include "app/nastaveni_programu.h"
 #include "fetch/pridavani.h"
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
-#include "support/soubory.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "support/skriptovane_otazky.h"
+#include "support/soubory.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -180,17 +180,17 @@ private slots:
         QTest::addColumn<QString>("jiny");
         QTest::addColumn<QString>("info");
         QTest::addColumn<QString>("hledany");
-        QTest::addColumn<QRgb>("barva");
-        QTest::addColumn<QRgb>("text");         // selection text set by the colouring
-        QTest::addColumn<QRgb>("text_vyberu");  // the same recomputed from the row's colour
-        const QRgb limetkova = qRgb(0, 255, 0), zelena = qRgb(0, 128, 0);
+        QTest::addColumn<Barva>("barva");
+        QTest::addColumn<Barva>("text");         // selection text set by the colouring
+        QTest::addColumn<Barva>("text_vyberu");  // the same recomputed from the row's colour
+        const Barva limetkova = Barva_rgb(0, 255, 0), zelena = Barva_rgb(0, 128, 0);
         QTest::newRow("shoda") << "Matrix" << "" << "" << "Matrix" << limetkova << zelena << zelena;
         QTest::newRow("rok v hledanem") << "Matrix" << "" << "1999" << "Matrix 1999" << limetkova << zelena << zelena;
         QTest::newRow("rok jen u vysledku") << "Matrix" << "" << "1999" << "Matrix" << limetkova << zelena << zelena;
         QTest::newRow("jiny nazev lepsi") << "Matrice" << "Matrix" << "" << "Matrix" << limetkova << zelena << zelena;
         // f = 2/3: 255 - round(4/9 * 128) = 198; text round(4/9 * 127) = 56, from the colour 255 - 198.
-        QTest::newRow("castecna") << "abc" << "" << "" << "abd" << qRgb(198, 255, 198) << qRgb(0, 56, 0)
-                                  << qRgb(0, 57, 0);
+        QTest::newRow("castecna") << "abc" << "" << "" << "abd" << Barva_rgb(198, 255, 198) << Barva_rgb(0, 56, 0)
+                                  << Barva_rgb(0, 57, 0);
         QTest::newRow("zadna") << "xyz" << "" << "" << "abc" << bez_barvy << bez_barvy << bez_barvy;
     }
     void zazelenat()
@@ -199,9 +199,9 @@ private slots:
         QFETCH(QString, jiny);
         QFETCH(QString, info);
         QFETCH(QString, hledany);
-        QFETCH(QRgb, barva);
-        QFETCH(QRgb, text);
-        QFETCH(QRgb, text_vyberu);
+        QFETCH(Barva, barva);
+        QFETCH(Barva, text);
+        QFETCH(Barva, text_vyberu);
         Okoli o;
         o.p.soubory = true;
         const int r = o.Radek_s_vysledkem(QStringLiteral("f.mkv"), nazev, jiny, info, hledany);
@@ -209,15 +209,15 @@ private slots:
         QCOMPARE(o.p.Barva_radku(r), barva);
         QCOMPARE(o.p.Barva_textu_vyberu(), text);
         const QVariant pozadi = o.p.data(o.p.index(r, 1), Pridavani::role_barvy);
-        QCOMPARE(pozadi.isValid() ? pozadi.value<QRgb>() : bez_barvy, barva);
+        QCOMPARE(pozadi.isValid() ? pozadi.value<Barva>() : bez_barvy, barva);
         o.p.Zabarvit_text_vyberu();
         QCOMPARE(o.p.Barva_textu_vyberu(), text_vyberu);
 
         // A marked row shows the mark colour and red selection text; unmarking restores its match.
         o.p.Prepnout_oznaceni(r);
         o.p.Zazelenat(r);
-        QCOMPARE(o.p.Barva_radku(r), qRgb(0xFF, 0x7F, 0x7F));
-        QCOMPARE(o.p.Barva_textu_vyberu(), qRgb(255, 0, 0));
+        QCOMPARE(o.p.Barva_radku(r), Barva_rgb(0xFF, 0x7F, 0x7F));
+        QCOMPARE(o.p.Barva_textu_vyberu(), Barva_rgb(255, 0, 0));
         o.p.Prepnout_oznaceni(r);
         QCOMPARE(o.p.Barva_radku(r), barva);
         QCOMPARE(o.p.Barva_textu_vyberu(), text_vyberu);
@@ -580,7 +580,7 @@ private slots:
         o.p.Seradit_podle_nazvu();
         QCOMPARE(o.Sloupec(SP::nazev), (QStringList{"A", "b", "c"}));
         QCOMPARE(o.Sloupec(SP::soubor), (QStringList{o.Cesta("A.mkv (1)"), o.Cesta("b.mkv (2)"), o.Cesta("c.mkv (3)")}));
-        QCOMPARE(o.p.Barva_radku(0), qRgb(0, 255, 0));
+        QCOMPARE(o.p.Barva_radku(0), Barva_rgb(0, 255, 0));
         QVERIFY(o.p.Oznaceny(1));
         QCOMPARE(o.p.pocet_oznacenych, 1);
         QCOMPARE(o.p.data(o.p.index(0, 0), Qt::ToolTipRole).toString(), o.Cesta("A.mkv"));
@@ -618,8 +618,8 @@ private slots:
         QCOMPARE(oznacene(), QList<int>{1});
         o.p.Oznacit_vse();
         QCOMPARE(o.p.pocet_oznacenych, 5);
-        QCOMPARE(o.p.Barva_textu_vyberu(), qRgb(255, 0, 0));
-        QCOMPARE(o.p.data(o.p.index(4, 0), Pridavani::role_barvy).value<QRgb>(), qRgb(0xFF, 0x7F, 0x7F));
+        QCOMPARE(o.p.Barva_textu_vyberu(), Barva_rgb(255, 0, 0));
+        QCOMPARE(o.p.data(o.p.index(4, 0), Pridavani::role_barvy).value<Barva>(), Barva_rgb(0xFF, 0x7F, 0x7F));
         o.p.Zrusit_oznaceni();
         QCOMPARE(o.p.pocet_oznacenych, 0);
         QVERIFY(oznacene().isEmpty());
@@ -687,7 +687,7 @@ private slots:
         QVERIFY(o.p.Bunka(1, SP::Nazev_slotu(0)).isEmpty());
         QVERIFY(o.p.Bunka(1, SP::nalezeny).isEmpty());
         QCOMPARE(o.p.pocet_oznacenych, 0);
-        QCOMPARE(o.p.Barva_radku(2), qRgb(0, 255, 0));
+        QCOMPARE(o.p.Barva_radku(2), Barva_rgb(0, 255, 0));
 
         // Without a group only the searched row takes the result; a pick (a = 0) keeps the marks.
         o.p.Prepnout_oznaceni(0);
@@ -710,7 +710,7 @@ private slots:
         o.p.Zvolit_slot(2);
         QCOMPARE(o.p.Bunka(0, SP::zvoleny), QStringLiteral("2"));
         QCOMPARE(o.p.Bunka(0, SP::nalezeny), QStringLiteral("Gama (2003)"));
-        QCOMPARE(o.p.Barva_radku(0), qRgb(0, 255, 0));
+        QCOMPARE(o.p.Barva_radku(0), Barva_rgb(0, 255, 0));
         QCOMPARE(o.p.Sousedni_slot(1), -1);
         QCOMPARE(o.p.Sousedni_slot(-1), 0);
     }

@@ -1,9 +1,10 @@
 // Text helpers of the page parsers, the search name and the configured service roots.
 #include "fetch/csfd_hledani.h"
 #include "fetch/procistit_nazev.h"
-#include "fetch/sluzby.h"
 #include "fetch/texty.h"
+#include "list/adresa_csfd.h"
 #include "list/tabulka_filmu.h"
+#include "zaklad/sluzby.h"
 
 #include <QTest>
 

@@ -1,14 +1,14 @@
 // The download job against the fake ČSFD server: adding from addresses (duplicates, films already
 // in the list, pages that fail), updating marked films, pause and resume, abort during an item and
 // the runs of 60 films with their wait.
-#include "app/hodiny.h"
-#include "app/nastaveni_programu.h"
 #include "fetch/http_klient.h"
 #include "fetch/uloha_stahovani.h"
 #include "list/seznam.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "platforma/datova_slozka.h"
 #include "support/falesny_server.h"
 #include "support/skriptovane_otazky.h"
+#include "zaklad/hodiny.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,10 +1,10 @@
 // Film files: the entries of column 19 as text rules (parsing, ordering, the HD count, DVD and
 // Blu-ray paths, the file box), the sizes and entries read from disk, and the operations on an
 // open list (attaching, re-ordering, detaching, removing films, the ignored list).
-#include "app/nastaveni_programu.h"
 #include "files/operace_souboru.h"
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
+#include "nastaveni/nastaveni_programu.h"
 
 #include "support/soubory.h"
 #include <QAbstractItemModelTester>

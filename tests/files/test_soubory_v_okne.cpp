@@ -3,14 +3,14 @@
 // last film, detaching files in the file box, attaching a picked file, and what the settings
 // dialog's file order and HD thresholds change.
 #include "app/hlavni_okno.h"
-#include "app/nastaveni_programu.h"
 #include "browse/detail_f.h"
 #include "browse/mrizka.h"
 #include "files/soubory_filmu.h"
 #include "list/xls.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "platforma/datova_slozka.h"
-#include "support/soubory.h"
 #include "support/skriptovane_otazky.h"
+#include "support/soubory.h"
 
 #include <QAction>
 #include <QApplication>

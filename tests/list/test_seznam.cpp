@@ -1,13 +1,13 @@
 // Opening and saving lists with every question they ask, side files, recent lists and backups.
-#include "app/hodiny.h"
-#include "app/nastaveni_programu.h"
 #include "list/seznam.h"
 #include "list/vedlejsi_soubory.h"
 #include "list/xls.h"
 #include "list/zalohy.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "platforma/cesty.h"
 #include "platforma/datova_slozka.h"
 #include "support/skriptovane_otazky.h"
+#include "zaklad/hodiny.h"
 
 #include <QDir>
 #include <QFile>

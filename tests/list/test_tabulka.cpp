@@ -1,8 +1,8 @@
 // The film table: layout migration, empty rows, cell repairs, sort order, integer cells,
 // header captions and the remembered film.
-#include "app/nastaveni_programu.h"
 #include "list/oprava_tabulky.h"
 #include "list/razeni.h"
+#include "nastaveni/nastaveni_programu.h"
 
 #include <QAbstractItemModelTester>
 #include <QCollator>

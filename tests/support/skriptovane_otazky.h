@@ -3,7 +3,7 @@
 // A question that finds the queue empty fails the test's expectations by answering
 // with the giving-up choice and being recorded like any other.
 
-#include "app/otazky.h"
+#include "zaklad/otazky.h"
 
 #include <QList>
 #include <QVariant>

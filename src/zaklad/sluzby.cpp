@@ -1,4 +1,4 @@
-#include "fetch/sluzby.h"
+#include "zaklad/sluzby.h"
 
 #include <QUrl>
 

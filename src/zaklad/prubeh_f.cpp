@@ -1,4 +1,4 @@
-#include "app/prubeh_f.h"
+#include "zaklad/prubeh_f.h"
 
 #include <QCloseEvent>
 #include <QLabel>

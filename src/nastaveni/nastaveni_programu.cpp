@@ -1,6 +1,6 @@
-#include "app/nastaveni_programu.h"
+#include "nastaveni/nastaveni_programu.h"
 
-#include "app/tajemstvi.h"
+#include "nastaveni/tajemstvi.h"
 
 #include <QFile>
 #include <QHash>

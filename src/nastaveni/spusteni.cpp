@@ -1,8 +1,8 @@
-#include "app/spusteni.h"
+#include "nastaveni/spusteni.h"
 
-#include "app/log_chyb.h"
-#include "app/nastaveni_programu.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "platforma/datova_slozka.h"
+#include "zaklad/log_chyb.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,11 +1,11 @@
 // Text helpers, path rules, the data folder, the error log and the clock.
-#include "app/hodiny.h"
-#include "app/log_chyb.h"
-#include "app/nastaveni_programu.h"
-#include "app/umisteni_okna.h"
-#include "app/text.h"
+#include "browse/umisteni_okna.h"
+#include "nastaveni/nastaveni_programu.h"
 #include "platforma/cesty.h"
 #include "platforma/datova_slozka.h"
+#include "zaklad/hodiny.h"
+#include "zaklad/log_chyb.h"
+#include "zaklad/text.h"
 
 #include <QFile>
 #include <QTemporaryDir>

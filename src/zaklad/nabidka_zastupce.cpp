@@ -1,7 +1,7 @@
-#include "app/nabidka_zastupce.h"
+#include "zaklad/nabidka_zastupce.h"
 
-#include "app/otazky.h"
 #include "platforma/datova_slozka.h"
+#include "zaklad/otazky.h"
 
 #include <QCoreApplication>
 

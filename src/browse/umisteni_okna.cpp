@@ -1,6 +1,6 @@
-#include "app/umisteni_okna.h"
+#include "browse/umisteni_okna.h"
 
-#include "app/nastaveni_programu.h"
+#include "nastaveni/nastaveni_programu.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "app/log_chyb.h"
+#include "zaklad/log_chyb.h"
 
-#include "app/hodiny.h"
 #include "platforma/datova_slozka.h"
+#include "zaklad/hodiny.h"
 
 #include <QFile>
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "app/hodiny.h"
+#include "zaklad/hodiny.h"
 
 namespace {
 std::function<QDateTime()>& Zdroj()

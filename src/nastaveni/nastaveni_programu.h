@@ -4,7 +4,7 @@
 //
 // The two credentials, `heslo` and `kinotrax_com_heslo`, are plain members here like the rest, but
 // they are not written to the file: Zapsat_nastaveni hands them to the credentials store
-// (app/tajemstvi.h, the system keyring or memory for the run) and Nacist_nastaveni takes them back
+// (nastaveni/tajemstvi.h, the system keyring or memory for the run) and Nacist_nastaveni takes them back
 // from there. A file from an older version that still holds them in clear text is read as it is;
 // the values move to the store at the next write and disappear from the file.
 

@@ -1,4 +1,4 @@
-#include "app/text.h"
+#include "zaklad/text.h"
 
 int CountPos(const QString& co, const QString& s)
 {

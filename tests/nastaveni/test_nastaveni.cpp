@@ -1,6 +1,6 @@
 // The settings file "Kinotrax.ini" and the credentials store.
-#include "app/nastaveni_programu.h"
-#include "app/tajemstvi.h"
+#include "nastaveni/nastaveni_programu.h"
+#include "nastaveni/tajemstvi.h"
 
 #include <QCryptographicHash>
 #include <QDir>

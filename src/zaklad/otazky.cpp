@@ -1,4 +1,4 @@
-#include "app/otazky.h"
+#include "zaklad/otazky.h"
 
 #include <QTextStream>
 #include <atomic>

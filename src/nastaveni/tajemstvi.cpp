@@ -1,4 +1,4 @@
-#include "app/tajemstvi.h"
+#include "nastaveni/tajemstvi.h"
 
 #include <qt6keychain/keychain.h>
 
