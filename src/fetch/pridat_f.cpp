@@ -112,7 +112,7 @@ Pridat_f::Pridat_f(Pridavani& p, Uloha_stahovani& u, Nastaveni_programu& n, QWid
         pridavani.Vybrat_radek(i.row());
     });
 
-    connect(&uloha, &Uloha_stahovani::spusteno, this, [this] { setEnabled(false); });
+    connect(&uloha.Beh(), &Beh_ulohy::spusteno, this, [this] { setEnabled(false); });
     connect(&uloha, &Uloha_stahovani::dokonceno, this, [this](Druh_ulohy druh, const QString&) { Po_uloze(druh); });
 
     Zmena_serialu(pridavani.Serial());

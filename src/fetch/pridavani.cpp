@@ -190,6 +190,51 @@ QString Pridavani::Zvolena_adresa(int r) const
     return Bunka(r, SP::Adresa_slotu(k));
 }
 
+const QString& Pridavani::Nazev_zvoleneho(int r) const
+{
+    return Bunka(r, SP::Nazev_slotu(std::clamp(Bunka(r, SP::zvoleny).toInt(), 0, 3)));
+}
+
+void Pridavani::Sdilet_vysledky(int r)
+{
+    for (; r + 1 < Pocet_radku() && Bunka(r + 1, SP::nazev) == Bunka(r, SP::nazev); ++r) {
+        for (int s = SP::nalezeny; s < SP::zvoleny; ++s)
+            Nastavit_bunku(r + 1, s, Bunka(r, s));
+        Nastavit_bunku(r + 1, SP::zbytek, Bunka(r, SP::zbytek));
+        Nastavit_bunku(r + 1, SP::ceka, QStringLiteral("0"));
+        Nastavit_bunku(r + 1, SP::oznacen, QStringLiteral("0"));
+        Zazelenat(r + 1);
+        --pocet_cekajicich;
+    }
+}
+
+int Pridavani::Vzit_cekajici()
+{
+    for (int r = 0; r < Pocet_radku(); ++r)
+        if (Bunka(r, SP::ceka) == QLatin1String("1")) {
+            Nastavit_bunku(r, SP::ceka, QStringLiteral("0"));
+            --pocet_cekajicich;
+            return r;
+        }
+    return -1;
+}
+
+void Pridavani::Nastavit_hledany(int r, const QString& hledany) { Nastavit_bunku(r, SP::hledany, hledany); }
+
+void Pridavani::Ulozit_vysledky(int r, const Vysledek_hledani& vysledek)
+{
+    for (int k = 0; k < 4; ++k) {
+        const Vysledek_hledani_slot& slot = vysledek.sloty[size_t(k)];
+        Nastavit_bunku(r, SP::Nazev_slotu(k), slot.nazev);
+        Nastavit_bunku(r, SP::Jiny_nazev_slotu(k), slot.jiny_nazev);
+        Nastavit_bunku(r, SP::Info_slotu(k), slot.info);
+        Nastavit_bunku(r, SP::Adresa_slotu(k), slot.adresa);
+    }
+    if (vysledek.vybrany)
+        Nastavit_bunku(r, SP::zvoleny, QString::number(*vysledek.vybrany));
+    Nastavit_bunku(r, SP::zbytek, vysledek.zbytek);
+}
+
 void Pridavani::Odebrat_radek(int r)
 {
     if (r < 0 || r >= Pocet_radku())

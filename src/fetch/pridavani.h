@@ -18,6 +18,7 @@
 #include <vector>
 
 class Seznam;
+struct Vysledek_hledani;
 struct Nastaveni_programu;
 
 // Columns of a dialog row (0 and 1 are shown).
@@ -95,6 +96,20 @@ public:
     // The chosen slot's address of a row, "" when the row has no result.
     QString Zvolena_adresa(int r) const;
     void Odebrat_radek(int r);
+    // The download job's operations on the rows.
+    const QString& Nazev(int r) const { return Bunka(r, Sloupec_pridani::nazev); }
+    const QString& Soubor(int r) const { return Bunka(r, Sloupec_pridani::soubor); }
+    const QString& Nalezeny(int r) const { return Bunka(r, Sloupec_pridani::nalezeny); }
+    // The chosen slot's name.
+    const QString& Nazev_zvoleneho(int r) const;
+    // Batch search: the rows right after `r` with its name take its results without a search of
+    // their own.
+    void Sdilet_vysledky(int r);
+    // Batch search: the first waiting row, which no longer waits; -1 when no row waits.
+    int Vzit_cekajici();
+    void Nastavit_hledany(int r, const QString& hledany);
+    // A search's results into the row's four slots and the rest of the page.
+    void Ulozit_vysledky(int r, const Vysledek_hledani& vysledek);
     // Sorts the rows by column 0 ascending (before a batch search).
     void Seradit_podle_nazvu();
     // The row's path: its file entry without the size, a DVD as its VIDEO_TS folder; "" for a

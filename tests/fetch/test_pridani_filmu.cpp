@@ -91,7 +91,7 @@ private slots:
         seznam = std::make_unique<Seznam>(nastaveni);
         pridavani = std::make_unique<Pridavani>(*seznam, nastaveni);
         uloha = std::make_unique<Uloha_stahovani>(*seznam, nastaveni, pridavani.get());
-        uloha->casovac_dokonceni.setInterval(1);
+        uloha->Beh().casovac_dokonceni.setInterval(1);
     }
     void cleanup()
     {
