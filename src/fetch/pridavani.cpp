@@ -80,6 +80,11 @@ double Shoda(const QString& s1, const QString& s2)
     return 1 - double(delsi.size()) / puvodni;
 }
 
+QString Zobrazeny_nazev(const QString& nazev, const QString& jiny_nazev, const QString& hledany)
+{
+    return !jiny_nazev.isEmpty() && Shoda(nazev, hledany) < 0.5 ? jiny_nazev : nazev;
+}
+
 Barva Barva_shody(double f)
 {
     if (f >= 1)
@@ -330,14 +335,7 @@ void Pridavani::Priradit_film(int a)
     if (radky.empty())
         return;
     const int r = Vysledkovy_radek();
-    const int c = std::clamp(Bunka(r, SP::zvoleny).toInt(), 0, 3);
-    const QString& nazev = Bunka(r, SP::Nazev_slotu(c));
-    const QString& jiny = Bunka(r, SP::Jiny_nazev_slotu(c));
-    const QString& info = Bunka(r, SP::Info_slotu(c));
-    QString nalezeny = !jiny.isEmpty() && Shoda(nazev, Bunka(r, SP::hledany)) < 0.5 ? jiny : nazev;
-    if (!info.isEmpty())
-        nalezeny += QLatin1String(" (") + info + u')';
-    Nastavit_bunku(r, SP::nalezeny, nalezeny);
+    Zmenit_radek(r);
 
     if (a == 2 && pocet_oznacenych > 1 && Oznaceny(r)) {
         // One search for a group: every marked row takes the same results.
@@ -358,14 +356,12 @@ void Pridavani::Priradit_film(int a)
     Zabarvit_text_vyberu();
 }
 
-// Column 1 of a row that took another row's results, shown the way the slots show them.
+// Column 1: the chosen result as the slots show it, with its info.
 void Pridavani::Zmenit_radek(int r)
 {
     const int k = std::clamp(Bunka(r, SP::zvoleny).toInt(), 0, 3);
-    const QString& nazev = Bunka(r, SP::Nazev_slotu(k));
-    const QString& jiny = Bunka(r, SP::Jiny_nazev_slotu(k));
     const QString& info = Bunka(r, SP::Info_slotu(k));
-    QString text = !jiny.isEmpty() && Shoda(jiny, Bunka(r, SP::hledany)) >= 0.5 ? jiny : nazev;
+    QString text = Zobrazeny_nazev(Bunka(r, SP::Nazev_slotu(k)), Bunka(r, SP::Jiny_nazev_slotu(k)), Bunka(r, SP::hledany));
     if (!info.isEmpty())
         text += QLatin1String(" (") + info + u')';
     Nastavit_bunku(r, SP::nalezeny, text);
@@ -403,7 +399,7 @@ void Pridavani::Zmenit()
             continue;
         const QString& nazev = Bunka(r, SP::Nazev_slotu(k));
         const QString& jiny = Bunka(r, SP::Jiny_nazev_slotu(k));
-        slot.nazev = !jiny.isEmpty() && Shoda(jiny, Bunka(r, SP::hledany)) >= 0.5 ? jiny : nazev;
+        slot.nazev = Zobrazeny_nazev(nazev, jiny, Bunka(r, SP::hledany));
         slot.napoveda = slot.nazev;
         slot.info = Bunka(r, SP::Info_slotu(k));
         slot.povoleno = !nazev.isEmpty();

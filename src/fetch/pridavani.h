@@ -44,6 +44,11 @@ constexpr int Adresa_slotu(int k) { return prvni_slot + 4 * k + 3; }
 // 1 − remaining ÷ original length of the longer one.
 double Shoda(const QString& s1, const QString& s2);
 
+// The name a result is shown by, in its slot and as a row's found film: its other name when it
+// has one and its name is far from the search name (`Shoda` below 0.5) — the user searched by
+// the other name then — else its name.
+QString Zobrazeny_nazev(const QString& nazev, const QString& jiny_nazev, const QString& hledany);
+
 // The colour of a row by its match f: lime for 1, paler greens below, none for 0.
 Barva Barva_shody(double f);
 
@@ -70,7 +75,7 @@ struct Vynechany_soubor {
 
 // What the four result slots show for the results row.
 struct Zobrazeni_slotu {
-    QString nazev;     // the other name when it matches the search name well, else the name
+    QString nazev;     // `Zobrazeny_nazev`
     QString napoveda;  // the same text
     QString info;
     bool povoleno = false;  // the slot has a result
@@ -258,7 +263,7 @@ private:
     void Opakovat_hledani(const std::function<void(bool ignorovane)>& pruchod);
     void Nastavit_barvu(int r, Barva barva);
     void Nastavit_barvu_textu(Barva barva);
-    void Zmenit_radek(int r);
+    void Zmenit_radek(int r);  // column 1 from the chosen slot
 
     Barva barva_textu_vyberu = bez_barvy;
     std::array<Zobrazeni_slotu, 4> sloty;

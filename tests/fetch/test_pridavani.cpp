@@ -138,6 +138,31 @@ private slots:
         QVERIFY2(qAbs(Shoda(s1, s2) - vysledek) < 1e-12, qPrintable(QString::number(Shoda(s1, s2))));
     }
 
+    // One rule for the slots' labels and a row's found film.
+    void zobrazeny_nazev_data()
+    {
+        QTest::addColumn<QString>("nazev");
+        QTest::addColumn<QString>("jiny");
+        QTest::addColumn<QString>("hledany");
+        QTest::addColumn<QString>("zobrazeny");
+        QTest::newRow("bez jineho nazvu") << "Pelíšky" << "" << "Cosy Dens" << "Pelíšky";
+        QTest::newRow("nazev daleko") << "Pelíšky" << "Cosy Dens" << "Cosy Dens 1999" << "Cosy Dens";
+        QTest::newRow("nazev blizko") << "Pelíšky" << "Cosy Dens" << "Pelíšky" << "Pelíšky";
+        // Judged by the name alone: the other name wins even when it is far too.
+        QTest::newRow("oba daleko") << "Pelíšky" << "Cosy Dens" << "Pelisky 1999" << "Cosy Dens";
+        QTest::newRow("oba blizko") << "Matrix" << "The Matrix" << "Matrix" << "Matrix";
+        QTest::newRow("presne polovina") << "ab" << "jiny" << "abcd" << "ab";
+        QTest::newRow("prazdny hledany") << "Pelíšky" << "Cosy Dens" << "" << "Cosy Dens";
+    }
+    void zobrazeny_nazev()
+    {
+        QFETCH(QString, nazev);
+        QFETCH(QString, jiny);
+        QFETCH(QString, hledany);
+        QFETCH(QString, zobrazeny);
+        QCOMPARE(Zobrazeny_nazev(nazev, jiny, hledany), zobrazeny);
+    }
+
     void masky_a_koncovky_data()
     {
         QTest::addColumn<QString>("nazev");
@@ -638,6 +663,8 @@ private slots:
         QTest::newRow("jiny nazev lepsi") << "Pelíšky" << "Cosy Dens" << "1999" << "Cosy Dens 1999"
                                           << "Cosy Dens (1999)" << "Cosy Dens";
         QTest::newRow("nazev dost blizko") << "Pelíšky" << "Cosy Dens" << "" << "Pelíšky" << "Pelíšky" << "Pelíšky";
+        // The slot shows what the row shows, also when both names are close to the search name.
+        QTest::newRow("oba nazvy blizko") << "Matrix" << "The Matrix" << "1999" << "Matrix" << "Matrix (1999)" << "Matrix";
         QTest::newRow("bez vysledku") << "" << "" << "" << "Neco" << "" << "";
     }
     void priradit_film()
