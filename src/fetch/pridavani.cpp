@@ -8,7 +8,6 @@
 #include "zaklad/otazky.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -23,41 +22,10 @@ constexpr Barva barva_limetkova = Barva_rgb(0, 255, 0);
 constexpr Barva barva_zelena = Barva_rgb(0, 128, 0);
 constexpr Barva barva_cervena = Barva_rgb(255, 0, 0);
 
-QRegularExpression Regularni_maska(const QString& maska)
-{
-    auto prevest = [](QStringView m) {
-        QString vzor;
-        for (QChar z : m) {
-            if (z == u'*')
-                vzor += QLatin1String(".*");
-            else if (z == u'?')
-                vzor += u'.';
-            else
-                vzor += QRegularExpression::escape(QString(z));
-        }
-        return vzor;
-    };
-    QString vzor;
-    // "*.*" takes names without a dot as well.
-    if (maska.endsWith(QLatin1String(".*")))
-        vzor = prevest(QStringView(maska).chopped(2)) + QLatin1String("(?:\\..*)?");
-    else
-        vzor = prevest(maska);
-    return QRegularExpression(QRegularExpression::anchoredPattern(vzor),
-                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-}
-
-QString Nadrazena_slozka(const QString& slozka) { return QFileInfo(slozka).path(); }
-
 QString Bez_posledni_koncovky(const QString& nazev)
 {
     const qsizetype tecka = nazev.lastIndexOf(u'.');
     return tecka < 0 ? nazev : nazev.left(tecka);
-}
-
-bool Je_ve_slozce_videa(const QString& slozka)
-{
-    return Vzit_nazev_ze_slozky(slozka).toUpper() == QLatin1String("VIDEO_TS");
 }
 
 }  // namespace
@@ -93,11 +61,6 @@ Barva Barva_shody(double f)
         return bez_barvy;
     const int slozka = 255 - int(std::lround(f * f * 128));
     return Barva_rgb(slozka, 255, slozka);
-}
-
-bool Odpovida_masce(const QString& nazev, const QString& maska)
-{
-    return Regularni_maska(maska).match(nazev).hasMatch();
 }
 
 Volby_hledani Volby_z_poli(const QString& filtr, const QString& koncovky)
@@ -644,9 +607,9 @@ void Pridavani::Ignorovat_odebrane()
     odebrane.clear();
 }
 
-Pridavani::Rejstrik_souboru Pridavani::Rejstrik() const
+QHash<QString, int> Pridavani::Rejstrik() const
 {
-    Rejstrik_souboru rejstrik;
+    QHash<QString, int> rejstrik;
     const Tabulka_filmu& t = seznam.tabulka;
     for (int r = 0; r < t.Pocet_filmu(); ++r)
         for (const Zaznam_souboru& z : Zaznamy_souboru(t.Bunka(r, Sloupec::files))) {
@@ -660,91 +623,58 @@ Pridavani::Rejstrik_souboru Pridavani::Rejstrik() const
 
 bool Pridavani::V_dialogu(const QString& polozka) const { return cesty_v_dialogu.contains(polozka.toLower()); }
 
+Zadani_hledani_souboru Pridavani::Zadani(const QStringList& cesty, const QString& maska, const QString& koncovky,
+                                         bool ignorovane_slozky, bool ignorovat_jiz_v_seznamu) const
+{
+    Zadani_hledani_souboru z;
+    z.cesty = cesty;
+    z.maska = maska;
+    z.koncovky = koncovky;
+    z.ignorovane = seznam.ignorovane;
+    z.kontrolovat_slozky = ignorovane_slozky;
+    if (!ignorovat_jiz_v_seznamu)
+        z.soubory_seznamu = Rejstrik();
+    for (auto i = cesty_v_dialogu.cbegin(); i != cesty_v_dialogu.cend(); ++i)
+        z.v_dialogu.insert(i.key());
+    z.podle_nazvu_slozky = nastaveni.filmy_hledat_podle_nazvu_slozky;
+    return z;
+}
+
 void Pridavani::Hledani_souboru(const QString& cesta, const QString& maska, const QString& koncovky, bool ignorovane,
                                 bool ignorovat_jiz_v_seznamu)
 {
-    const Rejstrik_souboru rejstrik = ignorovat_jiz_v_seznamu ? Rejstrik_souboru() : Rejstrik();
-    Hledat_ve_slozce(QDir(cesta).absolutePath(), maska, koncovky,
-                     ignorovane ? Kontrola_ignorovanych::polozka_i_slozka : Kontrola_ignorovanych::polozka,
-                     ignorovat_jiz_v_seznamu, rejstrik);
+    Prevzit(Hledat_soubory(Zadani({QDir(cesta).absolutePath()}, maska, koncovky, ignorovane, ignorovat_jiz_v_seznamu)));
 }
 
-void Pridavani::Hledat_ve_slozce(const QString& slozka, const QString& maska, const QString& koncovky,
-                                 Kontrola_ignorovanych kontrola, bool ignorovat_jiz_v_seznamu,
-                                 const Rejstrik_souboru& rejstrik)
+void Pridavani::Prevzit(const Vysledek_hledani_souboru& v)
 {
-    const QDir d(slozka);
-    const QRegularExpression vzor = Regularni_maska(maska);
-    for (const QFileInfo& soubor : d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        const QString nazev = soubor.fileName();
-        if (!vzor.match(nazev).hasMatch() || Je_vynechany_ifo(nazev) || !Ma_video_koncovku(nazev, koncovky))
+    // Skipped items are listed while no row waits for a search.
+    const int cekalo = pocet_cekajicich;
+    for (const Vynechana_polozka& p : v.vynechane) {
+        if (zapocitane.contains(p.polozka))
             continue;
-        Zpracovat_soubor(soubor, kontrola, ignorovat_jiz_v_seznamu, rejstrik);
-    }
-    for (const QFileInfo& podslozka :
-         d.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
-        // A link to a folder could lead back up the tree.
-        if (podslozka.isSymLink() || Ignorovano(seznam, podslozka.absoluteFilePath()))
-            continue;
-        Hledat_ve_slozce(podslozka.absoluteFilePath(), maska, koncovky, kontrola, ignorovat_jiz_v_seznamu, rejstrik);
-    }
-}
-
-void Pridavani::Zpracovat_soubor(const QFileInfo& soubor, Kontrola_ignorovanych kontrola, bool ignorovat_jiz_v_seznamu,
-                                 const Rejstrik_souboru& rejstrik)
-{
-    const QString cesta = soubor.absoluteFilePath();
-    if (!Lze_ulozit_cestu(cesta)) {
-        if (!nelze_pridat.contains(cesta))
-            nelze_pridat << cesta;
-        return;
-    }
-    const QString slozka = soubor.absolutePath();
-    const QString nad = Nadrazena_slozka(slozka);
-    const QString nazev_souboru = soubor.fileName();
-    // A Blu-ray is one item, its BDMV folder, whichever of its stream files is met.
-    const bool bluray = Vzit_nazev_ze_slozky(nad).startsWith(QLatin1String("BDMV"));
-    const bool dvd = nazev_souboru.toUpper() == QLatin1String("VIDEO_TS.IFO");
-    // The other files of a DVD's VIDEO_TS folder belong to the disc its VIDEO_TS.IFO stands for.
-    if (!dvd && Je_ve_slozce_videa(slozka) && QFileInfo::exists(slozka + QStringLiteral("/VIDEO_TS.IFO")))
-        return;
-    const QString polozka = bluray ? nad : cesta;
-    if (V_dialogu(polozka))
-        return;
-
-    auto nazev_vynechaneho = [&] {
-        if (dvd)
-            return Vzit_nazev_ze_slozky(Je_ve_slozce_videa(slozka) ? nad : slozka);
-        if (bluray)
-            return Nazev_bluray(nad);
-        return nazev_souboru;
-    };
-    if (!ignorovat_jiz_v_seznamu) {
-        const int film = rejstrik.value(polozka.toLower(), -1);
-        if (film >= 0) {
-            Pridat_jiz_v_seznamu(polozka, nazev_vynechaneho(), film);
-            return;
+        zapocitane.insert(p.polozka);
+        const bool vypsat = cekalo + p.nalezenych_pred == 0;
+        if (p.film >= 0) {
+            ++pocet_jiz_v_seznamu;
+            filmy_vynechanych.insert(p.film);
+            posledni_film = seznam.tabulka.Bunka(p.film, Sloupec::title);
+            if (vypsat)
+                vynechane.push_back({p.nazev, posledni_film, p.polozka, false, false});
+        } else {
+            ++pocet_ignorovanych;
+            if (vypsat)
+                vynechane.push_back({p.nazev, QString(), p.polozka, true, true});
         }
     }
-    if (kontrola != Kontrola_ignorovanych::zadna &&
-        ((kontrola == Kontrola_ignorovanych::polozka_i_slozka && Ignorovano(seznam, slozka)) ||
-         Ignorovano(seznam, polozka))) {
-        Pridat_ignorovany(polozka, nazev_vynechaneho());
-        return;
+    for (const Nalezeny_soubor& n : v.nalezene) {
+        Pridat_radek(n.nazev, n.zaznam);
+        // Found again: the user no longer wants it away.
+        odebrane.removeOne(Odstranit_DVD_soubor(n.polozka));
     }
-
-    const QString zaznam = Zaznam_nalezeneho_souboru(cesta);
-    QString nazev;
-    if (bluray && soubor.suffix().toUpper() == QLatin1String("M2TS") &&
-        Vzit_nazev_ze_slozky(slozka).toUpper() == QLatin1String("STREAM"))
-        nazev = Nazev_bluray(nad);
-    else if (dvd)
-        nazev = Vzit_nazev_ze_slozky(Je_ve_slozce_videa(slozka) ? nad : slozka);
-    else
-        nazev = nastaveni.filmy_hledat_podle_nazvu_slozky ? Vzit_nazev_ze_slozky(slozka) : Bez_posledni_koncovky(nazev_souboru);
-    Pridat_radek(nazev, zaznam);
-    // Found again: the user no longer wants it away.
-    odebrane.removeOne(Odstranit_DVD_soubor(polozka));
+    for (const QString& cesta : v.nelze_pridat)
+        if (!nelze_pridat.contains(cesta))
+            nelze_pridat << cesta;
 }
 
 void Pridavani::Pridat_radek(const QString& nazev, const QString& zaznam)
@@ -762,29 +692,6 @@ void Pridavani::Pridat_radek(const QString& nazev, const QString& zaznam)
     barvy.push_back(bez_barvy);
     endInsertRows();
     ++pocet_cekajicich;
-}
-
-void Pridavani::Pridat_jiz_v_seznamu(const QString& polozka, const QString& nazev, int film)
-{
-    // A disc's many files are one item.
-    if (zapocitane.contains(polozka))
-        return;
-    zapocitane.insert(polozka);
-    ++pocet_jiz_v_seznamu;
-    filmy_vynechanych.insert(film);
-    posledni_film = seznam.tabulka.Bunka(film, Sloupec::title);
-    if (pocet_cekajicich == 0)
-        vynechane.push_back({nazev, posledni_film, polozka, false, false});
-}
-
-void Pridavani::Pridat_ignorovany(const QString& polozka, const QString& nazev)
-{
-    if (zapocitane.contains(polozka))
-        return;
-    zapocitane.insert(polozka);
-    ++pocet_ignorovanych;
-    if (pocet_cekajicich == 0)
-        vynechane.push_back({nazev, QString(), polozka, true, true});
 }
 
 void Pridavani::Vycistit_vynechane()
@@ -882,20 +789,9 @@ bool Pridavani::Pridani_souboru(const QStringList& cesty, const Volby_hledani& v
     if (radky.empty())
         Vycistit(false);
     Opakovat_hledani([&](bool ignorovane) {
-        const Rejstrik_souboru rejstrik = Rejstrik();
-        for (const QString& cesta : cesty) {
-            const QFileInfo polozka(cesta);
-            if (polozka.isDir()) {
-                Hledat_ve_slozce(polozka.absoluteFilePath(), volby.maska, volby.koncovky,
-                                 ignorovane ? Kontrola_ignorovanych::polozka_i_slozka : Kontrola_ignorovanych::polozka,
-                                 false, rejstrik);
-            } else if (polozka.isFile()) {
-                // A dropped file was chosen by the user: the ignored list does not apply.
-                if (polozka.completeBaseName().contains(volby.filtr, Qt::CaseInsensitive) &&
-                    Ma_video_koncovku(polozka.fileName(), volby.koncovky))
-                    Zpracovat_soubor(polozka, Kontrola_ignorovanych::zadna, false, rejstrik);
-            }
-        }
+        Zadani_hledani_souboru z = Zadani(cesty, volby.maska, volby.koncovky, ignorovane, false);
+        z.filtr = volby.filtr;
+        Prevzit(Hledat_soubory(z));
     });
     bool hledat = pocet_cekajicich > 0;
     if (hledat && z_jineho_okna && pocet_cekajicich > 1) {

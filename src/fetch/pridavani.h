@@ -5,6 +5,7 @@
 // flag and the files skipped as ignored or already in the list. The dialog `Pridat_f` shows this
 // model; the download job reads and writes it on the GUI thread.
 
+#include "files/hledani_souboru.h"
 #include "zaklad/barva.h"
 
 #include <QAbstractTableModel>
@@ -51,10 +52,6 @@ QString Zobrazeny_nazev(const QString& nazev, const QString& jiny_nazev, const Q
 
 // The colour of a row by its match f: lime for 1, paler greens below, none for 0.
 Barva Barva_shody(double f);
-
-// A file name against a mask with "*" and "?" (letter case ignored; "*.*" also takes names
-// without a dot), the way the folder search reads its mask.
-bool Odpovida_masce(const QString& nazev, const QString& maska);
 
 // The filter and extension boxes as a search reads them.
 struct Volby_hledani {
@@ -246,18 +243,14 @@ protected:
     int aktualni = 0;
 
 private:
-    enum class Kontrola_ignorovanych { zadna, polozka, polozka_i_slozka };
-    // Film-table entries by lower-cased path, built once per search.
-    using Rejstrik_souboru = QHash<QString, int>;
-    Rejstrik_souboru Rejstrik() const;
-    void Hledat_ve_slozce(const QString& slozka, const QString& maska, const QString& koncovky,
-                          Kontrola_ignorovanych kontrola, bool ignorovat_jiz_v_seznamu, const Rejstrik_souboru& rejstrik);
-    void Zpracovat_soubor(const QFileInfo& soubor, Kontrola_ignorovanych kontrola, bool ignorovat_jiz_v_seznamu,
-                          const Rejstrik_souboru& rejstrik);
+    // The list's files by lower-cased path with their film rows.
+    QHash<QString, int> Rejstrik() const;
+    Zadani_hledani_souboru Zadani(const QStringList& cesty, const QString& maska, const QString& koncovky,
+                                  bool ignorovane_slozky, bool ignorovat_jiz_v_seznamu) const;
+    // A search's rows, skipped items and counts into the dialog.
+    void Prevzit(const Vysledek_hledani_souboru& vysledek);
     bool V_dialogu(const QString& polozka) const;
     void Pridat_radek(const QString& nazev, const QString& zaznam);
-    void Pridat_jiz_v_seznamu(const QString& polozka, const QString& nazev, int film);
-    void Pridat_ignorovany(const QString& polozka, const QString& nazev);
     void Vycistit_vynechane();
     // Runs a search pass until rows wait or `Nepridan` says stop.
     void Opakovat_hledani(const std::function<void(bool ignorovane)>& pruchod);
