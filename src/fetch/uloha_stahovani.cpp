@@ -19,7 +19,7 @@ Volby_behu Volby_stahovani()
 }  // namespace
 
 Uloha_stahovani::Uloha_stahovani(Seznam& s, Nastaveni_programu& n, Pridavani* p, QObject* rodic)
-    : QObject(rodic), beh(priznaky.prerusit, Volby_stahovani()), stav(s, n, p, beh, priznaky)
+    : QObject(rodic), stav(s, n, p, beh, priznaky), beh(priznaky.prerusit, Volby_stahovani())
 {
     stav.vybrat_radek = [this](int radek) { emit vybratRadek(radek); };
     // A failed download shows the error state while its question is up.

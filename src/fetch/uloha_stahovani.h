@@ -60,8 +60,9 @@ private:
     bool Spustit(std::unique_ptr<Druh_stahovani> prace, Druh_ulohy druh, int celkem);
 
     Priznaky_ulohy priznaky;  // the abort request, also set by an Abort answer
-    Beh_ulohy beh;
+    // Before the runner: a worker still under way while the runner is destroyed uses it.
     Stav_stahovani stav;
+    Beh_ulohy beh;
     Druh_ulohy druh = Druh_ulohy::aktualizace_vse;
     bool vratit_do_hlavniho = false;
 };
