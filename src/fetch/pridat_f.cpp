@@ -263,7 +263,7 @@ Volby_hledani Pridat_f::Volby() const { return Volby_z_poli(filtr->text(), konco
 
 bool Pridat_f::Radky_ze_souboru() const
 {
-    return pridavani.Pocet_radku() > 0 && !pridavani.Bunka(0, SP::soubor).isEmpty();
+    return pridavani.Pocet_radku() > 0 && !pridavani.Soubor(0).isEmpty();
 }
 
 void Pridat_f::Povolit_tlacitka()

@@ -91,17 +91,17 @@ QVariant Pridavani::data(const QModelIndex& index, int role) const
     const int r = index.row();
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return Bunka(r, index.column());
+    case Qt::EditRole: return index.column() == SP::nazev ? Nazev(r) : Nalezeny(r);
     case role_barvy: {
         const Barva barva = Barva_radku(r);
         return barva != bez_barvy ? QVariant(barva) : QVariant();
     }
     case Qt::ToolTipRole:
         if (index.column() == SP::nazev) {
-            const QString cesta = Cesta_zaznamu(Bunka(r, SP::soubor));
-            return cesta.isEmpty() ? Bunka(r, SP::nazev) : cesta;
+            const QString cesta = Cesta_zaznamu(Soubor(r));
+            return cesta.isEmpty() ? Nazev(r) : cesta;
         }
-        return Bunka(r, index.column());
+        return Nalezeny(r);
     default: return {};
     }
 }
@@ -117,24 +117,21 @@ QVariant Pridavani::headerData(int sekce, Qt::Orientation orientace, int role) c
     return {};
 }
 
-void Pridavani::Nastavit_bunku(int r, int s, const QString& text)
+void Pridavani::Upravit_radek(int r, const std::function<void(Radek_pridani&)>& uprava)
 {
-    if (r < 0 || r >= Pocet_radku() || s < 0 || s >= SP::pocet)
+    if (r < 0 || r >= Pocet_radku())
         return;
-    QString& bunka = radky[size_t(r)][size_t(s)];
-    if (bunka == text)
+    Radek_pridani& radek = radky[size_t(r)];
+    const Radek_pridani puvodni = radek;
+    uprava(radek);
+    if (radek == puvodni)
         return;
-    if (s == SP::oznacen) {
-        const bool bylo = bunka == QLatin1String("1");
-        const bool bude = text == QLatin1String("1");
-        if (bylo != bude)
-            pocet_oznacenych += bude ? 1 : -1;
+    if (puvodni.oznacen != radek.oznacen)
+        pocet_oznacenych += radek.oznacen ? 1 : -1;
+    if (puvodni.soubor != radek.soubor) {
+        Zapocitat_cestu(puvodni.soubor, -1);
+        Zapocitat_cestu(radek.soubor, 1);
     }
-    if (s == SP::soubor) {
-        Zapocitat_cestu(bunka, -1);
-        Zapocitat_cestu(text, 1);
-    }
-    bunka = text;
     emit dataChanged(index(r, 0), index(r, 1));
 }
 
@@ -154,23 +151,25 @@ QString Pridavani::Zvolena_adresa(int r) const
 {
     if (r < 0 || r >= Pocet_radku())
         return {};
-    const int k = std::clamp(Bunka(r, SP::zvoleny).toInt(), 0, 3);
-    return Bunka(r, SP::Adresa_slotu(k));
+    return Radek(r).Zvoleny().adresa;
 }
 
 const QString& Pridavani::Nazev_zvoleneho(int r) const
 {
-    return Bunka(r, SP::Nazev_slotu(std::clamp(Bunka(r, SP::zvoleny).toInt(), 0, 3)));
+    return Radek(r).Zvoleny().nazev;
 }
 
 void Pridavani::Sdilet_vysledky(int r)
 {
-    for (; r + 1 < Pocet_radku() && Bunka(r + 1, SP::nazev) == Bunka(r, SP::nazev); ++r) {
-        for (int s = SP::nalezeny; s < SP::zvoleny; ++s)
-            Nastavit_bunku(r + 1, s, Bunka(r, s));
-        Nastavit_bunku(r + 1, SP::zbytek, Bunka(r, SP::zbytek));
-        Nastavit_bunku(r + 1, SP::ceka, QStringLiteral("0"));
-        Nastavit_bunku(r + 1, SP::oznacen, QStringLiteral("0"));
+    for (; r + 1 < Pocet_radku() && Nazev(r + 1) == Nazev(r); ++r) {
+        const Radek_pridani& vzor = Radek(r);
+        Upravit_radek(r + 1, [&vzor](Radek_pridani& radek) {
+            radek.nalezeny = vzor.nalezeny;
+            radek.sloty = vzor.sloty;
+            radek.zbytek = vzor.zbytek;
+            radek.ceka = false;
+            radek.oznacen = false;
+        });
         Zazelenat(r + 1);
         --pocet_cekajicich;
     }
@@ -179,28 +178,27 @@ void Pridavani::Sdilet_vysledky(int r)
 int Pridavani::Vzit_cekajici()
 {
     for (int r = 0; r < Pocet_radku(); ++r)
-        if (Bunka(r, SP::ceka) == QLatin1String("1")) {
-            Nastavit_bunku(r, SP::ceka, QStringLiteral("0"));
+        if (Radek(r).ceka) {
+            Upravit_radek(r, [](Radek_pridani& radek) { radek.ceka = false; });
             --pocet_cekajicich;
             return r;
         }
     return -1;
 }
 
-void Pridavani::Nastavit_hledany(int r, const QString& hledany) { Nastavit_bunku(r, SP::hledany, hledany); }
+void Pridavani::Nastavit_hledany(int r, const QString& hledany)
+{
+    Upravit_radek(r, [&hledany](Radek_pridani& radek) { radek.hledany = hledany; });
+}
 
 void Pridavani::Ulozit_vysledky(int r, const Vysledek_hledani& vysledek)
 {
-    for (int k = 0; k < 4; ++k) {
-        const Vysledek_hledani_slot& slot = vysledek.sloty[size_t(k)];
-        Nastavit_bunku(r, SP::Nazev_slotu(k), slot.nazev);
-        Nastavit_bunku(r, SP::Jiny_nazev_slotu(k), slot.jiny_nazev);
-        Nastavit_bunku(r, SP::Info_slotu(k), slot.info);
-        Nastavit_bunku(r, SP::Adresa_slotu(k), slot.adresa);
-    }
-    if (vysledek.vybrany)
-        Nastavit_bunku(r, SP::zvoleny, QString::number(*vysledek.vybrany));
-    Nastavit_bunku(r, SP::zbytek, vysledek.zbytek);
+    Upravit_radek(r, [&vysledek](Radek_pridani& radek) {
+        radek.sloty = vysledek.sloty;
+        if (vysledek.vybrany)
+            radek.zvoleny = *vysledek.vybrany;
+        radek.zbytek = vysledek.zbytek;
+    });
 }
 
 void Pridavani::Odebrat_radek(int r)
@@ -209,7 +207,7 @@ void Pridavani::Odebrat_radek(int r)
         return;
     if (Oznaceny(r))
         --pocet_oznacenych;
-    Zapocitat_cestu(Bunka(r, SP::soubor), -1);
+    Zapocitat_cestu(Soubor(r), -1);
     beginRemoveRows({}, r, r);
     radky.erase(radky.begin() + r);
     barvy.erase(barvy.begin() + r);
@@ -226,7 +224,7 @@ void Pridavani::Seradit_podle_nazvu()
     std::vector<size_t> poradi(radky.size());
     std::iota(poradi.begin(), poradi.end(), size_t(0));
     std::stable_sort(poradi.begin(), poradi.end(), [this](size_t a, size_t b) {
-        return QString::compare(radky[a][SP::nazev], radky[b][SP::nazev], Qt::CaseInsensitive) < 0;
+        return QString::compare(radky[a].nazev, radky[b].nazev, Qt::CaseInsensitive) < 0;
     });
     beginResetModel();
     std::vector<Radek_pridani> nove_radky;
@@ -249,7 +247,7 @@ QString Pridavani::Cesta_radku(int r) const
 {
     if (r < 0 || r >= Pocet_radku())
         return {};
-    return Odstranit_DVD_soubor(Cesta_zaznamu(Bunka(r, SP::soubor)));
+    return Odstranit_DVD_soubor(Cesta_zaznamu(Soubor(r)));
 }
 
 void Pridavani::Nastavit_serial(bool zapnuto)
@@ -263,7 +261,7 @@ void Pridavani::Nastavit_serial(bool zapnuto)
         Vybrat_radek(0);
         // Rows still waiting have no result to compare with yet.
         for (int r = 0; r < Pocet_radku(); ++r)
-            if (Bunka(r, SP::ceka) != QLatin1String("1"))
+            if (!Radek(r).ceka)
                 Zazelenat(r);
     }
     if (Pocet_radku() > 0)
@@ -305,9 +303,12 @@ void Pridavani::Priradit_film(int a)
         for (int i = 0; i < Pocet_radku(); ++i) {
             if (i == r || !Oznaceny(i))
                 continue;
-            for (int s = SP::prvni_slot; s <= SP::zvoleny; ++s)
-                Nastavit_bunku(i, s, Bunka(r, s));
-            Nastavit_bunku(i, SP::zbytek, Bunka(r, SP::zbytek));
+            const Radek_pridani& vzor = Radek(r);
+            Upravit_radek(i, [&vzor](Radek_pridani& radek) {
+                radek.sloty = vzor.sloty;
+                radek.zvoleny = vzor.zvoleny;
+                radek.zbytek = vzor.zbytek;
+            });
             Zmenit_radek(i);
             Nastavit_oznaceni(i, false);
             Zazelenat(i);
@@ -319,28 +320,26 @@ void Pridavani::Priradit_film(int a)
     Zabarvit_text_vyberu();
 }
 
-// Column 1: the chosen result as the slots show it, with its info.
+// The found film: the chosen result as the slots show it, with its info.
 void Pridavani::Zmenit_radek(int r)
 {
-    const int k = std::clamp(Bunka(r, SP::zvoleny).toInt(), 0, 3);
-    const QString& info = Bunka(r, SP::Info_slotu(k));
-    QString text = Zobrazeny_nazev(Bunka(r, SP::Nazev_slotu(k)), Bunka(r, SP::Jiny_nazev_slotu(k)), Bunka(r, SP::hledany));
-    if (!info.isEmpty())
-        text += QLatin1String(" (") + info + u')';
-    Nastavit_bunku(r, SP::nalezeny, text);
+    const Vysledek_hledani_slot& slot = Radek(r).Zvoleny();
+    QString text = Zobrazeny_nazev(slot.nazev, slot.jiny_nazev, Radek(r).hledany);
+    if (!slot.info.isEmpty())
+        text += QLatin1String(" (") + slot.info + u')';
+    Upravit_radek(r, [&text](Radek_pridani& radek) { radek.nalezeny = text; });
 }
 
 void Pridavani::Zazelenat(int r)
 {
     if (serial || r < 0 || r >= Pocet_radku())
         return;
-    const int c = std::clamp(Bunka(r, SP::zvoleny).toInt(), 0, 3);
-    const QString& hledany = Bunka(r, SP::hledany);
-    const QString& info = Bunka(r, SP::Info_slotu(c));
+    const Vysledek_hledani_slot& slot = Radek(r).Zvoleny();
+    const QString& hledany = Radek(r).hledany;
+    const QString& info = slot.info;
     // The year belongs to the compared name when the file's name carries it too.
     const QString pripona = !info.isEmpty() && hledany.contains(info) ? u' ' + info : QString();
-    const double f = std::max(Shoda(Bunka(r, SP::Nazev_slotu(c)) + pripona, hledany),
-                              Shoda(Bunka(r, SP::Jiny_nazev_slotu(c)) + pripona, hledany));
+    const double f = std::max(Shoda(slot.nazev + pripona, hledany), Shoda(slot.jiny_nazev + pripona, hledany));
     Nastavit_barvu(r, Barva_shody(f));
     if (!Oznaceny(r)) {
         if (f >= 1)
@@ -360,12 +359,11 @@ void Pridavani::Zmenit()
         slot = {};
         if (radky.empty())
             continue;
-        const QString& nazev = Bunka(r, SP::Nazev_slotu(k));
-        const QString& jiny = Bunka(r, SP::Jiny_nazev_slotu(k));
-        slot.nazev = Zobrazeny_nazev(nazev, jiny, Bunka(r, SP::hledany));
+        const Vysledek_hledani_slot& vysledek = Radek(r).sloty[size_t(k)];
+        slot.nazev = Zobrazeny_nazev(vysledek.nazev, vysledek.jiny_nazev, Radek(r).hledany);
         slot.napoveda = slot.nazev;
-        slot.info = Bunka(r, SP::Info_slotu(k));
-        slot.povoleno = !nazev.isEmpty();
+        slot.info = vysledek.info;
+        slot.povoleno = !vysledek.nazev.isEmpty();
     }
     emit slotyZmeneny();
     Zabarvit_text_vyberu();
@@ -432,17 +430,17 @@ void Pridavani::Zabarvit_text_vyberu()
 
 int Pridavani::Zvoleny_slot() const
 {
-    return radky.empty() ? 0 : std::clamp(Bunka(Vysledkovy_radek(), SP::zvoleny).toInt(), 0, 3);
+    return radky.empty() ? 0 : std::clamp(Radek(Vysledkovy_radek()).zvoleny, 0, 3);
 }
 
-QString Pridavani::Text_hledani() const { return radky.empty() ? QString() : Bunka(Vysledkovy_radek(), SP::hledany); }
+QString Pridavani::Text_hledani() const { return radky.empty() ? QString() : Radek(Vysledkovy_radek()).hledany; }
 
 void Pridavani::Zvolit_slot(int k)
 {
     if (radky.empty() || k < 0 || k > 3)
         return;
     const int r = Vysledkovy_radek();
-    Nastavit_bunku(r, SP::zvoleny, QString::number(k));
+    Upravit_radek(r, [k](Radek_pridani& radek) { radek.zvoleny = k; });
     if (soubory)
         Priradit_film(0);
     Zazelenat(r);
@@ -455,7 +453,7 @@ int Pridavani::Sousedni_slot(int smer) const
         return -1;
     const int r = Vysledkovy_radek();
     for (int k = Zvoleny_slot() + (smer < 0 ? -1 : 1); k >= 0 && k < 4; k += smer < 0 ? -1 : 1)
-        if (!Bunka(r, SP::Nazev_slotu(k)).isEmpty())
+        if (!Radek(r).sloty[size_t(k)].nazev.isEmpty())
             return k;
     return -1;
 }
@@ -465,28 +463,25 @@ bool Pridavani::Nacist_dalsi_vysledky()
     if (radky.empty())
         return false;
     const int r = Vysledkovy_radek();
-    const Vysledek_hledani v = Dalsi_vysledky(Bunka(r, SP::zbytek));
+    const Vysledek_hledani v = Dalsi_vysledky(Radek(r).zbytek);
     for (int k = 0; k < 4; ++k) {
         const Vysledek_hledani_slot& slot = v.sloty[size_t(k)];
-        Nastavit_bunku(r, SP::Nazev_slotu(k), slot.nazev);
-        Nastavit_bunku(r, SP::Jiny_nazev_slotu(k), slot.jiny_nazev);
-        Nastavit_bunku(r, SP::Info_slotu(k), slot.info);
-        Nastavit_bunku(r, SP::Adresa_slotu(k), slot.adresa);
+        Upravit_radek(r, [&slot, k](Radek_pridani& radek) { radek.sloty[size_t(k)] = slot; });
     }
-    Nastavit_bunku(r, SP::zbytek, v.zbytek);
+    Upravit_radek(r, [&v](Radek_pridani& radek) { radek.zbytek = v.zbytek; });
     Zvolit_slot(0);
     Zmenit();
     return !v.zbytek.isEmpty();
 }
 
-bool Pridavani::Ma_dalsi_vysledky() const { return !radky.empty() && !Bunka(Vysledkovy_radek(), SP::zbytek).isEmpty(); }
+bool Pridavani::Ma_dalsi_vysledky() const { return !radky.empty() && !Radek(Vysledkovy_radek()).zbytek.isEmpty(); }
 
 bool Pridavani::Lze_pridat() const
 {
     if (radky.empty())
         return false;
     if (soubory)
-        return std::any_of(radky.begin(), radky.end(), [](const Radek_pridani& r) { return !r[SP::nalezeny].isEmpty(); });
+        return std::any_of(radky.begin(), radky.end(), [](const Radek_pridani& r) { return !r.nalezeny.isEmpty(); });
     return !Zvolena_adresa(0).isEmpty();
 }
 
@@ -497,28 +492,30 @@ bool Pridavani::Pripravit_hledani(const QString& text)
         if (text.isEmpty())
             return false;
         Pridat_radek(text, QString());
-        Nastavit_bunku(0, SP::ceka, QStringLiteral("0"));
+        Upravit_radek(0, [](Radek_pridani& radek) { radek.ceka = false; });
         --pocet_cekajicich;
-    } else if (!text.isEmpty() && Bunka(0, SP::soubor).isEmpty()) {
+    } else if (!text.isEmpty() && Soubor(0).isEmpty()) {
         // A typed name's single row takes the new name.
-        Nastavit_bunku(0, SP::nazev, text);
+        Upravit_radek(0, [&text](Radek_pridani& radek) { radek.nazev = text; });
     }
     const int r = Vysledkovy_radek();
-    for (int s = SP::prvni_slot; s <= SP::Nazev_slotu(3); ++s)
-        Nastavit_bunku(r, s, QString());
+    Upravit_radek(r, [](Radek_pridani& radek) {
+        std::fill(radek.sloty.begin(), radek.sloty.begin() + 3, Vysledek_hledani_slot());
+        radek.sloty[3].nazev.clear();
+    });
     return true;
 }
 
 bool Pridavani::Oznaceny(int r) const
 {
-    return r >= 0 && r < Pocet_radku() && Bunka(r, SP::oznacen) == QLatin1String("1");
+    return r >= 0 && r < Pocet_radku() && Radek(r).oznacen;
 }
 
 void Pridavani::Nastavit_oznaceni(int r, bool oznacit)
 {
     if (r < 0 || r >= Pocet_radku() || Oznaceny(r) == oznacit)
         return;
-    Nastavit_bunku(r, SP::oznacen, oznacit ? QStringLiteral("1") : QStringLiteral("0"));
+    Upravit_radek(r, [oznacit](Radek_pridani& radek) { radek.oznacen = oznacit; });
     if (r == aktualni)
         Zabarvit_text_vyberu();
 }
@@ -570,7 +567,7 @@ void Pridavani::Odebrat()
         return;
     if (pocet_oznacenych > 0) {
         for (int r = 0; r < Pocet_radku(); ++r)
-            if (Oznaceny(r) && Bunka(r, SP::ceka) == QLatin1String("1"))
+            if (Oznaceny(r) && Radek(r).ceka)
                 --pocet_cekajicich;
         if (pocet_oznacenych >= Pocet_radku()) {
             Vycistit(false);
@@ -592,7 +589,7 @@ void Pridavani::Odebrat()
         const int r = std::clamp(aktualni, 0, Pocet_radku() - 1);
         if (const QString cesta = Cesta_radku(r); !cesta.isEmpty())
             odebrane << cesta;
-        if (Bunka(r, SP::ceka) == QLatin1String("1"))
+        if (Radek(r).ceka)
             --pocet_cekajicich;
         Odebrat_radek(r);
     }
@@ -680,11 +677,8 @@ void Pridavani::Prevzit(const Vysledek_hledani_souboru& v)
 void Pridavani::Pridat_radek(const QString& nazev, const QString& zaznam)
 {
     Radek_pridani radek;
-    radek[SP::nazev] = nazev;
-    radek[SP::zvoleny] = QStringLiteral("0");
-    radek[SP::soubor] = zaznam;
-    radek[SP::ceka] = QStringLiteral("1");
-    radek[SP::oznacen] = QStringLiteral("0");
+    radek.nazev = nazev;
+    radek.soubor = zaznam;
     Zapocitat_cestu(zaznam, 1);
     const int n = Pocet_radku();
     beginInsertRows({}, n, n);

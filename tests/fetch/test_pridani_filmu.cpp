@@ -21,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace SP = Sloupec_pridani;
 
 class Test_pridani_filmu : public QObject {
     Q_OBJECT
