@@ -79,9 +79,9 @@ int Pridat_z_adres(const QString& cesta, const QStringList& adresy, QTextStream&
             vysledek = uloha.Vysledky_adres()[size_t(poradi[i])].vysledek;
         vse = vse && vysledek != Vysledek_adresy::nepodarilo_se;
         out << adresy[int(i)] << ' '
-            << (vysledek == Vysledek_adresy::pridan         ? "pridan"
+            << (vysledek == Vysledek_adresy::pridan          ? "pridan"
                 : vysledek == Vysledek_adresy::jiz_v_seznamu ? "jiz v seznamu"
-                                                                              : "nepodarilo se")
+                                                             : "nepodarilo se")
             << Qt::endl;
     }
     return ulozeno && vse ? 0 : 1;
