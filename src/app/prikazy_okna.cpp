@@ -105,24 +105,21 @@ const Prikaz polozky_mrizky[] = {
 };
 
 // Not the actions' own shortcuts: those would be printed beside the menu items.
-const std::vector<std::pair<Prikaz, QKeySequence>>& Klavesy()
+const std::vector<std::pair<Prikaz, QList<QKeySequence>>>& Klavesy()
 {
-    static const std::vector<std::pair<Prikaz, QKeySequence>> klavesy{
-        {Prikaz::novy_seznam, QKeySequence(Qt::Key_F1)},
-        {Prikaz::novy_seznam, QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {Prikaz::otevrit, QKeySequence(Qt::Key_F2)},
-        {Prikaz::otevrit, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {Prikaz::pridat, QKeySequence(Qt::Key_F3)},
-        {Prikaz::odebrat_oznacene, QKeySequence(Qt::Key_F4)},
-        {Prikaz::aktualizovat, QKeySequence(Qt::Key_F5)},
-        {Prikaz::aktualizovat, QKeySequence(Qt::CTRL | Qt::Key_R)},
-        {Prikaz::nastaveni, QKeySequence(Qt::Key_F6)},
-        {Prikaz::dalsi, QKeySequence(Qt::Key_F9)},
-        {Prikaz::nahodny_film, QKeySequence(Qt::CTRL | Qt::Key_H)},
-        {Prikaz::ulozit, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {Prikaz::zalohy, QKeySequence(Qt::CTRL | Qt::Key_L)},
+    static const std::vector<std::pair<Prikaz, QList<QKeySequence>>> klavesy{
+        {Prikaz::novy_seznam, {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {Prikaz::otevrit, {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {Prikaz::pridat, {QKeySequence(Qt::Key_F3)}},
+        {Prikaz::odebrat_oznacene, {QKeySequence(Qt::Key_F4)}},
+        {Prikaz::aktualizovat, {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)}},
+        {Prikaz::nastaveni, {QKeySequence(Qt::Key_F6)}},
+        {Prikaz::dalsi, {QKeySequence(Qt::Key_F9)}},
+        {Prikaz::nahodny_film, {QKeySequence(Qt::CTRL | Qt::Key_H)}},
+        {Prikaz::ulozit, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {Prikaz::zalohy, {QKeySequence(Qt::CTRL | Qt::Key_L)}},
         // Wherever the focus is, except where a text box pastes text itself.
-        {Prikaz::vlozit_ze_schranky, QKeySequence(QKeySequence::Paste)},
+        {Prikaz::vlozit_ze_schranky, QKeySequence::keyBindings(QKeySequence::Paste)},
     };
     return klavesy;
 }
@@ -176,8 +173,9 @@ void Prikazy_okna::Naplnit_menu_mrizky(QMenu* menu) const
 
 void Prikazy_okna::Vytvorit_klavesy(QWidget* okno, const std::function<bool()>& pouzitelne) const
 {
-    for (const auto& [prikaz, klavesa] : Klavesy()) {
-        auto* s = new QShortcut(klavesa, okno);
+    for (const auto& [prikaz, klavesy] : Klavesy()) {
+        auto* s = new QShortcut(okno);
+        s->setKeys(klavesy);
         QObject::connect(s, &QShortcut::activated, Akce(prikaz), [a = Akce(prikaz), pouzitelne] {
             if (pouzitelne() && a->isEnabled())
                 a->trigger();
