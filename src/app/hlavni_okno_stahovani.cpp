@@ -21,7 +21,7 @@ void Hlavni_okno::Propojit_stahovani()
 {
     pridavani = new Pridavani(seznam, nastaveni, this);
     uloha = new Uloha_stahovani(seznam, nastaveni, pridavani, this);
-    nacitani_f = new Nacitani_dat_f(*uloha, this);
+    nacitani_f = new Nacitani_dat_f(uloha->Beh(), this);
     pridat_f = new Pridat_f(*pridavani, *uloha, nastaveni, this);
 
     connect(prikazy.aktualizovat, &QAction::triggered, this, [this] { uloha->Spustit_aktualizaci(); });
@@ -38,7 +38,7 @@ void Hlavni_okno::Propojit_stahovani()
     connect(detail, &Detail_f::vlozeniAdresy, prikazy.vlozit_ze_schranky, &QAction::trigger);
     connect(filtry, &Filtry_f::vlozeniAdresy, prikazy.vlozit_ze_schranky, &QAction::trigger);
 
-    connect(uloha, &Uloha_stahovani::spusteno, this, [this] {
+    connect(&uloha->Beh(), &Beh_ulohy::spusteno, this, [this] {
         Povolit_okno(false);
         Obnovit_prikazy();
         const Druh_ulohy druh = uloha->Druh();
