@@ -9,6 +9,7 @@
 #include <QTimer>
 
 struct Nastaveni_programu;
+class Spravce_nastaveni;
 class QPushButton;
 class Mrizka;
 class Filtr_mrizky;
@@ -28,7 +29,7 @@ class Hlavni_okno : public QMainWindow {
     Q_OBJECT
 public:
     // `prvni_spusteni`: no settings file existed. `argument`: the command-line argument, if any.
-    Hlavni_okno(Nastaveni_programu& nastaveni, bool prvni_spusteni, const QString& argument, QWidget* rodic = nullptr);
+    Hlavni_okno(Spravce_nastaveni& nastaveni, bool prvni_spusteni, const QString& argument, QWidget* rodic = nullptr);
     ~Hlavni_okno() override;
 
     Seznam seznam;
@@ -123,7 +124,8 @@ private:
     void Po_uloze(Druh_ulohy druh, const QString& adresa);
     void Po_uloze_se_seznamem(Druh_ulohy druh, const QString& adresa);
 
-    Nastaveni_programu& nastaveni;
+    Spravce_nastaveni& spravce_nastaveni;
+    const Nastaveni_programu& nastaveni;
     bool prvni_spusteni;
     QString argument;
     Mrizka* mrizka = nullptr;

@@ -25,7 +25,7 @@ void Hlavni_okno::Propojit_stahovani()
     pridavani = new Pridavani(seznam, nastaveni, this);
     uloha = new Uloha_stahovani(seznam, nastaveni, pridavani, this);
     nacitani_f = new Nacitani_dat_f(*uloha, this);
-    pridat_f = new Pridat_f(*pridavani, *uloha, nastaveni, this);
+    pridat_f = new Pridat_f(*pridavani, *uloha, spravce_nastaveni, this);
 
     QPushButton* aktualizovat = Tlacitko(QStringLiteral("Aktuali&zovat"));
     connect(aktualizovat, &QPushButton::clicked, this, [this] { uloha->Spustit_aktualizaci(); });
@@ -138,8 +138,6 @@ void Hlavni_okno::Po_uloze(Druh_ulohy druh, const QString& adresa)
 void Hlavni_okno::Po_uloze_se_seznamem(Druh_ulohy druh, const QString& adresa)
 {
     const bool aktualizace = druh == Druh_ulohy::aktualizace_vse || druh == Druh_ulohy::aktualizace_oznacene;
-    if (druh == Druh_ulohy::aktualizace_oznacene)
-        mrizka->Zrusit_oznaceni();
     if (seznam.Pocet_filmu() > 0) {
         // After an update the film selected before it; after adding, the film the job worked on
         // last, or the first film when the list had none before.

@@ -78,7 +78,7 @@ struct Zobrazeni_slotu {
 class Pridavani : public QAbstractTableModel {
     Q_OBJECT
 public:
-    Pridavani(Seznam& seznam, Nastaveni_programu& nastaveni, QObject* rodic = nullptr);
+    Pridavani(Seznam& seznam, const Nastaveni_programu& nastaveni, QObject* rodic = nullptr);
 
     using Radek_pridani = std::array<QString, Sloupec_pridani::pocet>;
 
@@ -219,7 +219,7 @@ signals:
 
 protected:
     Seznam& seznam;
-    Nastaveni_programu& nastaveni;
+    const Nastaveni_programu& nastaveni;
     std::vector<Radek_pridani> radky;
     std::vector<Barva> barvy;  // match colour per row
     bool serial = false;

@@ -198,7 +198,7 @@ bool Tvlakno::Aktualizovat(Http_klient& klient)
             // The next marked row below the last one: a row whose page failed stays marked and
             // must not be taken again.
             for (int r = u.dalsi_oznaceny; r < t.Pocet_filmu() && radek < 0; ++r)
-                if (t.Bunka(r, Sloupec::vybrano) == QLatin1String("1"))
+                if (t.Oznaceny(r))
                     radek = r;
             u.dalsi_oznaceny = radek + 1;
         }

@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-Uloha_stahovani::Uloha_stahovani(Seznam& s, Nastaveni_programu& n, Pridavani* p, QObject* rodic)
+Uloha_stahovani::Uloha_stahovani(Seznam& s, const Nastaveni_programu& n, Pridavani* p, QObject* rodic)
     : QObject(rodic), seznam(s), nastaveni(n), pridavani(p)
 {
     casovac_cekani.setSingleShot(true);
@@ -37,9 +37,7 @@ bool Uloha_stahovani::Spustit_aktualizaci()
 {
     if (bezi || seznam.Pocet_filmu() == 0)
         return false;
-    int oznacenych = 0;
-    for (const Radek_filmu& r : seznam.tabulka.Radky())
-        oznacenych += r[Sloupec::vybrano] == QLatin1String("1");
+    const int oznacenych = seznam.tabulka.Pocet_vybranych();
     druh = oznacenych > 0 ? Druh_ulohy::aktualizace_oznacene : Druh_ulohy::aktualizace_vse;
     celkem = oznacenych > 0 ? oznacenych : seznam.Pocet_filmu();
     fronta_adres.clear();

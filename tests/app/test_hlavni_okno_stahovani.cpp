@@ -8,7 +8,7 @@
 #include "fetch/pridat_f.h"
 #include "fetch/uloha_stahovani.h"
 #include "list/xls.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "platforma/datova_slozka.h"
 #include "support/falesny_server.h"
 #include "support/pusteni.h"
@@ -44,7 +44,7 @@ class Test_hlavni_okno_stahovani : public QObject {
 
     Falesny_server server;
     std::unique_ptr<QTemporaryDir> data, slozka;
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
 
     QString Film(int cislo) const { return server.Adresa(QStringLiteral("/film/%1").arg(cislo)); }
 
@@ -93,7 +93,7 @@ private slots:
         data = std::make_unique<QTemporaryDir>();
         slozka = std::make_unique<QTemporaryDir>();
         Nastavit_datovou_slozku(data->path() + u'/');
-        nastaveni = Nastaveni_programu();
+        Vychozi_nastaveni(nastaveni);
     }
 
     void vlozeni_adres_prida_filmy()
@@ -232,7 +232,7 @@ private slots:
         Mrizka* mrizka = okno.Mrizka_filmu();
         for (int r : {1, 3})
             mrizka->Prepnout_oznaceni(r);
-        QCOMPARE(mrizka->Pocet_vybranych(), 2);
+        QCOMPARE(okno.seznam.tabulka.Pocet_vybranych(), 2);
         mrizka->Nastavit_aktualni_radek(2);
         const QString vybrany = okno.seznam.tabulka.Bunka(2, Sloupec::url);
         QTest::keyClick(&okno, Qt::Key_F5);
@@ -240,7 +240,7 @@ private slots:
         // The film selected before stays selected, wherever the new titles sorted it.
         QCOMPARE(okno.seznam.tabulka.Bunka(mrizka->Aktualni_radek(), Sloupec::url), vybrany);
         QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/film/")), 2);
-        QCOMPARE(mrizka->Pocet_vybranych(), 0);
+        QCOMPARE(okno.seznam.tabulka.Pocet_vybranych(), 0);
         for (int r = 0; r < 4; ++r)
             QCOMPARE(okno.seznam.tabulka.Bunka(r, Sloupec::vybrano), QStringLiteral("0"));
         QVERIFY(okno.Povoleno());

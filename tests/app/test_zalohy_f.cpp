@@ -3,7 +3,7 @@
 #include "app/zalohy_f.h"
 #include "list/xls.h"
 #include "list/zalohy.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "nastaveni/spravce_nastaveni.h"
 #include "platforma/datova_slozka.h"
 #include "support/skriptovane_otazky.h"
 #include "zaklad/hodiny.h"
@@ -145,7 +145,7 @@ private slots:
     void obnoveni_z_hlavniho_okna()
     {
         Skriptovane_otazky o;
-        Nastaveni_programu n;
+        Spravce_nastaveni n;
         const QString cesta = Seznam_s(slozka->filePath("ztracený/s.xls"), "Původní");
         QVERIFY(Vytvorit_zalohu(cesta));
         QVERIFY(QDir(slozka->filePath("ztracený")).removeRecursively());
@@ -167,7 +167,7 @@ private slots:
     void obnoveni_otevreneho_zmeneneho_seznamu()
     {
         Skriptovane_otazky o;
-        Nastaveni_programu n;
+        Spravce_nastaveni n;
         const QString cesta = Seznam_s(slozka->filePath("s.xls"), "Původní");
         Nastavit_hodiny([] { return QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)); });
         QVERIFY(Vytvorit_zalohu(cesta));

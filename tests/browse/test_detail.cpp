@@ -4,7 +4,7 @@
 #include "browse/detail_pravidla.h"
 #include "browse/herci_f.h"
 #include "files/soubory_filmu.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "platforma/datova_slozka.h"
 
 #include <QClipboard>
@@ -49,7 +49,7 @@ class Test_detail : public QObject {
     Q_OBJECT
 
     QTemporaryDir data;
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
     Seznam* seznam = nullptr;
     Detail_f* detail = nullptr;
     Herci_f* herci = nullptr;
@@ -77,7 +77,7 @@ private slots:
 
     void init()
     {
-        nastaveni = Nastaveni_programu();
+        Vychozi_nastaveni(nastaveni);
         seznam = new Seznam(nastaveni);
         std::vector<Radek_filmu> radky(3);
         radky[0][Sloupec::title] = QStringLiteral("Pelíšky");
@@ -324,8 +324,7 @@ private slots:
 
     void soubory_podle_nastaveni()
     {
-        nastaveni.zobrazovat_cestu = true;
-        nastaveni.zobrazovat_velikost = true;
+        nastaveni.Zmenit(Oblast::zobrazeni_souboru, [](Nastaveni_programu& n) { n.zobrazovat_cestu = n.zobrazovat_velikost = true; });
         detail->Obnovit_detail(0);
         QComboBox* soubory = Prvek<QComboBox>("soubory");
         QCOMPARE(soubory->itemText(0), QStringLiteral("/filmy/Pelíšky.mkv (1MB)"));
@@ -496,7 +495,7 @@ private slots:
 
         QSignalSpy prepnuti(detail, &Detail_f::postranniListaPrepnuta);
         QTest::mouseClick(prepinac, Qt::LeftButton);
-        QVERIFY(!nastaveni.herci_s_fotkami);
+        QVERIFY(!nastaveni->herci_s_fotkami);
         QCOMPARE(prepnuti.count(), 1);
         QCOMPARE(prepnuti.at(0).at(0).toBool(), false);
         QCOMPARE(prepinac->text(), QStringLiteral("H&rají >>"));
@@ -509,7 +508,7 @@ private slots:
         QVERIFY(radek->toolTip().isEmpty());
 
         QTest::mouseClick(prepinac, Qt::LeftButton);
-        QVERIFY(nastaveni.herci_s_fotkami);
+        QVERIFY(nastaveni->herci_s_fotkami);
         QCOMPARE(prepnuti.at(1).at(0).toBool(), true);
         QVERIFY(!herci->isHidden());
         QCOMPARE(herci->Jmeno(1), QStringLiteral("Emília Vášáryová"));
@@ -519,7 +518,7 @@ private slots:
     {
         seznam->tabulka.Nastavit_bunku(0, Sloupec::actors, Herci(60));
         QTest::mouseClick(Prvek<QPushButton>("prepnout_herce"), Qt::LeftButton);  // the line instead of the bar
-        QVERIFY(!nastaveni.herci_s_fotkami);
+        QVERIFY(!nastaveni->herci_s_fotkami);
         QLabel* radek = Prvek<QLabel>("radek_hercu");
         // The names fit the line as it is laid out with the poster, and again after a resize.
         for (int sirka : {1000, 1400}) {
@@ -541,9 +540,9 @@ private slots:
         // The file box keeps its room however wide the note box is asked to be.
         rozdelovac->setSizes({5000, 1});
         QVERIFY(rozdelovac->sizes().value(1) >= 257);
-        nastaveni.poznamka_zmena_sirky = 60;
+        nastaveni.Zmenit(Oblast::detail, [](Nastaveni_programu& n) { n.poznamka_zmena_sirky = 60; });
         QTest::mouseDClick(rozdelovac->handle(1), Qt::LeftButton);
-        QCOMPARE(nastaveni.poznamka_zmena_sirky, 0);
+        QCOMPARE(nastaveni->poznamka_zmena_sirky, 0);
         QCOMPARE(rozdelovac->sizes().value(0), Detail_f::vychozi_sirka_poznamky);
     }
 

@@ -5,7 +5,7 @@
 #include "fetch/uloha_stahovani.h"
 #include "fetch/vynechane_soubory_f.h"
 #include "list/seznam.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "support/skriptovane_otazky.h"
 
 #include <QApplication>
@@ -51,10 +51,10 @@ protected:
 
 struct Okoli {
     QTemporaryDir slozka;
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
     Seznam seznam{nastaveni};
-    Pridavani p{seznam, nastaveni};
-    Uloha_stahovani uloha{seznam, nastaveni, &p};
+    Pridavani p{seznam, *nastaveni};
+    Uloha_stahovani uloha{seznam, *nastaveni, &p};
     Skriptovane_otazky otazky;
     Zkusebni_pridat_f dialog{p, uloha, nastaveni};
 
@@ -284,7 +284,7 @@ private slots:
         o.Radek_s_vysledkem(QStringLiteral("a.mkv"), QStringLiteral("A"));
         o.Radek_s_vysledkem(QStringLiteral("b.mkv"), QStringLiteral("B"));
         auto* box = o.Prvek<QCheckBox>(QStringLiteral("Ignorovat odebrané"));
-        QCOMPARE(box->isChecked(), o.nastaveni.ignorovat_odebrane);
+        QCOMPARE(box->isChecked(), o.nastaveni->ignorovat_odebrane);
         box->setChecked(ignorovat);
         o.dialog.Zobrazit();
         QVERIFY(QTest::qWaitForWindowExposed(&o.dialog));
@@ -420,7 +420,7 @@ private slots:
             emit o.uloha.dokonceno(Druh_ulohy::pridani_z_dialogu, QString());
             QCOMPARE(o.p.Pocet_radku(), 0);
             QVERIFY(o.Prvek<QLineEdit>(QStringLiteral("umisteni"))->text().isEmpty());
-            QVERIFY(o.nastaveni.umisteni_posledni_slozky_s_filmy.isEmpty());
+            QVERIFY(o.nastaveni->umisteni_posledni_slozky_s_filmy.isEmpty());
         }
     }
 
@@ -468,7 +468,7 @@ private slots:
         QCOMPARE(o.otazky.zaznamy.last().nazev_okna, QStringLiteral("Vybrat umístění"));
         QCOMPARE(o.otazky.zaznamy.last().text, QDir::currentPath());
         QCOMPARE(umisteni->text(), o.slozka.path());
-        QCOMPARE(o.nastaveni.umisteni_posledni_slozky_s_filmy, o.slozka.path());
+        QCOMPARE(o.nastaveni->umisteni_posledni_slozky_s_filmy, o.slozka.path());
         QVERIFY(o.Prvek<QPushButton>(QStringLiteral("Prohledat"))->isEnabled());
 
         // A folder with a film: the search of its rows starts.

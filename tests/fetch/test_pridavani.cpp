@@ -5,7 +5,7 @@
 #include "fetch/pridavani.h"
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "support/skriptovane_otazky.h"
 #include "support/soubory.h"
 
@@ -43,9 +43,9 @@ QString Zbytek_vysledku(int od, int pocet)
 
 struct Okoli {
     QTemporaryDir slozka;
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
     Seznam seznam{nastaveni};
-    Pridavani p{seznam, nastaveni};
+    Pridavani p{seznam, *nastaveni};
     Skriptovane_otazky otazky;
 
     QString Koren() const { return slozka.path(); }
@@ -275,7 +275,7 @@ private slots:
         QFETCH(QStringList, zaznamy);
         Okoli o;
         o.Soubory(strom);
-        o.nastaveni.filmy_hledat_podle_nazvu_slozky = podle_slozky;
+        o.nastaveni.Zmenit(Oblast::pridavani, [&](Nastaveni_programu& n) { n.filmy_hledat_podle_nazvu_slozky = podle_slozky; });
         const Volby_hledani v = Volby_z_poli(filtr, koncovky);
         o.p.Hledani_souboru(o.Koren() + u'/', v.maska, v.koncovky, true, false);
         QCOMPARE(o.Sloupec(SP::nazev), nazvy);
@@ -509,7 +509,7 @@ private slots:
         QFETCH(QString, zaznam);
         Okoli o;
         o.Soubory(strom);
-        o.nastaveni.filmy_hledat_podle_nazvu_slozky = podle_slozky;
+        o.nastaveni.Zmenit(Oblast::pridavani, [&](Nastaveni_programu& n) { n.filmy_hledat_podle_nazvu_slozky = podle_slozky; });
         o.p.Pridani_souboru_automaticky(o.Cesta(cesta), nazev);
         QCOMPARE(o.Sloupec(SP::nazev), QStringList{radek});
         QCOMPARE(o.Sloupec(SP::soubor), QStringList{o.Cesta(zaznam)});

@@ -4,7 +4,7 @@
 #include "fetch/http_klient.h"
 #include "fetch/uloha_stahovani.h"
 #include "list/seznam.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "platforma/datova_slozka.h"
 #include "support/falesny_server.h"
 #include "support/skriptovane_otazky.h"
@@ -30,7 +30,7 @@ class Test_uloha_stahovani : public QObject {
 
     Falesny_server server;
     std::unique_ptr<QTemporaryDir> data;
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
     std::unique_ptr<Seznam> seznam;
     std::unique_ptr<Uloha_stahovani> uloha;
 
@@ -70,9 +70,9 @@ private slots:
         Nastavit_datovou_slozku(data->path() + u'/');
         server.Reset();
         server.Pravidla({QJsonObject{{"cesta", "/film/*"}, {"telo", Stranka_filmu(QStringLiteral("Film ze stránky"))}}});
-        nastaveni = Nastaveni_programu();
+        Vychozi_nastaveni(nastaveni);
         seznam = std::make_unique<Seznam>(nastaveni);
-        uloha = std::make_unique<Uloha_stahovani>(*seznam, nastaveni, nullptr);
+        uloha = std::make_unique<Uloha_stahovani>(*seznam, *nastaveni, nullptr);
         uloha->casovac_dokonceni.setInterval(1);
     }
     void cleanup()

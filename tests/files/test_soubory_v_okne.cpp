@@ -7,7 +7,7 @@
 #include "browse/mrizka.h"
 #include "files/soubory_filmu.h"
 #include "list/xls.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "platforma/datova_slozka.h"
 #include "support/skriptovane_otazky.h"
 #include "support/soubory.h"
@@ -40,7 +40,7 @@ class Test_soubory_v_okne : public QObject {
 
     QTemporaryDir* data = nullptr;
     QTemporaryDir* slozka = nullptr;
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
 
     QString Seznam_s(const QList<Film>& filmy)
     {
@@ -101,7 +101,7 @@ private slots:
         data = new QTemporaryDir;
         slozka = new QTemporaryDir;
         Nastavit_datovou_slozku(data->path());
-        nastaveni = Nastaveni_programu();
+        Vychozi_nastaveni(nastaveni);
     }
     void cleanup()
     {
@@ -179,7 +179,7 @@ private slots:
         }
         QCOMPARE(okno.seznam.zmeneno, zbyle.size() != 3);
         // Removing marked films clears the marks and the commands that need them.
-        QCOMPARE(mrizka->Pocet_vybranych(), 0);
+        QCOMPARE(okno.seznam.tabulka.Pocet_vybranych(), 0);
         QVERIFY(!odebrat->isEnabled());
         QCOMPARE(okno.Detail()->Radek(), mrizka->Aktualni_radek());
     }
