@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -298,6 +299,7 @@ void Hlavni_okno::Propojit_nastaveni()
 {
     connect(Tlacitko(QStringLiteral("&Nastavení")), &QPushButton::clicked, this, [this] {
         Povolit_okno(false);
+        zmena_hd = zmena_poradi = false;
         nastaveni_f->exec();
     });
     connect(nastaveni_f, &Nastaveni_f::zavreno, this, [this] { Povolit_okno(true); });
@@ -319,6 +321,8 @@ void Hlavni_okno::Propojit_nastaveni()
             else
                 casovac_ukladani.stop();
             break;
+        case Spravce_nastaveni::Oblast::hd: zmena_hd = true; break;
+        case Spravce_nastaveni::Oblast::poradi_souboru: zmena_poradi = true; break;
         case Spravce_nastaveni::Oblast::zobrazeni_souboru:
             if (mrizka->isEnabled())
                 detail->Obnovit_detail(mrizka->Aktualni_radek());
@@ -968,8 +972,9 @@ bool Hlavni_okno::Pridani_souboru()
     return true;
 }
 
-void Hlavni_okno::Po_zavreni_nastaveni(bool hd_zmena, bool poradi_zmena)
+void Hlavni_okno::Po_zavreni_nastaveni()
 {
+    const bool hd_zmena = std::exchange(zmena_hd, false), poradi_zmena = std::exchange(zmena_poradi, false);
     if ((!hd_zmena && !poradi_zmena) || seznam.Pocet_filmu() == 0)
         return;
     // Every row changes: the filter is switched off meanwhile and applied once at the end.

@@ -114,7 +114,7 @@ private:
     // The commands that remove films or attach a file, with the rest of the film controls.
     void Povolit_odebirani(bool povolit);
     void Pocet_vybranych_zmenen(int pocet);
-    void Po_zavreni_nastaveni(bool hd_zmena, bool poradi_zmena);
+    void Po_zavreni_nastaveni();
 
     // The download job: the update and add commands, pasting, the window around a job.
     void Propojit_stahovani();
@@ -149,4 +149,7 @@ private:
     QString adresa_pred_ulohou;       // the film selected when an update began
     bool novy_seznam_pred_ulohou = false;  // an add job began on a list without films
     bool zavrit_po_uloze = false;
+    // Changed while the settings dialog was open; the films follow when it closes.
+    bool zmena_hd = false;
+    bool zmena_poradi = false;
 };

@@ -356,21 +356,12 @@ void Nastaveni_f::Propojit()
     volba(pamatovat_razeni, O::start, &N::pamatovat_razeni);
     volba(pamatovat_pozici, O::start, &N::pamatovat_pozici);
     volba(pamatovat_velikost, O::start, &N::pamatovat_velikost);
-    prepinac(soubory_od_nejvetsich, [this](bool z) {
-        Zapsat(O::poradi_souboru, &N::razeni_souboru, z ? 1 : 0);
-        zmena_poradi = true;
-    });
+    prepinac(soubory_od_nejvetsich, [this](bool z) { Zapsat(O::poradi_souboru, &N::razeni_souboru, z ? 1 : 0); });
     volba(uprednostnit_prehrane, O::chovani, &N::uprednostnit_prehrane);
     volba(zobrazovat_cestu, O::zobrazeni_souboru, &N::zobrazovat_cestu);
     volba(zobrazovat_velikost, O::zobrazeni_souboru, &N::zobrazovat_velikost);
-    connect(hd_film, &QSpinBox::valueChanged, this, [this](int h) {
-        Zapsat(O::hd, &N::HD_film_min, h);
-        zmena_hd = true;
-    });
-    connect(hd_serial, &QSpinBox::valueChanged, this, [this](int h) {
-        Zapsat(O::hd, &N::HD_serial_min, h);
-        zmena_hd = true;
-    });
+    connect(hd_film, &QSpinBox::valueChanged, this, [this](int h) { Zapsat(O::hd, &N::HD_film_min, h); });
+    connect(hd_serial, &QSpinBox::valueChanged, this, [this](int h) { Zapsat(O::hd, &N::HD_serial_min, h); });
 
     connect(login, &QLineEdit::textChanged, this, [this](const QString& t) {
         heslo->setEnabled(!t.isEmpty());
@@ -505,7 +496,7 @@ void Nastaveni_f::showEvent(QShowEvent* e)
     if (QWidget* rodic = parentWidget())
         move(rodic->window()->frameGeometry().center() - QRect(QPoint(), frameSize()).center());
     ok->setFocus();
-    zmena_hd = zmena_poradi = zmena_loginu = zmena_hesla = false;
+    zmena_loginu = zmena_hesla = false;
 }
 
 bool Nastaveni_f::eventFilter(QObject* o, QEvent* e)
@@ -544,5 +535,5 @@ void Nastaveni_f::done(int vysledek)
         emit prvniSpusteniDokonceno();
         return;
     }
-    emit zavreno(zmena_hd, zmena_poradi);
+    emit zavreno();
 }

@@ -41,8 +41,8 @@ signals:
     void sloupecZmenen(Sloupec s, int zmena_sirky);
     // "Nahrát nastavení na Kinotrax" pressed.
     void nahratNastaveni();
-    // The dialog closed: HD thresholds or the files' order were changed while it was open.
-    void zavreno(bool hd_zmena, bool poradi_zmena);
+    // The dialog closed (what changed meanwhile the settings' owner announced).
+    void zavreno();
     // The dialog of the first run closed and the shortcut offer is done.
     void prvniSpusteniDokonceno();
 
@@ -68,8 +68,6 @@ private:
     const Nastaveni_programu& nastaveni;
 
     // Marks cleared at each show.
-    bool zmena_hd = false;
-    bool zmena_poradi = false;
     bool zmena_loginu = false;
     bool zmena_hesla = false;
     bool zprava_vzhledu = false;  // the restart message is shown once per run

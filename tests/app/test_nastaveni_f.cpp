@@ -522,8 +522,8 @@ private slots:
         QTest::newRow("seriál dolní mez") << "HD_serial_min" << "500" << "500" << 500;
     }
 
-    // The fields take five digits at most, within their ranges; Enter in them closes the dialog
-    // and the close reports the changed thresholds.
+    // The fields take five digits at most, within their ranges, and announce the thresholds; Enter
+    // in them closes the dialog.
     void hd_pole()
     {
         QFETCH(QString, pole);
@@ -533,6 +533,7 @@ private slots:
         Spravce_nastaveni s;
         Nastaveni_f d(s, nullptr);
         QSignalSpy zavreno(&d, &Nastaveni_f::zavreno);
+        QSignalSpy oznameni(&s, &Spravce_nastaveni::zmeneno);
         auto* p = Prvek<QSpinBox>(&d, pole.toLatin1());
         Ukazat(d);
         p->setFocus();
@@ -543,12 +544,12 @@ private slots:
         QTest::keyClick(p, Qt::Key_Return);
         QVERIFY(!d.isVisible());
         QCOMPARE(zavreno.size(), 1);
-        QCOMPARE(zavreno[0][0].toBool(), true);
-        QCOMPARE(zavreno[0][1].toBool(), false);
+        QVERIFY(!oznameni.isEmpty());
+        for (const QList<QVariant>& o : oznameni)
+            QCOMPARE(o[0].value<Oblast>(), Oblast::hd);
     }
 
-    // Marks are cleared at each show; Enter presses OK, Esc closes; the dialog opens centred,
-    // fixed, with the focus on OK.
+    // Enter presses OK, Esc closes; the dialog opens centred, fixed, with the focus on OK.
     void zobrazeni_a_zavreni()
     {
         N n;
@@ -560,6 +561,7 @@ private slots:
         Nastaveni_f d(s, &rodic);
         QSignalSpy zavreno(&d, &Nastaveni_f::zavreno);
         QSignalSpy prvni(&d, &Nastaveni_f::prvniSpusteniDokonceno);
+        QSignalSpy oznameni(&s, &Spravce_nastaveni::zmeneno);
         Ukazat(d);
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QVERIFY((d.frameGeometry().center() - rodic.frameGeometry().center()).manhattanLength() <= 2);
@@ -571,13 +573,14 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(!d.isVisible());
         QCOMPARE(zavreno.size(), 1);
-        QCOMPARE(zavreno[0], (QVariantList{false, true}));
+        QCOMPARE(oznameni.size(), 1);
+        QCOMPARE(oznameni[0][0].value<Oblast>(), Oblast::poradi_souboru);
 
-        Ukazat(d);  // the marks start afresh
+        Ukazat(d);
         QTest::keyClick(&d, Qt::Key_Escape);
         QVERIFY(!d.isVisible());
         QCOMPARE(zavreno.size(), 2);
-        QCOMPARE(zavreno[1], (QVariantList{false, false}));
+        QCOMPARE(oznameni.size(), 1);
         QCOMPARE(prvni.size(), 0);
     }
 

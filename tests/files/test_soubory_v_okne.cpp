@@ -381,6 +381,16 @@ private slots:
         // The file box shows the new order.
         Vybrat(okno, "A");
         QCOMPARE(okno.Detail()->findChild<QComboBox*>("soubory")->itemText(0), QString("a.mkv"));
+
+        // What changed during an earlier opening of the dialog is not done again at the next close.
+        okno.seznam.tabulka.Nastavit_bunku(0, Sloupec::files, "/f/b.mkv (3000000000)|/f/a.mkv (5000000)|");
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QApplication::activeModalWidget()->findChild<QPushButton*>("ok")->click();
+        });
+        QTest::keyClick(&okno, Qt::Key_F6);
+        QTRY_VERIFY(okno.Povoleno());
+        QCOMPARE(t.Bunka(0, Sloupec::files), QString("/f/b.mkv (3000000000)|/f/a.mkv (5000000)|"));
     }
 };
 
