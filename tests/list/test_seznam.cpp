@@ -340,6 +340,19 @@ private slots:
         QCOMPARE(s.cesta, Cesta("prázdný.xls"));
     }
 
+    // The captions follow the settings of the columns whoever changes them.
+    void zahlavi_podle_nastaveni()
+    {
+        Seznam s(nastaveni);
+        s.tabulka.Nazvy_sloupcu(*nastaveni);
+        nastaveni.Zmenit(Oblast::sloupce, [](Nastaveni_programu& n) {
+            n.vlastni1_nazev = QStringLiteral("Půjčeno");
+            n.zhlednuto_s_datem = true;
+        });
+        QCOMPARE(s.tabulka.Zahlavi(Sloupec::custom1), QStringLiteral("Půjčeno"));
+        QCOMPARE(s.tabulka.Zahlavi(Sloupec::watched), QStringLiteral("Zhlédnuto"));
+    }
+
     void posledni_seznamy()
     {
         Skriptovane_otazky o;
