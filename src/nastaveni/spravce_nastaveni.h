@@ -34,7 +34,6 @@ public:
 
     explicit Spravce_nastaveni(const Nastaveni_programu& hodnoty = {}, QObject* rodic = nullptr);
 
-    const Nastaveni_programu& Hodnoty() const { return hodnoty; }
     const Nastaveni_programu& operator*() const { return hodnoty; }
     const Nastaveni_programu* operator->() const { return &hodnoty; }
 
