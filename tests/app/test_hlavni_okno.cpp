@@ -513,6 +513,13 @@ private slots:
         QVERIFY(xls::Precist(a, list));
         QCOMPARE(list.radky[1][+Sloupec::note], QString("poznámka"));
         QCOMPARE(Zalohy_seznamu(a).size(), 1);
+
+        // The timer follows the settings as they change, whoever changes them.
+        nastaveni.Zmenit(Oblast::ukladani, [](Nastaveni_programu& n) { n.automaticky_ukladat_po = 7; });
+        QVERIFY(okno.casovac_ukladani.isActive());
+        QCOMPARE(okno.casovac_ukladani.interval(), 7 * 60000);
+        nastaveni.Zmenit(Oblast::ukladani, [](Nastaveni_programu& n) { n.automaticky_ukladat_prubezne = false; });
+        QVERIFY(!okno.casovac_ukladani.isActive());
     }
 
     void pripraveni_startu()
