@@ -817,7 +817,7 @@ void Hlavni_okno::closeEvent(QCloseEvent* e)
     // A running download ends after its current film, then the window closes.
     if (uloha->Bezi()) {
         zavrit_po_uloze = true;
-        uloha->Prerusit();
+        uloha->Beh().Prerusit();
         e->ignore();
         return;
     }

@@ -24,7 +24,7 @@ void Hlavni_okno::Propojit_stahovani()
 {
     pridavani = new Pridavani(seznam, nastaveni, this);
     uloha = new Uloha_stahovani(seznam, nastaveni, pridavani, this);
-    nacitani_f = new Nacitani_dat_f(*uloha, this);
+    nacitani_f = new Nacitani_dat_f(uloha->Beh(), this);
     pridat_f = new Pridat_f(*pridavani, *uloha, spravce_nastaveni, this);
 
     QPushButton* aktualizovat = Tlacitko(QStringLiteral("Aktuali&zovat"));
@@ -51,7 +51,7 @@ void Hlavni_okno::Propojit_stahovani()
     connect(detail, &Detail_f::vlozeniAdresy, this, &Hlavni_okno::Vlozit);
     connect(filtry, &Filtry_f::vlozeniAdresy, this, &Hlavni_okno::Vlozit);
 
-    connect(uloha, &Uloha_stahovani::spusteno, this, [this] {
+    connect(&uloha->Beh(), &Beh_ulohy::spusteno, this, [this] {
         Povolit_okno(false);
         Tlacitko(QStringLiteral("&Přidat"))->setEnabled(false);
         Povolit_stahovani(false);

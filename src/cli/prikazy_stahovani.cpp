@@ -16,9 +16,10 @@ void Dokoncit_ulohu(Uloha_stahovani& uloha, QTextStream& out)
 {
     QEventLoop smycka;
     QObject::connect(&uloha, &Uloha_stahovani::dokonceno, &smycka, &QEventLoop::quit);
-    QObject::connect(&uloha, &Uloha_stahovani::cekaniZacalo, &smycka, [&uloha, &out] {
-        out << "čekání " << uloha.casovac_cekani.interval() / 1000 << " s kvůli zmírnění zátěže ČSFD ("
-            << uloha.Zpracovano() << "/" << uloha.Celkem() << ")" << Qt::endl;
+    Beh_ulohy& beh = uloha.Beh();
+    QObject::connect(&beh, &Beh_ulohy::cekaniZacalo, &smycka, [&beh, &out] {
+        out << "čekání " << beh.casovac_cekani.interval() / 1000 << " s kvůli zmírnění zátěže ČSFD ("
+            << beh.Zpracovano() << "/" << beh.Celkem() << ")" << Qt::endl;
     });
     smycka.exec();
 }
@@ -73,14 +74,14 @@ int Pridat_z_adres(const QString& cesta, const QStringList& adresy, QTextStream&
 
     bool vse = true;
     for (size_t i = 0; i < size_t(adresy.size()); ++i) {
-        auto vysledek = Uloha_stahovani::Vysledek_adresy::nepodarilo_se;
+        auto vysledek = Vysledek_adresy::nepodarilo_se;
         if (poradi[i] >= 0)
             vysledek = uloha.Vysledky_adres()[size_t(poradi[i])].vysledek;
-        vse = vse && vysledek != Uloha_stahovani::Vysledek_adresy::nepodarilo_se;
+        vse = vse && vysledek != Vysledek_adresy::nepodarilo_se;
         out << adresy[int(i)] << ' '
-            << (vysledek == Uloha_stahovani::Vysledek_adresy::pridan         ? "pridan"
-                : vysledek == Uloha_stahovani::Vysledek_adresy::jiz_v_seznamu ? "jiz v seznamu"
-                                                                              : "nepodarilo se")
+            << (vysledek == Vysledek_adresy::pridan          ? "pridan"
+                : vysledek == Vysledek_adresy::jiz_v_seznamu ? "jiz v seznamu"
+                                                             : "nepodarilo se")
             << Qt::endl;
     }
     return ulozeno && vse ? 0 : 1;

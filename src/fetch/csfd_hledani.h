@@ -10,6 +10,7 @@ struct Vysledek_hledani_slot {
     QString jiny_nazev;  // the name in parentheses ("search-name"), usually the original title
     QString info;        // text in the parentheses of the info, usually the year
     QString adresa;      // ČSFD root + "/film/" + path
+    bool operator==(const Vysledek_hledani_slot&) const = default;
 };
 
 struct Vysledek_hledani {

@@ -1,6 +1,6 @@
 #include "fetch/nacitani_dat_f.h"
 
-#include "fetch/uloha_stahovani.h"
+#include "zaklad/beh_ulohy.h"
 #include "zaklad/prubeh_f.h"
 
 #include <QEvent>
@@ -23,7 +23,7 @@ QPushButton* Tlacitko(const QString& popisek, QWidget* rodic)
 
 }  // namespace
 
-Cekani_f::Cekani_f(Uloha_stahovani& u, QWidget* rodic) : QDialog(rodic), uloha(u)
+Cekani_f::Cekani_f(Beh_ulohy& b, QWidget* rodic) : QDialog(rodic), beh(b)
 {
     setWindowTitle(QStringLiteral("Čekání"));
     auto* vrstva = new QVBoxLayout(this);
@@ -42,22 +42,22 @@ Cekani_f::Cekani_f(Uloha_stahovani& u, QWidget* rodic) : QDialog(rodic), uloha(u
     sekundy = new QTimer(this);
     sekundy->setInterval(1000);
     connect(sekundy, &QTimer::timeout, this, [this] { pruh->setValue(pruh->value() + 1); });
-    connect(necekat, &QPushButton::clicked, &uloha, &Uloha_stahovani::Necekat);
-    connect(prerusit, &QPushButton::clicked, &uloha, &Uloha_stahovani::Prerusit_cekani);
-    connect(&uloha, &Uloha_stahovani::cekaniZacalo, this, [this] {
+    connect(necekat, &QPushButton::clicked, &beh, &Beh_ulohy::Necekat);
+    connect(prerusit, &QPushButton::clicked, &beh, &Beh_ulohy::Prerusit_cekani);
+    connect(&beh, &Beh_ulohy::cekaniZacalo, this, [this] {
         pruh->setValue(0);
         sekundy->start();
         show();
     });
-    connect(&uloha, &Uloha_stahovani::cekaniSkoncilo, this, [this] {
+    connect(&beh, &Beh_ulohy::cekaniSkoncilo, this, [this] {
         sekundy->stop();
         hide();
     });
 }
 
-void Cekani_f::reject() { uloha.Necekat(); }
+void Cekani_f::reject() { beh.Necekat(); }
 
-Nacitani_dat_f::Nacitani_dat_f(Uloha_stahovani& u, QWidget* rodic) : QDialog(rodic), uloha(u)
+Nacitani_dat_f::Nacitani_dat_f(Beh_ulohy& b, QWidget* rodic) : QDialog(rodic), beh(b)
 {
     setWindowTitle(QStringLiteral("Načítání dat"));
     auto* vrstva = new QVBoxLayout(this);
@@ -74,20 +74,20 @@ Nacitani_dat_f::Nacitani_dat_f(Uloha_stahovani& u, QWidget* rodic) : QDialog(rod
     tlacitka->addWidget(tl_prerusit);
     vrstva->addLayout(tlacitka);
     setMinimumWidth(360);
-    cekani = new Cekani_f(uloha, rodic);
+    cekani = new Cekani_f(beh, rodic);
     dokoncovani = new Prubeh_f(QStringLiteral("Dokončování"), QStringLiteral("Probíhá dokončování operace..."), rodic);
 
     connect(tl_prerusit, &QPushButton::clicked, this, &Nacitani_dat_f::reject);
     connect(tl_pozastavit, &QPushButton::clicked, this, [this] {
         if (tl_pozastavit->text() == QLatin1String("Pozastavit")) {
             tl_pozastavit->setText(QStringLiteral("Pokračovat"));
-            uloha.Pozastavit();
+            beh.Pozastavit();
         } else {
             tl_pozastavit->setText(QStringLiteral("Pozastavit"));
-            uloha.Pokracovat();
+            beh.Pokracovat();
         }
     });
-    connect(&uloha, &Uloha_stahovani::spusteno, this, [this] {
+    connect(&beh, &Beh_ulohy::spusteno, this, [this] {
         tl_pozastavit->setText(QStringLiteral("Pozastavit"));
         pruh->setValue(0);
         Nastavit_stav_prubehu(0);
@@ -96,22 +96,22 @@ Nacitani_dat_f::Nacitani_dat_f(Uloha_stahovani& u, QWidget* rodic) : QDialog(rod
         if (tl_prerusit->isEnabled())
             tl_prerusit->setFocus();
     });
-    connect(&uloha, &Uloha_stahovani::stavZmenen, stav, &QLabel::setText);
-    connect(&uloha, &Uloha_stahovani::prubehZmenen, pruh, &QProgressBar::setValue);
-    connect(&uloha, &Uloha_stahovani::stavPrubehu, this, &Nacitani_dat_f::Nastavit_stav_prubehu);
-    connect(&uloha, &Uloha_stahovani::nazevOknaZmenen, this, &QWidget::setWindowTitle);
-    connect(&uloha, &Uloha_stahovani::tlacitkaPovolena, this, [this](bool povolena) {
+    connect(&beh, &Beh_ulohy::stavZmenen, stav, &QLabel::setText);
+    connect(&beh, &Beh_ulohy::prubehZmenen, pruh, &QProgressBar::setValue);
+    connect(&beh, &Beh_ulohy::stavPrubehu, this, &Nacitani_dat_f::Nastavit_stav_prubehu);
+    connect(&beh, &Beh_ulohy::nazevOknaZmenen, this, &QWidget::setWindowTitle);
+    connect(&beh, &Beh_ulohy::tlacitkaPovolena, this, [this](bool povolena) {
         tl_prerusit->setEnabled(povolena);
         tl_pozastavit->setEnabled(povolena);
     });
     // The progress window stays disabled while the wait window is up, so nothing can pause then.
-    connect(&uloha, &Uloha_stahovani::cekaniZacalo, this, [this] { setEnabled(false); });
-    connect(&uloha, &Uloha_stahovani::cekaniSkoncilo, this, [this] { setEnabled(true); });
-    connect(&uloha, &Uloha_stahovani::dokoncovani, this, [this] {
+    connect(&beh, &Beh_ulohy::cekaniZacalo, this, [this] { setEnabled(false); });
+    connect(&beh, &Beh_ulohy::cekaniSkoncilo, this, [this] { setEnabled(true); });
+    connect(&beh, &Beh_ulohy::dokoncovani, this, [this] {
         hide();
         dokoncovani->show();
     });
-    connect(&uloha, &Uloha_stahovani::dokonceno, this, [this] {
+    connect(&beh, &Beh_ulohy::dokonceno, this, [this] {
         Zavrit_prubeh(dokoncovani);
         hide();
     });
@@ -136,8 +136,8 @@ void Nacitani_dat_f::changeEvent(QEvent* e)
 
 void Nacitani_dat_f::reject()
 {
-    if (uloha.Bezi())
-        uloha.Prerusit();
+    if (beh.Bezi())
+        beh.Prerusit();
     else
         hide();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The progress window "Načítání dat" of the download job, with its wait window "Čekání" and the
-// finishing window "Dokončování". It only observes and steers the job.
+// The progress window "Načítání dat" of a job on the job runner, with its wait window "Čekání"
+// and the finishing window "Dokončování". It only observes and steers the runner.
 
 #include <QDialog>
 
@@ -8,19 +8,19 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class Prubeh_f;
-class Uloha_stahovani;
+class Beh_ulohy;
 
 class Cekani_f : public QDialog {
     Q_OBJECT
 public:
-    Cekani_f(Uloha_stahovani& uloha, QWidget* rodic);
+    Cekani_f(Beh_ulohy& beh, QWidget* rodic);
     QProgressBar* Pruh() const { return pruh; }
 
 protected:
     void reject() override;  // Escape and the close box: "Nečekat"
 
 private:
-    Uloha_stahovani& uloha;
+    Beh_ulohy& beh;
     QProgressBar* pruh;
     QTimer* sekundy;
 };
@@ -28,7 +28,7 @@ private:
 class Nacitani_dat_f : public QDialog {
     Q_OBJECT
 public:
-    Nacitani_dat_f(Uloha_stahovani& uloha, QWidget* rodic);
+    Nacitani_dat_f(Beh_ulohy& beh, QWidget* rodic);
 
     Cekani_f* Cekani() const { return cekani; }
     QPushButton* Prerusit() const { return tl_prerusit; }
@@ -45,7 +45,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    Uloha_stahovani& uloha;
+    Beh_ulohy& beh;
     QProgressBar* pruh;
     QLabel* stav;
     QPushButton* tl_prerusit;

@@ -112,7 +112,7 @@ Pridat_f::Pridat_f(Pridavani& p, Uloha_stahovani& u, Spravce_nastaveni& n, QWidg
         pridavani.Vybrat_radek(i.row());
     });
 
-    connect(&uloha, &Uloha_stahovani::spusteno, this, [this] { setEnabled(false); });
+    connect(&uloha.Beh(), &Beh_ulohy::spusteno, this, [this] { setEnabled(false); });
     connect(&uloha, &Uloha_stahovani::dokonceno, this, [this](Druh_ulohy druh, const QString&) { Po_uloze(druh); });
 
     Zmena_serialu(pridavani.Serial());
@@ -266,7 +266,7 @@ Volby_hledani Pridat_f::Volby() const { return Volby_z_poli(filtr->text(), konco
 
 bool Pridat_f::Radky_ze_souboru() const
 {
-    return pridavani.Pocet_radku() > 0 && !pridavani.Bunka(0, SP::soubor).isEmpty();
+    return pridavani.Pocet_radku() > 0 && !pridavani.Soubor(0).isEmpty();
 }
 
 void Pridat_f::Povolit_tlacitka()

@@ -8,7 +8,6 @@
 #include "zaklad/otazky.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -23,41 +22,10 @@ constexpr Barva barva_limetkova = Barva_rgb(0, 255, 0);
 constexpr Barva barva_zelena = Barva_rgb(0, 128, 0);
 constexpr Barva barva_cervena = Barva_rgb(255, 0, 0);
 
-QRegularExpression Regularni_maska(const QString& maska)
-{
-    auto prevest = [](QStringView m) {
-        QString vzor;
-        for (QChar z : m) {
-            if (z == u'*')
-                vzor += QLatin1String(".*");
-            else if (z == u'?')
-                vzor += u'.';
-            else
-                vzor += QRegularExpression::escape(QString(z));
-        }
-        return vzor;
-    };
-    QString vzor;
-    // "*.*" takes names without a dot as well.
-    if (maska.endsWith(QLatin1String(".*")))
-        vzor = prevest(QStringView(maska).chopped(2)) + QLatin1String("(?:\\..*)?");
-    else
-        vzor = prevest(maska);
-    return QRegularExpression(QRegularExpression::anchoredPattern(vzor),
-                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-}
-
-QString Nadrazena_slozka(const QString& slozka) { return QFileInfo(slozka).path(); }
-
 QString Bez_posledni_koncovky(const QString& nazev)
 {
     const qsizetype tecka = nazev.lastIndexOf(u'.');
     return tecka < 0 ? nazev : nazev.left(tecka);
-}
-
-bool Je_ve_slozce_videa(const QString& slozka)
-{
-    return Vzit_nazev_ze_slozky(slozka).toUpper() == QLatin1String("VIDEO_TS");
 }
 
 }  // namespace
@@ -80,6 +48,11 @@ double Shoda(const QString& s1, const QString& s2)
     return 1 - double(delsi.size()) / puvodni;
 }
 
+QString Zobrazeny_nazev(const QString& nazev, const QString& jiny_nazev, const QString& hledany)
+{
+    return !jiny_nazev.isEmpty() && Shoda(nazev, hledany) < 0.5 ? jiny_nazev : nazev;
+}
+
 Barva Barva_shody(double f)
 {
     if (f >= 1)
@@ -88,11 +61,6 @@ Barva Barva_shody(double f)
         return bez_barvy;
     const int slozka = 255 - int(std::lround(f * f * 128));
     return Barva_rgb(slozka, 255, slozka);
-}
-
-bool Odpovida_masce(const QString& nazev, const QString& maska)
-{
-    return Regularni_maska(maska).match(nazev).hasMatch();
 }
 
 Volby_hledani Volby_z_poli(const QString& filtr, const QString& koncovky)
@@ -123,17 +91,17 @@ QVariant Pridavani::data(const QModelIndex& index, int role) const
     const int r = index.row();
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return Bunka(r, index.column());
+    case Qt::EditRole: return index.column() == SP::nazev ? Nazev(r) : Nalezeny(r);
     case role_barvy: {
         const Barva barva = Barva_radku(r);
         return barva != bez_barvy ? QVariant(barva) : QVariant();
     }
     case Qt::ToolTipRole:
         if (index.column() == SP::nazev) {
-            const QString cesta = Cesta_zaznamu(Bunka(r, SP::soubor));
-            return cesta.isEmpty() ? Bunka(r, SP::nazev) : cesta;
+            const QString cesta = Cesta_zaznamu(Soubor(r));
+            return cesta.isEmpty() ? Nazev(r) : cesta;
         }
-        return Bunka(r, index.column());
+        return Nalezeny(r);
     default: return {};
     }
 }
@@ -149,24 +117,21 @@ QVariant Pridavani::headerData(int sekce, Qt::Orientation orientace, int role) c
     return {};
 }
 
-void Pridavani::Nastavit_bunku(int r, int s, const QString& text)
+void Pridavani::Upravit_radek(int r, const std::function<void(Radek_pridani&)>& uprava)
 {
-    if (r < 0 || r >= Pocet_radku() || s < 0 || s >= SP::pocet)
+    if (r < 0 || r >= Pocet_radku())
         return;
-    QString& bunka = radky[size_t(r)][size_t(s)];
-    if (bunka == text)
+    Radek_pridani& radek = radky[size_t(r)];
+    const Radek_pridani puvodni = radek;
+    uprava(radek);
+    if (radek == puvodni)
         return;
-    if (s == SP::oznacen) {
-        const bool bylo = bunka == QLatin1String("1");
-        const bool bude = text == QLatin1String("1");
-        if (bylo != bude)
-            pocet_oznacenych += bude ? 1 : -1;
+    if (puvodni.oznacen != radek.oznacen)
+        pocet_oznacenych += radek.oznacen ? 1 : -1;
+    if (puvodni.soubor != radek.soubor) {
+        Zapocitat_cestu(puvodni.soubor, -1);
+        Zapocitat_cestu(radek.soubor, 1);
     }
-    if (s == SP::soubor) {
-        Zapocitat_cestu(bunka, -1);
-        Zapocitat_cestu(text, 1);
-    }
-    bunka = text;
     emit dataChanged(index(r, 0), index(r, 1));
 }
 
@@ -186,8 +151,54 @@ QString Pridavani::Zvolena_adresa(int r) const
 {
     if (r < 0 || r >= Pocet_radku())
         return {};
-    const int k = std::clamp(Bunka(r, SP::zvoleny).toInt(), 0, 3);
-    return Bunka(r, SP::Adresa_slotu(k));
+    return Radek(r).Zvoleny().adresa;
+}
+
+const QString& Pridavani::Nazev_zvoleneho(int r) const
+{
+    return Radek(r).Zvoleny().nazev;
+}
+
+void Pridavani::Sdilet_vysledky(int r)
+{
+    for (; r + 1 < Pocet_radku() && Nazev(r + 1) == Nazev(r); ++r) {
+        const Radek_pridani& vzor = Radek(r);
+        Upravit_radek(r + 1, [&vzor](Radek_pridani& radek) {
+            radek.nalezeny = vzor.nalezeny;
+            radek.sloty = vzor.sloty;
+            radek.zbytek = vzor.zbytek;
+            radek.ceka = false;
+            radek.oznacen = false;
+        });
+        Zazelenat(r + 1);
+        --pocet_cekajicich;
+    }
+}
+
+int Pridavani::Vzit_cekajici()
+{
+    for (int r = 0; r < Pocet_radku(); ++r)
+        if (Radek(r).ceka) {
+            Upravit_radek(r, [](Radek_pridani& radek) { radek.ceka = false; });
+            --pocet_cekajicich;
+            return r;
+        }
+    return -1;
+}
+
+void Pridavani::Nastavit_hledany(int r, const QString& hledany)
+{
+    Upravit_radek(r, [&hledany](Radek_pridani& radek) { radek.hledany = hledany; });
+}
+
+void Pridavani::Ulozit_vysledky(int r, const Vysledek_hledani& vysledek)
+{
+    Upravit_radek(r, [&vysledek](Radek_pridani& radek) {
+        radek.sloty = vysledek.sloty;
+        if (vysledek.vybrany)
+            radek.zvoleny = *vysledek.vybrany;
+        radek.zbytek = vysledek.zbytek;
+    });
 }
 
 void Pridavani::Odebrat_radek(int r)
@@ -196,7 +207,7 @@ void Pridavani::Odebrat_radek(int r)
         return;
     if (Oznaceny(r))
         --pocet_oznacenych;
-    Zapocitat_cestu(Bunka(r, SP::soubor), -1);
+    Zapocitat_cestu(Soubor(r), -1);
     beginRemoveRows({}, r, r);
     radky.erase(radky.begin() + r);
     barvy.erase(barvy.begin() + r);
@@ -213,7 +224,7 @@ void Pridavani::Seradit_podle_nazvu()
     std::vector<size_t> poradi(radky.size());
     std::iota(poradi.begin(), poradi.end(), size_t(0));
     std::stable_sort(poradi.begin(), poradi.end(), [this](size_t a, size_t b) {
-        return QString::compare(radky[a][SP::nazev], radky[b][SP::nazev], Qt::CaseInsensitive) < 0;
+        return QString::compare(radky[a].nazev, radky[b].nazev, Qt::CaseInsensitive) < 0;
     });
     beginResetModel();
     std::vector<Radek_pridani> nove_radky;
@@ -236,7 +247,7 @@ QString Pridavani::Cesta_radku(int r) const
 {
     if (r < 0 || r >= Pocet_radku())
         return {};
-    return Odstranit_DVD_soubor(Cesta_zaznamu(Bunka(r, SP::soubor)));
+    return Odstranit_DVD_soubor(Cesta_zaznamu(Soubor(r)));
 }
 
 void Pridavani::Nastavit_serial(bool zapnuto)
@@ -250,7 +261,7 @@ void Pridavani::Nastavit_serial(bool zapnuto)
         Vybrat_radek(0);
         // Rows still waiting have no result to compare with yet.
         for (int r = 0; r < Pocet_radku(); ++r)
-            if (Bunka(r, SP::ceka) != QLatin1String("1"))
+            if (!Radek(r).ceka)
                 Zazelenat(r);
     }
     if (Pocet_radku() > 0)
@@ -285,23 +296,19 @@ void Pridavani::Priradit_film(int a)
     if (radky.empty())
         return;
     const int r = Vysledkovy_radek();
-    const int c = std::clamp(Bunka(r, SP::zvoleny).toInt(), 0, 3);
-    const QString& nazev = Bunka(r, SP::Nazev_slotu(c));
-    const QString& jiny = Bunka(r, SP::Jiny_nazev_slotu(c));
-    const QString& info = Bunka(r, SP::Info_slotu(c));
-    QString nalezeny = !jiny.isEmpty() && Shoda(nazev, Bunka(r, SP::hledany)) < 0.5 ? jiny : nazev;
-    if (!info.isEmpty())
-        nalezeny += QLatin1String(" (") + info + u')';
-    Nastavit_bunku(r, SP::nalezeny, nalezeny);
+    Zmenit_radek(r);
 
     if (a == 2 && pocet_oznacenych > 1 && Oznaceny(r)) {
         // One search for a group: every marked row takes the same results.
         for (int i = 0; i < Pocet_radku(); ++i) {
             if (i == r || !Oznaceny(i))
                 continue;
-            for (int s = SP::prvni_slot; s <= SP::zvoleny; ++s)
-                Nastavit_bunku(i, s, Bunka(r, s));
-            Nastavit_bunku(i, SP::zbytek, Bunka(r, SP::zbytek));
+            const Radek_pridani& vzor = Radek(r);
+            Upravit_radek(i, [&vzor](Radek_pridani& radek) {
+                radek.sloty = vzor.sloty;
+                radek.zvoleny = vzor.zvoleny;
+                radek.zbytek = vzor.zbytek;
+            });
             Zmenit_radek(i);
             Nastavit_oznaceni(i, false);
             Zazelenat(i);
@@ -313,30 +320,26 @@ void Pridavani::Priradit_film(int a)
     Zabarvit_text_vyberu();
 }
 
-// Column 1 of a row that took another row's results, shown the way the slots show them.
+// The found film: the chosen result as the slots show it, with its info.
 void Pridavani::Zmenit_radek(int r)
 {
-    const int k = std::clamp(Bunka(r, SP::zvoleny).toInt(), 0, 3);
-    const QString& nazev = Bunka(r, SP::Nazev_slotu(k));
-    const QString& jiny = Bunka(r, SP::Jiny_nazev_slotu(k));
-    const QString& info = Bunka(r, SP::Info_slotu(k));
-    QString text = !jiny.isEmpty() && Shoda(jiny, Bunka(r, SP::hledany)) >= 0.5 ? jiny : nazev;
-    if (!info.isEmpty())
-        text += QLatin1String(" (") + info + u')';
-    Nastavit_bunku(r, SP::nalezeny, text);
+    const Vysledek_hledani_slot& slot = Radek(r).Zvoleny();
+    QString text = Zobrazeny_nazev(slot.nazev, slot.jiny_nazev, Radek(r).hledany);
+    if (!slot.info.isEmpty())
+        text += QLatin1String(" (") + slot.info + u')';
+    Upravit_radek(r, [&text](Radek_pridani& radek) { radek.nalezeny = text; });
 }
 
 void Pridavani::Zazelenat(int r)
 {
     if (serial || r < 0 || r >= Pocet_radku())
         return;
-    const int c = std::clamp(Bunka(r, SP::zvoleny).toInt(), 0, 3);
-    const QString& hledany = Bunka(r, SP::hledany);
-    const QString& info = Bunka(r, SP::Info_slotu(c));
+    const Vysledek_hledani_slot& slot = Radek(r).Zvoleny();
+    const QString& hledany = Radek(r).hledany;
+    const QString& info = slot.info;
     // The year belongs to the compared name when the file's name carries it too.
     const QString pripona = !info.isEmpty() && hledany.contains(info) ? u' ' + info : QString();
-    const double f = std::max(Shoda(Bunka(r, SP::Nazev_slotu(c)) + pripona, hledany),
-                              Shoda(Bunka(r, SP::Jiny_nazev_slotu(c)) + pripona, hledany));
+    const double f = std::max(Shoda(slot.nazev + pripona, hledany), Shoda(slot.jiny_nazev + pripona, hledany));
     Nastavit_barvu(r, Barva_shody(f));
     if (!Oznaceny(r)) {
         if (f >= 1)
@@ -356,12 +359,11 @@ void Pridavani::Zmenit()
         slot = {};
         if (radky.empty())
             continue;
-        const QString& nazev = Bunka(r, SP::Nazev_slotu(k));
-        const QString& jiny = Bunka(r, SP::Jiny_nazev_slotu(k));
-        slot.nazev = !jiny.isEmpty() && Shoda(jiny, Bunka(r, SP::hledany)) >= 0.5 ? jiny : nazev;
+        const Vysledek_hledani_slot& vysledek = Radek(r).sloty[size_t(k)];
+        slot.nazev = Zobrazeny_nazev(vysledek.nazev, vysledek.jiny_nazev, Radek(r).hledany);
         slot.napoveda = slot.nazev;
-        slot.info = Bunka(r, SP::Info_slotu(k));
-        slot.povoleno = !nazev.isEmpty();
+        slot.info = vysledek.info;
+        slot.povoleno = !vysledek.nazev.isEmpty();
     }
     emit slotyZmeneny();
     Zabarvit_text_vyberu();
@@ -428,17 +430,17 @@ void Pridavani::Zabarvit_text_vyberu()
 
 int Pridavani::Zvoleny_slot() const
 {
-    return radky.empty() ? 0 : std::clamp(Bunka(Vysledkovy_radek(), SP::zvoleny).toInt(), 0, 3);
+    return radky.empty() ? 0 : std::clamp(Radek(Vysledkovy_radek()).zvoleny, 0, 3);
 }
 
-QString Pridavani::Text_hledani() const { return radky.empty() ? QString() : Bunka(Vysledkovy_radek(), SP::hledany); }
+QString Pridavani::Text_hledani() const { return radky.empty() ? QString() : Radek(Vysledkovy_radek()).hledany; }
 
 void Pridavani::Zvolit_slot(int k)
 {
     if (radky.empty() || k < 0 || k > 3)
         return;
     const int r = Vysledkovy_radek();
-    Nastavit_bunku(r, SP::zvoleny, QString::number(k));
+    Upravit_radek(r, [k](Radek_pridani& radek) { radek.zvoleny = k; });
     if (soubory)
         Priradit_film(0);
     Zazelenat(r);
@@ -451,7 +453,7 @@ int Pridavani::Sousedni_slot(int smer) const
         return -1;
     const int r = Vysledkovy_radek();
     for (int k = Zvoleny_slot() + (smer < 0 ? -1 : 1); k >= 0 && k < 4; k += smer < 0 ? -1 : 1)
-        if (!Bunka(r, SP::Nazev_slotu(k)).isEmpty())
+        if (!Radek(r).sloty[size_t(k)].nazev.isEmpty())
             return k;
     return -1;
 }
@@ -461,28 +463,25 @@ bool Pridavani::Nacist_dalsi_vysledky()
     if (radky.empty())
         return false;
     const int r = Vysledkovy_radek();
-    const Vysledek_hledani v = Dalsi_vysledky(Bunka(r, SP::zbytek));
+    const Vysledek_hledani v = Dalsi_vysledky(Radek(r).zbytek);
     for (int k = 0; k < 4; ++k) {
         const Vysledek_hledani_slot& slot = v.sloty[size_t(k)];
-        Nastavit_bunku(r, SP::Nazev_slotu(k), slot.nazev);
-        Nastavit_bunku(r, SP::Jiny_nazev_slotu(k), slot.jiny_nazev);
-        Nastavit_bunku(r, SP::Info_slotu(k), slot.info);
-        Nastavit_bunku(r, SP::Adresa_slotu(k), slot.adresa);
+        Upravit_radek(r, [&slot, k](Radek_pridani& radek) { radek.sloty[size_t(k)] = slot; });
     }
-    Nastavit_bunku(r, SP::zbytek, v.zbytek);
+    Upravit_radek(r, [&v](Radek_pridani& radek) { radek.zbytek = v.zbytek; });
     Zvolit_slot(0);
     Zmenit();
     return !v.zbytek.isEmpty();
 }
 
-bool Pridavani::Ma_dalsi_vysledky() const { return !radky.empty() && !Bunka(Vysledkovy_radek(), SP::zbytek).isEmpty(); }
+bool Pridavani::Ma_dalsi_vysledky() const { return !radky.empty() && !Radek(Vysledkovy_radek()).zbytek.isEmpty(); }
 
 bool Pridavani::Lze_pridat() const
 {
     if (radky.empty())
         return false;
     if (soubory)
-        return std::any_of(radky.begin(), radky.end(), [](const Radek_pridani& r) { return !r[SP::nalezeny].isEmpty(); });
+        return std::any_of(radky.begin(), radky.end(), [](const Radek_pridani& r) { return !r.nalezeny.isEmpty(); });
     return !Zvolena_adresa(0).isEmpty();
 }
 
@@ -493,28 +492,30 @@ bool Pridavani::Pripravit_hledani(const QString& text)
         if (text.isEmpty())
             return false;
         Pridat_radek(text, QString());
-        Nastavit_bunku(0, SP::ceka, QStringLiteral("0"));
+        Upravit_radek(0, [](Radek_pridani& radek) { radek.ceka = false; });
         --pocet_cekajicich;
-    } else if (!text.isEmpty() && Bunka(0, SP::soubor).isEmpty()) {
+    } else if (!text.isEmpty() && Soubor(0).isEmpty()) {
         // A typed name's single row takes the new name.
-        Nastavit_bunku(0, SP::nazev, text);
+        Upravit_radek(0, [&text](Radek_pridani& radek) { radek.nazev = text; });
     }
     const int r = Vysledkovy_radek();
-    for (int s = SP::prvni_slot; s <= SP::Nazev_slotu(3); ++s)
-        Nastavit_bunku(r, s, QString());
+    Upravit_radek(r, [](Radek_pridani& radek) {
+        std::fill(radek.sloty.begin(), radek.sloty.begin() + 3, Vysledek_hledani_slot());
+        radek.sloty[3].nazev.clear();
+    });
     return true;
 }
 
 bool Pridavani::Oznaceny(int r) const
 {
-    return r >= 0 && r < Pocet_radku() && Bunka(r, SP::oznacen) == QLatin1String("1");
+    return r >= 0 && r < Pocet_radku() && Radek(r).oznacen;
 }
 
 void Pridavani::Nastavit_oznaceni(int r, bool oznacit)
 {
     if (r < 0 || r >= Pocet_radku() || Oznaceny(r) == oznacit)
         return;
-    Nastavit_bunku(r, SP::oznacen, oznacit ? QStringLiteral("1") : QStringLiteral("0"));
+    Upravit_radek(r, [oznacit](Radek_pridani& radek) { radek.oznacen = oznacit; });
     if (r == aktualni)
         Zabarvit_text_vyberu();
 }
@@ -566,7 +567,7 @@ void Pridavani::Odebrat()
         return;
     if (pocet_oznacenych > 0) {
         for (int r = 0; r < Pocet_radku(); ++r)
-            if (Oznaceny(r) && Bunka(r, SP::ceka) == QLatin1String("1"))
+            if (Oznaceny(r) && Radek(r).ceka)
                 --pocet_cekajicich;
         if (pocet_oznacenych >= Pocet_radku()) {
             Vycistit(false);
@@ -588,7 +589,7 @@ void Pridavani::Odebrat()
         const int r = std::clamp(aktualni, 0, Pocet_radku() - 1);
         if (const QString cesta = Cesta_radku(r); !cesta.isEmpty())
             odebrane << cesta;
-        if (Bunka(r, SP::ceka) == QLatin1String("1"))
+        if (Radek(r).ceka)
             --pocet_cekajicich;
         Odebrat_radek(r);
     }
@@ -603,9 +604,9 @@ void Pridavani::Ignorovat_odebrane()
     odebrane.clear();
 }
 
-Pridavani::Rejstrik_souboru Pridavani::Rejstrik() const
+QHash<QString, int> Pridavani::Rejstrik() const
 {
-    Rejstrik_souboru rejstrik;
+    QHash<QString, int> rejstrik;
     const Tabulka_filmu& t = seznam.tabulka;
     for (int r = 0; r < t.Pocet_filmu(); ++r)
         for (const Zaznam_souboru& z : Zaznamy_souboru(t.Bunka(r, Sloupec::files))) {
@@ -619,101 +620,65 @@ Pridavani::Rejstrik_souboru Pridavani::Rejstrik() const
 
 bool Pridavani::V_dialogu(const QString& polozka) const { return cesty_v_dialogu.contains(polozka.toLower()); }
 
+Zadani_hledani_souboru Pridavani::Zadani(const QStringList& cesty, const QString& maska, const QString& koncovky,
+                                         bool ignorovane_slozky, bool ignorovat_jiz_v_seznamu) const
+{
+    Zadani_hledani_souboru z;
+    z.cesty = cesty;
+    z.maska = maska;
+    z.koncovky = koncovky;
+    z.ignorovane = seznam.ignorovane;
+    z.kontrolovat_slozky = ignorovane_slozky;
+    if (!ignorovat_jiz_v_seznamu)
+        z.soubory_seznamu = Rejstrik();
+    for (auto i = cesty_v_dialogu.cbegin(); i != cesty_v_dialogu.cend(); ++i)
+        z.v_dialogu.insert(i.key());
+    z.podle_nazvu_slozky = nastaveni.filmy_hledat_podle_nazvu_slozky;
+    return z;
+}
+
 void Pridavani::Hledani_souboru(const QString& cesta, const QString& maska, const QString& koncovky, bool ignorovane,
                                 bool ignorovat_jiz_v_seznamu)
 {
-    const Rejstrik_souboru rejstrik = ignorovat_jiz_v_seznamu ? Rejstrik_souboru() : Rejstrik();
-    Hledat_ve_slozce(QDir(cesta).absolutePath(), maska, koncovky,
-                     ignorovane ? Kontrola_ignorovanych::polozka_i_slozka : Kontrola_ignorovanych::polozka,
-                     ignorovat_jiz_v_seznamu, rejstrik);
+    Prevzit(Hledat_soubory(Zadani({QDir(cesta).absolutePath()}, maska, koncovky, ignorovane, ignorovat_jiz_v_seznamu)));
 }
 
-void Pridavani::Hledat_ve_slozce(const QString& slozka, const QString& maska, const QString& koncovky,
-                                 Kontrola_ignorovanych kontrola, bool ignorovat_jiz_v_seznamu,
-                                 const Rejstrik_souboru& rejstrik)
+void Pridavani::Prevzit(const Vysledek_hledani_souboru& v)
 {
-    const QDir d(slozka);
-    const QRegularExpression vzor = Regularni_maska(maska);
-    for (const QFileInfo& soubor : d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        const QString nazev = soubor.fileName();
-        if (!vzor.match(nazev).hasMatch() || Je_vynechany_ifo(nazev) || !Ma_video_koncovku(nazev, koncovky))
+    // Skipped items are listed while no row waits for a search.
+    const int cekalo = pocet_cekajicich;
+    for (const Vynechana_polozka& p : v.vynechane) {
+        if (zapocitane.contains(p.polozka))
             continue;
-        Zpracovat_soubor(soubor, kontrola, ignorovat_jiz_v_seznamu, rejstrik);
-    }
-    for (const QFileInfo& podslozka :
-         d.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
-        // A link to a folder could lead back up the tree.
-        if (podslozka.isSymLink() || Ignorovano(seznam, podslozka.absoluteFilePath()))
-            continue;
-        Hledat_ve_slozce(podslozka.absoluteFilePath(), maska, koncovky, kontrola, ignorovat_jiz_v_seznamu, rejstrik);
-    }
-}
-
-void Pridavani::Zpracovat_soubor(const QFileInfo& soubor, Kontrola_ignorovanych kontrola, bool ignorovat_jiz_v_seznamu,
-                                 const Rejstrik_souboru& rejstrik)
-{
-    const QString cesta = soubor.absoluteFilePath();
-    if (!Lze_ulozit_cestu(cesta)) {
-        if (!nelze_pridat.contains(cesta))
-            nelze_pridat << cesta;
-        return;
-    }
-    const QString slozka = soubor.absolutePath();
-    const QString nad = Nadrazena_slozka(slozka);
-    const QString nazev_souboru = soubor.fileName();
-    // A Blu-ray is one item, its BDMV folder, whichever of its stream files is met.
-    const bool bluray = Vzit_nazev_ze_slozky(nad).startsWith(QLatin1String("BDMV"));
-    const bool dvd = nazev_souboru.toUpper() == QLatin1String("VIDEO_TS.IFO");
-    // The other files of a DVD's VIDEO_TS folder belong to the disc its VIDEO_TS.IFO stands for.
-    if (!dvd && Je_ve_slozce_videa(slozka) && QFileInfo::exists(slozka + QStringLiteral("/VIDEO_TS.IFO")))
-        return;
-    const QString polozka = bluray ? nad : cesta;
-    if (V_dialogu(polozka))
-        return;
-
-    auto nazev_vynechaneho = [&] {
-        if (dvd)
-            return Vzit_nazev_ze_slozky(Je_ve_slozce_videa(slozka) ? nad : slozka);
-        if (bluray)
-            return Nazev_bluray(nad);
-        return nazev_souboru;
-    };
-    if (!ignorovat_jiz_v_seznamu) {
-        const int film = rejstrik.value(polozka.toLower(), -1);
-        if (film >= 0) {
-            Pridat_jiz_v_seznamu(polozka, nazev_vynechaneho(), film);
-            return;
+        zapocitane.insert(p.polozka);
+        const bool vypsat = cekalo + p.nalezenych_pred == 0;
+        if (p.film >= 0) {
+            ++pocet_jiz_v_seznamu;
+            filmy_vynechanych.insert(p.film);
+            posledni_film = seznam.tabulka.Bunka(p.film, Sloupec::title);
+            if (vypsat)
+                vynechane.push_back({p.nazev, posledni_film, p.polozka, false, false});
+        } else {
+            ++pocet_ignorovanych;
+            if (vypsat)
+                vynechane.push_back({p.nazev, QString(), p.polozka, true, true});
         }
     }
-    if (kontrola != Kontrola_ignorovanych::zadna &&
-        ((kontrola == Kontrola_ignorovanych::polozka_i_slozka && Ignorovano(seznam, slozka)) ||
-         Ignorovano(seznam, polozka))) {
-        Pridat_ignorovany(polozka, nazev_vynechaneho());
-        return;
+    for (const Nalezeny_soubor& n : v.nalezene) {
+        Pridat_radek(n.nazev, n.zaznam);
+        // Found again: the user no longer wants it away.
+        odebrane.removeOne(Odstranit_DVD_soubor(n.polozka));
     }
-
-    const QString zaznam = Zaznam_nalezeneho_souboru(cesta);
-    QString nazev;
-    if (bluray && soubor.suffix().toUpper() == QLatin1String("M2TS") &&
-        Vzit_nazev_ze_slozky(slozka).toUpper() == QLatin1String("STREAM"))
-        nazev = Nazev_bluray(nad);
-    else if (dvd)
-        nazev = Vzit_nazev_ze_slozky(Je_ve_slozce_videa(slozka) ? nad : slozka);
-    else
-        nazev = nastaveni.filmy_hledat_podle_nazvu_slozky ? Vzit_nazev_ze_slozky(slozka) : Bez_posledni_koncovky(nazev_souboru);
-    Pridat_radek(nazev, zaznam);
-    // Found again: the user no longer wants it away.
-    odebrane.removeOne(Odstranit_DVD_soubor(polozka));
+    for (const QString& cesta : v.nelze_pridat)
+        if (!nelze_pridat.contains(cesta))
+            nelze_pridat << cesta;
 }
 
 void Pridavani::Pridat_radek(const QString& nazev, const QString& zaznam)
 {
     Radek_pridani radek;
-    radek[SP::nazev] = nazev;
-    radek[SP::zvoleny] = QStringLiteral("0");
-    radek[SP::soubor] = zaznam;
-    radek[SP::ceka] = QStringLiteral("1");
-    radek[SP::oznacen] = QStringLiteral("0");
+    radek.nazev = nazev;
+    radek.soubor = zaznam;
     Zapocitat_cestu(zaznam, 1);
     const int n = Pocet_radku();
     beginInsertRows({}, n, n);
@@ -721,29 +686,6 @@ void Pridavani::Pridat_radek(const QString& nazev, const QString& zaznam)
     barvy.push_back(bez_barvy);
     endInsertRows();
     ++pocet_cekajicich;
-}
-
-void Pridavani::Pridat_jiz_v_seznamu(const QString& polozka, const QString& nazev, int film)
-{
-    // A disc's many files are one item.
-    if (zapocitane.contains(polozka))
-        return;
-    zapocitane.insert(polozka);
-    ++pocet_jiz_v_seznamu;
-    filmy_vynechanych.insert(film);
-    posledni_film = seznam.tabulka.Bunka(film, Sloupec::title);
-    if (pocet_cekajicich == 0)
-        vynechane.push_back({nazev, posledni_film, polozka, false, false});
-}
-
-void Pridavani::Pridat_ignorovany(const QString& polozka, const QString& nazev)
-{
-    if (zapocitane.contains(polozka))
-        return;
-    zapocitane.insert(polozka);
-    ++pocet_ignorovanych;
-    if (pocet_cekajicich == 0)
-        vynechane.push_back({nazev, QString(), polozka, true, true});
 }
 
 void Pridavani::Vycistit_vynechane()
@@ -841,20 +783,9 @@ bool Pridavani::Pridani_souboru(const QStringList& cesty, const Volby_hledani& v
     if (radky.empty())
         Vycistit(false);
     Opakovat_hledani([&](bool ignorovane) {
-        const Rejstrik_souboru rejstrik = Rejstrik();
-        for (const QString& cesta : cesty) {
-            const QFileInfo polozka(cesta);
-            if (polozka.isDir()) {
-                Hledat_ve_slozce(polozka.absoluteFilePath(), volby.maska, volby.koncovky,
-                                 ignorovane ? Kontrola_ignorovanych::polozka_i_slozka : Kontrola_ignorovanych::polozka,
-                                 false, rejstrik);
-            } else if (polozka.isFile()) {
-                // A dropped file was chosen by the user: the ignored list does not apply.
-                if (polozka.completeBaseName().contains(volby.filtr, Qt::CaseInsensitive) &&
-                    Ma_video_koncovku(polozka.fileName(), volby.koncovky))
-                    Zpracovat_soubor(polozka, Kontrola_ignorovanych::zadna, false, rejstrik);
-            }
-        }
+        Zadani_hledani_souboru z = Zadani(cesty, volby.maska, volby.koncovky, ignorovane, false);
+        z.filtr = volby.filtr;
+        Prevzit(Hledat_soubory(z));
     });
     bool hledat = pocet_cekajicich > 0;
     if (hledat && z_jineho_okna && pocet_cekajicich > 1) {

@@ -3,8 +3,10 @@
 // (folder scans, dropped and pasted files), the search results of every row (four slots), the
 // chosen result and the colour of how well it matches, marking and removing rows, the series
 // flag and the files skipped as ignored or already in the list. The dialog `Pridat_f` shows this
-// model; the download job reads and writes it on the GUI thread.
+// model; the download job uses its row operations on the GUI thread.
 
+#include "fetch/csfd_hledani.h"
+#include "files/hledani_souboru.h"
 #include "zaklad/barva.h"
 
 #include <QAbstractTableModel>
@@ -13,6 +15,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -20,35 +23,39 @@
 class Seznam;
 struct Nastaveni_programu;
 
-// Columns of a dialog row (0 and 1 are shown).
+// The two shown columns of the dialog's grid.
 namespace Sloupec_pridani {
-inline constexpr int nazev = 0;          // name from the file or folder, or the typed name
-inline constexpr int nalezeny = 1;       // the chosen result as shown
-inline constexpr int prvni_slot = 2;     // slot k: name 2+4k, other name 3+4k, info 4+4k, address 5+4k
-inline constexpr int zvoleny = 18;       // chosen slot 0-3
-inline constexpr int soubor = 19;        // file entry "path (size)", empty for a typed name
-inline constexpr int zbytek = 20;        // rest of the results page for "Další výsledky"
-inline constexpr int ceka = 21;          // "1" while the row waits for a search
-inline constexpr int oznacen = 22;       // "1" while the row is marked
-inline constexpr int hledany = 23;       // search name
-inline constexpr int pocet = 24;
-constexpr int Nazev_slotu(int k) { return prvni_slot + 4 * k; }
-constexpr int Jiny_nazev_slotu(int k) { return prvni_slot + 4 * k + 1; }
-constexpr int Info_slotu(int k) { return prvni_slot + 4 * k + 2; }
-constexpr int Adresa_slotu(int k) { return prvni_slot + 4 * k + 3; }
+inline constexpr int nazev = 0;     // the row's name
+inline constexpr int nalezeny = 1;  // the chosen result as shown
 }  // namespace Sloupec_pridani
+
+// One row of the dialog.
+struct Radek_pridani {
+    QString nazev;     // from the file or folder, or the typed name
+    QString nalezeny;  // the chosen result as shown
+    std::array<Vysledek_hledani_slot, 4> sloty;
+    int zvoleny = 0;   // the chosen slot 0-3
+    QString soubor;    // file entry "path (size)", empty for a typed name
+    QString zbytek;    // rest of the results page for "Další výsledky"
+    bool ceka = true;  // waits for a search
+    bool oznacen = false;
+    QString hledany;   // search name
+    const Vysledek_hledani_slot& Zvoleny() const { return sloty[size_t(std::clamp(zvoleny, 0, 3))]; }
+    bool operator==(const Radek_pridani&) const = default;
+};
 
 // Similarity of two names, 0…1 (case-sensitive): 1 when equal, 0 when s2 is empty; otherwise each
 // character of the shorter string deletes its first occurrence in the longer one and the result is
 // 1 − remaining ÷ original length of the longer one.
 double Shoda(const QString& s1, const QString& s2);
 
+// The name a result is shown by, in its slot and as a row's found film: its other name when it
+// has one and its name is far from the search name (`Shoda` below 0.5) — the user searched by
+// the other name then — else its name.
+QString Zobrazeny_nazev(const QString& nazev, const QString& jiny_nazev, const QString& hledany);
+
 // The colour of a row by its match f: lime for 1, paler greens below, none for 0.
 Barva Barva_shody(double f);
-
-// A file name against a mask with "*" and "?" (letter case ignored; "*.*" also takes names
-// without a dot), the way the folder search reads its mask.
-bool Odpovida_masce(const QString& nazev, const QString& maska);
 
 // The filter and extension boxes as a search reads them.
 struct Volby_hledani {
@@ -69,7 +76,7 @@ struct Vynechany_soubor {
 
 // What the four result slots show for the results row.
 struct Zobrazeni_slotu {
-    QString nazev;     // the other name when it matches the search name well, else the name
+    QString nazev;     // `Zobrazeny_nazev`
     QString napoveda;  // the same text
     QString info;
     bool povoleno = false;  // the slot has a result
@@ -80,8 +87,6 @@ class Pridavani : public QAbstractTableModel {
 public:
     Pridavani(Seznam& seznam, const Nastaveni_programu& nastaveni, QObject* rodic = nullptr);
 
-    using Radek_pridani = std::array<QString, Sloupec_pridani::pocet>;
-
     // Model: columns 0 and 1 with their captions "Soubor" and "Nalezený film"; the background of a
     // marked row's columns 0-1 is the mark colour, otherwise the row's match colour.
     int rowCount(const QModelIndex& rodic = {}) const override;
@@ -90,12 +95,27 @@ public:
     QVariant headerData(int sekce, Qt::Orientation orientace, int role = Qt::DisplayRole) const override;
 
     int Pocet_radku() const { return int(radky.size()); }
-    const QString& Bunka(int r, int s) const { return radky[size_t(r)][size_t(s)]; }
-    void Nastavit_bunku(int r, int s, const QString& text);
+    const Radek_pridani& Radek(int r) const { return radky[size_t(r)]; }
+    // Changes a row; the counts of marked rows and of the dialog's paths follow.
+    void Upravit_radek(int r, const std::function<void(Radek_pridani&)>& uprava);
     // The chosen slot's address of a row, "" when the row has no result.
     QString Zvolena_adresa(int r) const;
     void Odebrat_radek(int r);
-    // Sorts the rows by column 0 ascending (before a batch search).
+    // The download job's operations on the rows.
+    const QString& Nazev(int r) const { return Radek(r).nazev; }
+    const QString& Soubor(int r) const { return Radek(r).soubor; }
+    const QString& Nalezeny(int r) const { return Radek(r).nalezeny; }
+    // The chosen slot's name.
+    const QString& Nazev_zvoleneho(int r) const;
+    // Batch search: the rows right after `r` with its name take its results without a search of
+    // their own.
+    void Sdilet_vysledky(int r);
+    // Batch search: the first waiting row, which no longer waits; -1 when no row waits.
+    int Vzit_cekajici();
+    void Nastavit_hledany(int r, const QString& hledany);
+    // A search's results into the row's four slots and the rest of the page.
+    void Ulozit_vysledky(int r, const Vysledek_hledani& vysledek);
+    // Sorts the rows by name ascending (before a batch search).
     void Seradit_podle_nazvu();
     // The row's path: its file entry without the size, a DVD as its VIDEO_TS folder; "" for a
     // typed name.
@@ -108,7 +128,7 @@ public:
     void Nastavit_serial(bool zapnuto);
     int pocet_cekajicich = 0;
     int pocet_oznacenych = 0;
-    // The text of the search box for "Vyhledat"; empty = the row's column 0.
+    // The text of the search box for "Vyhledat"; empty = the row's name.
     QString hledany_text;
     // Dropped or pasted files are being processed (the dialog shows itself for their search).
     bool pridavani_souboru = false;
@@ -121,7 +141,7 @@ public:
     // row follows the selection its slots are shown.
     void Vybrat_radek(int r);
 
-    // After a search or a choice: column 1 from the chosen slot (a = 0 user's pick, 1 after a
+    // After a search or a choice: the found film from the chosen slot (a = 0 user's pick, 1 after a
     // batch search, 2 after a single search, which also copies the result to the other marked
     // rows); the row's colour.
     void Priradit_film(int a);
@@ -156,7 +176,7 @@ public:
 
     // "Přidat" may start: a file row has a found film, or a typed name's row has a result.
     bool Lze_pridat() const;
-    // "Vyhledat": the row to search gets its columns 2-14 cleared; a typed name without rows
+    // "Vyhledat": the row to search loses its results (slots 0-2 and slot 3's name); a typed name without rows
     // gets its own row. False when there is nothing to search.
     bool Pripravit_hledani(const QString& text);
 
@@ -226,24 +246,20 @@ protected:
     int aktualni = 0;
 
 private:
-    enum class Kontrola_ignorovanych { zadna, polozka, polozka_i_slozka };
-    // Film-table entries by lower-cased path, built once per search.
-    using Rejstrik_souboru = QHash<QString, int>;
-    Rejstrik_souboru Rejstrik() const;
-    void Hledat_ve_slozce(const QString& slozka, const QString& maska, const QString& koncovky,
-                          Kontrola_ignorovanych kontrola, bool ignorovat_jiz_v_seznamu, const Rejstrik_souboru& rejstrik);
-    void Zpracovat_soubor(const QFileInfo& soubor, Kontrola_ignorovanych kontrola, bool ignorovat_jiz_v_seznamu,
-                          const Rejstrik_souboru& rejstrik);
+    // The list's files by lower-cased path with their film rows.
+    QHash<QString, int> Rejstrik() const;
+    Zadani_hledani_souboru Zadani(const QStringList& cesty, const QString& maska, const QString& koncovky,
+                                  bool ignorovane_slozky, bool ignorovat_jiz_v_seznamu) const;
+    // A search's rows, skipped items and counts into the dialog.
+    void Prevzit(const Vysledek_hledani_souboru& vysledek);
     bool V_dialogu(const QString& polozka) const;
     void Pridat_radek(const QString& nazev, const QString& zaznam);
-    void Pridat_jiz_v_seznamu(const QString& polozka, const QString& nazev, int film);
-    void Pridat_ignorovany(const QString& polozka, const QString& nazev);
     void Vycistit_vynechane();
     // Runs a search pass until rows wait or `Nepridan` says stop.
     void Opakovat_hledani(const std::function<void(bool ignorovane)>& pruchod);
     void Nastavit_barvu(int r, Barva barva);
     void Nastavit_barvu_textu(Barva barva);
-    void Zmenit_radek(int r);
+    void Zmenit_radek(int r);  // the found film from the chosen slot
 
     Barva barva_textu_vyberu = bez_barvy;
     std::array<Zobrazeni_slotu, 4> sloty;

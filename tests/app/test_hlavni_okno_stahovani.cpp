@@ -106,7 +106,7 @@ private slots:
         QVERIFY(okno.Tlacitko("&Přidat")->isEnabled());
 
         QApplication::clipboard()->setText(QStringLiteral("%1\n%2\n%1").arg(Film(11), Film(12)));
-        QSignalSpy spusteno(okno.Uloha(), &Uloha_stahovani::spusteno);
+        QSignalSpy spusteno(&okno.Uloha()->Beh(), &Beh_ulohy::spusteno);
         QTest::keyClick(&okno, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(spusteno.size(), 1);
         QVERIFY(!okno.Povoleno());

@@ -53,9 +53,9 @@ private slots:
     {
         seznam = std::make_unique<Seznam>(nastaveni);
         uloha = std::make_unique<Uloha_stahovani>(*seznam, *nastaveni, nullptr);
-        uloha->casovac_dokonceni.setInterval(1);
+        uloha->Beh().casovac_dokonceni.setInterval(1);
         hlavni = std::make_unique<QWidget>();
-        okno = new Nacitani_dat_f(*uloha, hlavni.get());
+        okno = new Nacitani_dat_f(uloha->Beh(), hlavni.get());
     }
     void cleanup()
     {
@@ -72,7 +72,7 @@ private slots:
         QPushButton* pozastavit = okno->Pozastavit();
         pozastavit->click();
         QCOMPARE(pozastavit->text(), QStringLiteral("Pokračovat"));
-        QTRY_VERIFY_WITH_TIMEOUT(uloha->Zastaveno(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(uloha->Beh().Zastaveno(), 20000);
         QCOMPARE(okno->windowTitle(), QStringLiteral("Načítání dat (pozastaveno)"));
         QCOMPARE(okno->Stav_prubehu(), 2);
         QCOMPARE(okno->Pruh()->value(), 33);

@@ -21,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace SP = Sloupec_pridani;
 
 class Test_pridani_filmu : public QObject {
     Q_OBJECT
@@ -91,7 +90,7 @@ private slots:
         seznam = std::make_unique<Seznam>(nastaveni);
         pridavani = std::make_unique<Pridavani>(*seznam, *nastaveni);
         uloha = std::make_unique<Uloha_stahovani>(*seznam, *nastaveni, pridavani.get());
-        uloha->casovac_dokonceni.setInterval(1);
+        uloha->Beh().casovac_dokonceni.setInterval(1);
     }
     void cleanup()
     {

@@ -81,13 +81,15 @@ struct Okoli {
         p.Pridani_souboru_automaticky(slozka.path(), nazev);
         const int r = p.Pocet_radku() - 1;
         p.soubory = true;
-        p.Nastavit_bunku(r, SP::ceka, QStringLiteral("0"));
+        p.Upravit_radek(r, [](Radek_pridani& radek) { radek.ceka = false; });
         --p.pocet_cekajicich;
         if (film.isEmpty())
             return;
-        p.Nastavit_bunku(r, SP::Nazev_slotu(0), film);
-        p.Nastavit_bunku(r, SP::Adresa_slotu(0), QStringLiteral("https://www.csfd.cz/film/1-film/"));
-        p.Nastavit_bunku(r, SP::hledany, film);
+        p.Upravit_radek(r, [&](Radek_pridani& radek) {
+            radek.sloty[0].nazev = film;
+            radek.sloty[0].adresa = QStringLiteral("https://www.csfd.cz/film/1-film/");
+            radek.hledany = film;
+        });
         p.Vybrat_radek(r);
         p.Priradit_film(1);
     }
@@ -293,7 +295,7 @@ private slots:
         mrizka->setCurrentIndex(o.p.index(0, 0));
         QTest::keyClick(mrizka, Qt::Key_Delete);
         QCOMPARE(o.p.Pocet_radku(), 1);
-        QCOMPARE(o.p.Bunka(0, SP::nazev), QStringLiteral("b"));
+        QCOMPARE(o.p.Radek(0).nazev, QStringLiteral("b"));
         QTest::keyClick(mrizka, Qt::Key_Escape);
         QVERIFY(!o.dialog.isVisible());
         QCOMPARE(o.p.Pocet_radku(), 0);
@@ -305,9 +307,9 @@ private slots:
     {
         Okoli o;
         o.Radek_s_vysledkem(QStringLiteral("Alfa.mkv"), QStringLiteral("Alfa"));
-        o.p.Nastavit_bunku(0, SP::Info_slotu(0), QStringLiteral("2001"));
-        o.p.Nastavit_bunku(0, SP::Nazev_slotu(2), QStringLiteral("Gama"));
-        o.p.Nastavit_bunku(0, SP::Jiny_nazev_slotu(2), QStringLiteral("Alfa"));
+        o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.sloty[0].info = QStringLiteral("2001"); });
+        o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.sloty[2].nazev = QStringLiteral("Gama"); });
+        o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.sloty[2].jiny_nazev = QStringLiteral("Alfa"); });
         o.p.Zmenit();
         o.dialog.Zobrazit();
         QVERIFY(QTest::qWaitForWindowExposed(&o.dialog));
@@ -324,16 +326,16 @@ private slots:
         mrizka->setFocus();
         QTest::keyClick(mrizka, Qt::Key_Right);
         QVERIFY(o.Prvek<QRadioButton>(QStringLiteral("volba2"))->isChecked());
-        QCOMPARE(o.p.Bunka(0, SP::zvoleny), QStringLiteral("2"));
+        QCOMPARE(o.p.Radek(0).zvoleny, 2);
         // "Gama" is far from the search name "Alfa": the row shows the slot's other name.
-        QCOMPARE(o.p.Bunka(0, SP::nalezeny), QStringLiteral("Alfa"));
+        QCOMPARE(o.p.Radek(0).nalezeny, QStringLiteral("Alfa"));
         QCOMPARE(mrizka->currentIndex().row(), 0);
         // Space goes to the search box; a click on a slot's info chooses it.
         QTest::keyClick(mrizka, Qt::Key_Space);
         QCOMPARE(o.dialog.focusWidget(), o.Prvek<QLineEdit>(QStringLiteral("hledani")));
         QTest::mouseClick(o.Prvek<QLabel>(QStringLiteral("info0")), Qt::LeftButton);
         QVERIFY(o.Prvek<QRadioButton>(QStringLiteral("volba0"))->isChecked());
-        QCOMPARE(o.p.Bunka(0, SP::nalezeny), QStringLiteral("Alfa (2001)"));
+        QCOMPARE(o.p.Radek(0).nalezeny, QStringLiteral("Alfa (2001)"));
     }
 
     void vynechane_soubory()
@@ -374,7 +376,7 @@ private slots:
         QCOMPARE(radky, (QStringList{"a.mkv||2", "b.mkv|Kolja|0"}));
         // Unticked there, the file is searched for again and added.
         QCOMPARE(o.p.Pocet_radku(), 1);
-        QCOMPARE(o.p.Bunka(0, SP::nazev), QStringLiteral("a"));
+        QCOMPARE(o.p.Radek(0).nazev, QStringLiteral("a"));
     }
 
     void po_uloze()

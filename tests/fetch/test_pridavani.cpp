@@ -64,11 +64,11 @@ struct Okoli {
             r[Sloupec::files] += Text_zaznamu(Cesta(s), 1) + u'|';
         seznam.tabulka.Pridat_radek(r);
     }
-    QStringList Sloupec(int s) const
+    QStringList Sloupec(QString Radek_pridani::*s) const
     {
         QStringList t;
         for (int r = 0; r < p.Pocet_radku(); ++r)
-            t << p.Bunka(r, s);
+            t << p.Radek(r).*s;
         return t;
     }
     // A file row whose slot 0 holds a result, as a search leaves it.
@@ -78,12 +78,11 @@ struct Okoli {
         Soubory({soubor + QStringLiteral("=1")});
         p.Pridani_souboru_automaticky(Koren(), soubor);
         const int r = p.Pocet_radku() - 1;
-        p.Nastavit_bunku(r, SP::ceka, QStringLiteral("0"));
-        p.Nastavit_bunku(r, SP::Nazev_slotu(0), nazev);
-        p.Nastavit_bunku(r, SP::Jiny_nazev_slotu(0), jiny);
-        p.Nastavit_bunku(r, SP::Info_slotu(0), info);
-        p.Nastavit_bunku(r, SP::Adresa_slotu(0), QStringLiteral("https://www.csfd.cz/film/1-") + nazev);
-        p.Nastavit_bunku(r, SP::hledany, hledany);
+        p.Upravit_radek(r, [&](Radek_pridani& radek) {
+            radek.ceka = false;
+            radek.sloty[0] = {nazev, jiny, info, QStringLiteral("https://www.csfd.cz/film/1-") + nazev};
+            radek.hledany = hledany;
+        });
         return r;
     }
 };
@@ -136,6 +135,31 @@ private slots:
         QFETCH(QString, s2);
         QFETCH(double, vysledek);
         QVERIFY2(qAbs(Shoda(s1, s2) - vysledek) < 1e-12, qPrintable(QString::number(Shoda(s1, s2))));
+    }
+
+    // One rule for the slots' labels and a row's found film.
+    void zobrazeny_nazev_data()
+    {
+        QTest::addColumn<QString>("nazev");
+        QTest::addColumn<QString>("jiny");
+        QTest::addColumn<QString>("hledany");
+        QTest::addColumn<QString>("zobrazeny");
+        QTest::newRow("bez jineho nazvu") << "Pelíšky" << "" << "Cosy Dens" << "Pelíšky";
+        QTest::newRow("nazev daleko") << "Pelíšky" << "Cosy Dens" << "Cosy Dens 1999" << "Cosy Dens";
+        QTest::newRow("nazev blizko") << "Pelíšky" << "Cosy Dens" << "Pelíšky" << "Pelíšky";
+        // Judged by the name alone: the other name wins even when it is far too.
+        QTest::newRow("oba daleko") << "Pelíšky" << "Cosy Dens" << "Pelisky 1999" << "Cosy Dens";
+        QTest::newRow("oba blizko") << "Matrix" << "The Matrix" << "Matrix" << "Matrix";
+        QTest::newRow("presne polovina") << "ab" << "jiny" << "abcd" << "ab";
+        QTest::newRow("prazdny hledany") << "Pelíšky" << "Cosy Dens" << "" << "Cosy Dens";
+    }
+    void zobrazeny_nazev()
+    {
+        QFETCH(QString, nazev);
+        QFETCH(QString, jiny);
+        QFETCH(QString, hledany);
+        QFETCH(QString, zobrazeny);
+        QCOMPARE(Zobrazeny_nazev(nazev, jiny, hledany), zobrazeny);
     }
 
     void masky_a_koncovky_data()
@@ -278,16 +302,16 @@ private slots:
         o.nastaveni.Zmenit(Oblast::pridavani, [&](Nastaveni_programu& n) { n.filmy_hledat_podle_nazvu_slozky = podle_slozky; });
         const Volby_hledani v = Volby_z_poli(filtr, koncovky);
         o.p.Hledani_souboru(o.Koren() + u'/', v.maska, v.koncovky, true, false);
-        QCOMPARE(o.Sloupec(SP::nazev), nazvy);
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), nazvy);
         QStringList ocekavane;
         for (const QString& z : zaznamy)
             ocekavane << o.Cesta(z);
-        QCOMPARE(o.Sloupec(SP::soubor), ocekavane);
+        QCOMPARE(o.Sloupec(&Radek_pridani::soubor), ocekavane);
         QCOMPARE(o.p.pocet_cekajicich, int(nazvy.size()));
         for (int r = 0; r < o.p.Pocet_radku(); ++r) {
-            QCOMPARE(o.p.Bunka(r, SP::zvoleny), QStringLiteral("0"));
-            QCOMPARE(o.p.Bunka(r, SP::ceka), QStringLiteral("1"));
-            QCOMPARE(o.p.Bunka(r, SP::oznacen), QStringLiteral("0"));
+            QCOMPARE(o.p.Radek(r).zvoleny, 0);
+            QVERIFY(o.p.Radek(r).ceka);
+            QVERIFY(!o.p.Radek(r).oznacen);
         }
 
         // A second search finds nothing new: the items are in the dialog already.
@@ -303,7 +327,7 @@ private slots:
         // The list holds the file under another letter case.
         o.Film(QStringLiteral("Pelíšky"), {QStringLiteral("filmy/pelisky.AVI")});
         o.p.Hledani_souboru(o.Cesta("Filmy"), QStringLiteral("**.*"), video_koncovky, true, false);
-        QCOMPARE(o.Sloupec(SP::nazev), QStringList{"Novy"});
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), QStringList{"Novy"});
         QCOMPARE(o.p.pocet_jiz_v_seznamu, 1);
 
         // Attaching a file to a film does not check the list.
@@ -311,7 +335,7 @@ private slots:
         o2.Soubory({"Pelisky.avi=3"});
         o2.Film(QStringLiteral("Pelíšky"), {QStringLiteral("Pelisky.avi")});
         o2.p.Hledani_souboru(o2.Koren(), QStringLiteral("Pelisky.avi"), video_koncovky, false, true);
-        QCOMPARE(o2.Sloupec(SP::soubor), QStringList{o2.Cesta("Pelisky.avi (3)")});
+        QCOMPARE(o2.Sloupec(&Radek_pridani::soubor), QStringList{o2.Cesta("Pelisky.avi (3)")});
     }
 
     void ignorovane()
@@ -321,7 +345,7 @@ private slots:
         o.seznam.ignorovane = QStringList{o.Cesta("a.mkv"), o.Cesta("Ign"), o.Cesta("Dvd/VIDEO_TS/VIDEO_TS.IFO")};
         o.p.Hledani_souboru(o.Koren(), QStringLiteral("**.*"), video_koncovky, true, false);
         // An ignored folder is not entered; ignored items are counted, not added.
-        QCOMPARE(o.Sloupec(SP::nazev), QStringList{"b"});
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), QStringList{"b"});
         QCOMPARE(o.p.pocet_ignorovanych, 2);
 
         // An ignored entry matches its exact text only.
@@ -329,7 +353,7 @@ private slots:
         o2.Soubory({"Ign/c.mkv=3"});
         o2.seznam.ignorovane = QStringList{o2.Cesta("Ign/")};
         o2.p.Hledani_souboru(o2.Koren(), QStringLiteral("**.*"), video_koncovky, true, false);
-        QCOMPARE(o2.Sloupec(SP::nazev), QStringList{"c"});
+        QCOMPARE(o2.Sloupec(&Radek_pridani::nazev), QStringList{"c"});
     }
 
     void ignorovana_slozka_dalsi_pruchod()
@@ -340,7 +364,7 @@ private slots:
         o.Soubory({"Filmy/a.mkv=1"});
         o.seznam.ignorovane = QStringList{o.Cesta("Filmy")};
         QCOMPARE(o.p.Prohledat(o.Cesta("Filmy"), Volby_z_poli({}, {})), Pridavani::Vysledek_prohledani::hledat);
-        QCOMPARE(o.Sloupec(SP::nazev), QStringList{"a"});
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), QStringList{"a"});
         QVERIFY(o.otazky.zaznamy.isEmpty());
     }
 
@@ -424,7 +448,7 @@ private slots:
         const auto vysledek = o.p.Prohledat(o.Koren(), Volby_z_poli({}, {}));
         QCOMPARE(Zpravy(o.otazky), zpravy);
         QCOMPARE(zobrazeno, zobrazeni_vynechanych);
-        QCOMPARE(o.Sloupec(SP::nazev), radky);
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), radky);
         QCOMPARE(vysledek, radky.isEmpty() ? Pridavani::Vysledek_prohledani::nic : Pridavani::Vysledek_prohledani::hledat);
         if (zobrazeno > 0) {
             // The skipped-files list holds every item with its film or its check box.
@@ -454,7 +478,7 @@ private slots:
         Okoli o;
         o.Soubory({"a|b.mkv=1", "c.mkv=1", "x|y/d.mkv=1"});
         QCOMPARE(o.p.Prohledat(o.Koren(), Volby_z_poli({}, {})), Pridavani::Vysledek_prohledani::hledat);
-        QCOMPARE(o.Sloupec(SP::nazev), QStringList{"c"});
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), QStringList{"c"});
         QCOMPARE(Zpravy(o.otazky), QStringList{"Přidání souborů|informace|Některé soubory nelze přidat, protože jejich "
                                                "cesta obsahuje znak \"|\":\r" +
                                                o.Cesta("a|b.mkv") + u'\r' + o.Cesta("x|y/d.mkv")});
@@ -469,7 +493,7 @@ private slots:
         o.seznam.ignorovane << o.Cesta("Film.CD1.avi");
         const QStringList cesty{o.Cesta("Film.CD1.avi"), o.Cesta("Film.CD2.avi"), o.Cesta("Slozka"), o.Cesta("Stary.mkv")};
         QVERIFY(o.p.Pridani_souboru(cesty, Volby_z_poli(QStringLiteral("cd1"), {}), false));
-        QCOMPARE(o.Sloupec(SP::nazev), (QStringList{"Film.CD1", "Jiny.CD1"}));
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), (QStringList{"Film.CD1", "Jiny.CD1"}));
         QVERIFY(o.p.pridavani_souboru);
         QVERIFY(o.otazky.zaznamy.isEmpty());  // not from another window: no question
 
@@ -511,8 +535,8 @@ private slots:
         o.Soubory(strom);
         o.nastaveni.Zmenit(Oblast::pridavani, [&](Nastaveni_programu& n) { n.filmy_hledat_podle_nazvu_slozky = podle_slozky; });
         o.p.Pridani_souboru_automaticky(o.Cesta(cesta), nazev);
-        QCOMPARE(o.Sloupec(SP::nazev), QStringList{radek});
-        QCOMPARE(o.Sloupec(SP::soubor), QStringList{o.Cesta(zaznam)});
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), QStringList{radek});
+        QCOMPARE(o.Sloupec(&Radek_pridani::soubor), QStringList{o.Cesta(zaznam)});
         QCOMPARE(o.p.pocet_cekajicich, 1);
     }
 
@@ -521,8 +545,8 @@ private slots:
         Okoli o;
         o.Soubory({"a.mkv=1", "b.mkv=1", "c.mkv=1", "Dvd/VIDEO_TS/VIDEO_TS.IFO=1"});
         o.p.Hledani_souboru(o.Koren(), QStringLiteral("**.*"), video_koncovky, true, false);
-        QCOMPARE(o.Sloupec(SP::nazev), (QStringList{"a", "b", "c", "Dvd"}));
-        o.p.Nastavit_bunku(0, SP::ceka, QStringLiteral("0"));
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), (QStringList{"a", "b", "c", "Dvd"}));
+        o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.ceka = false; });
         --o.p.pocet_cekajicich;
 
         // Marked rows go, one of them still waiting; a DVD leaves its VIDEO_TS folder.
@@ -530,7 +554,7 @@ private slots:
         o.p.Prepnout_oznaceni(3);
         QCOMPARE(o.p.pocet_oznacenych, 2);
         o.p.Odebrat();
-        QCOMPARE(o.Sloupec(SP::nazev), (QStringList{"b", "c"}));
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), (QStringList{"b", "c"}));
         QCOMPARE(o.p.odebrane, (QStringList{o.Cesta("Dvd/VIDEO_TS"), o.Cesta("a.mkv")}));
         QCOMPARE(o.p.pocet_cekajicich, 2);
         QCOMPARE(o.p.pocet_oznacenych, 0);
@@ -538,7 +562,7 @@ private slots:
         // Without marks the current row goes.
         o.p.Vybrat_radek(1);
         o.p.Odebrat();
-        QCOMPARE(o.Sloupec(SP::nazev), QStringList{"b"});
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), QStringList{"b"});
         QCOMPARE(o.p.pocet_cekajicich, 1);
         // The last row clears the dialog; its path is removed as well.
         o.p.Odebrat();
@@ -557,7 +581,7 @@ private slots:
         QCOMPARE(o.seznam.ignorovane, (QStringList{o.Cesta("Dvd/VIDEO_TS"), o.Cesta("a.mkv"), o.Cesta("c.mkv")}));
         QVERIFY(o.p.odebrane.isEmpty());
         o.p.Hledani_souboru(o.Koren(), QStringLiteral("**.*"), video_koncovky, true, false);
-        QCOMPARE(o.Sloupec(SP::nazev), QStringList{"b"});
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), QStringList{"b"});
         QCOMPARE(o.p.pocet_ignorovanych, 2);
 
         // Clearing without `vse` counts as removing every row.
@@ -571,15 +595,15 @@ private slots:
         QAbstractItemModelTester kontrola(&o.p, QAbstractItemModelTester::FailureReportingMode::QtTest);
         o.Soubory({"c.mkv=3", "A.mkv=1", "b.mkv=2"});
         o.p.Hledani_souboru(o.Koren(), QStringLiteral("**.*"), video_koncovky, true, false);
-        o.p.Nastavit_bunku(0, SP::Nazev_slotu(0), QStringLiteral("A"));
-        o.p.Nastavit_bunku(0, SP::hledany, QStringLiteral("A"));
+        o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.sloty[0].nazev = QStringLiteral("A"); });
+        o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.hledany = QStringLiteral("A"); });
         o.p.Zazelenat(0);
         o.p.Prepnout_oznaceni(1);
         // Before a batch search rows are sorted by name, letter case aside; cells, colours and
         // marks move with their rows.
         o.p.Seradit_podle_nazvu();
-        QCOMPARE(o.Sloupec(SP::nazev), (QStringList{"A", "b", "c"}));
-        QCOMPARE(o.Sloupec(SP::soubor), (QStringList{o.Cesta("A.mkv (1)"), o.Cesta("b.mkv (2)"), o.Cesta("c.mkv (3)")}));
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), (QStringList{"A", "b", "c"}));
+        QCOMPARE(o.Sloupec(&Radek_pridani::soubor), (QStringList{o.Cesta("A.mkv (1)"), o.Cesta("b.mkv (2)"), o.Cesta("c.mkv (3)")}));
         QCOMPARE(o.p.Barva_radku(0), Barva_rgb(0, 255, 0));
         QVERIFY(o.p.Oznaceny(1));
         QCOMPARE(o.p.pocet_oznacenych, 1);
@@ -589,7 +613,7 @@ private slots:
         QCOMPARE(o.p.pocet_oznacenych, 0);
         // The removed row is found again; the others are in the dialog already.
         o.p.Hledani_souboru(o.Koren(), QStringLiteral("**.*"), video_koncovky, true, false);
-        QCOMPARE(o.Sloupec(SP::nazev), (QStringList{"A", "c", "b"}));
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), (QStringList{"A", "c", "b"}));
         o.p.Vycistit(true);
         QCOMPARE(o.p.rowCount(), 0);
     }
@@ -638,6 +662,8 @@ private slots:
         QTest::newRow("jiny nazev lepsi") << "Pelíšky" << "Cosy Dens" << "1999" << "Cosy Dens 1999"
                                           << "Cosy Dens (1999)" << "Cosy Dens";
         QTest::newRow("nazev dost blizko") << "Pelíšky" << "Cosy Dens" << "" << "Pelíšky" << "Pelíšky" << "Pelíšky";
+        // The slot shows what the row shows, also when both names are close to the search name.
+        QTest::newRow("oba nazvy blizko") << "Matrix" << "The Matrix" << "1999" << "Matrix" << "Matrix (1999)" << "Matrix";
         QTest::newRow("bez vysledku") << "" << "" << "" << "Neco" << "" << "";
     }
     void priradit_film()
@@ -652,7 +678,7 @@ private slots:
         o.p.soubory = true;
         o.Radek_s_vysledkem(QStringLiteral("a.mkv"), nazev, jiny, info, hledany);
         o.p.Priradit_film(0);
-        QCOMPARE(o.p.Bunka(0, SP::nalezeny), nalezeny);
+        QCOMPARE(o.p.Radek(0).nalezeny, nalezeny);
         o.p.Zmenit();
         QCOMPARE(o.p.Sloty()[0].nazev, slot);
         QCOMPARE(o.p.Sloty()[0].napoveda, slot);
@@ -669,23 +695,23 @@ private slots:
                             QStringLiteral("1999"), QStringLiteral("Pelisky 1999"));
         o.Radek_s_vysledkem(QStringLiteral("b.mkv"), QString(), QString(), QString(), QStringLiteral("b"));
         o.Radek_s_vysledkem(QStringLiteral("c.mkv"), QString(), QString(), QString(), QStringLiteral("Cosy Dens"));
-        o.p.Nastavit_bunku(0, SP::Nazev_slotu(2), QStringLiteral("Pelíšky 2"));
-        o.p.Nastavit_bunku(0, SP::zbytek, QStringLiteral("zbytek"));
+        o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.sloty[2].nazev = QStringLiteral("Pelíšky 2"); });
+        o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.zbytek = QStringLiteral("zbytek"); });
         o.p.Prepnout_oznaceni(0);
         o.p.Prepnout_oznaceni(2);
         o.p.Vybrat_radek(0);
 
         // A single search of a marked row gives its results to every marked row.
         o.p.Priradit_film(2);
-        for (int s = SP::prvni_slot; s <= SP::zvoleny; ++s)
-            QCOMPARE(o.p.Bunka(2, s), o.p.Bunka(0, s));
-        QCOMPARE(o.p.Bunka(2, SP::zbytek), QStringLiteral("zbytek"));
-        QCOMPARE(o.p.Bunka(2, SP::hledany), QStringLiteral("Cosy Dens"));  // its own search name stays
+        QVERIFY(o.p.Radek(2).sloty == o.p.Radek(0).sloty);
+        QCOMPARE(o.p.Radek(2).zvoleny, o.p.Radek(0).zvoleny);
+        QCOMPARE(o.p.Radek(2).zbytek, QStringLiteral("zbytek"));
+        QCOMPARE(o.p.Radek(2).hledany, QStringLiteral("Cosy Dens"));  // its own search name stays
         // Each row shows the film by its own search name.
-        QCOMPARE(o.p.Bunka(0, SP::nalezeny), QStringLiteral("Cosy Dens (1999)"));
-        QCOMPARE(o.p.Bunka(2, SP::nalezeny), QStringLiteral("Cosy Dens (1999)"));
-        QVERIFY(o.p.Bunka(1, SP::Nazev_slotu(0)).isEmpty());
-        QVERIFY(o.p.Bunka(1, SP::nalezeny).isEmpty());
+        QCOMPARE(o.p.Radek(0).nalezeny, QStringLiteral("Cosy Dens (1999)"));
+        QCOMPARE(o.p.Radek(2).nalezeny, QStringLiteral("Cosy Dens (1999)"));
+        QVERIFY(o.p.Radek(1).sloty[0].nazev.isEmpty());
+        QVERIFY(o.p.Radek(1).nalezeny.isEmpty());
         QCOMPARE(o.p.pocet_oznacenych, 0);
         QCOMPARE(o.p.Barva_radku(2), Barva_rgb(0, 255, 0));
 
@@ -703,13 +729,13 @@ private slots:
         o.p.soubory = true;
         o.Radek_s_vysledkem(QStringLiteral("a.mkv"), QStringLiteral("Alfa"), QString(), QStringLiteral("2001"),
                             QStringLiteral("Gama"));
-        o.p.Nastavit_bunku(0, SP::Nazev_slotu(2), QStringLiteral("Gama"));
-        o.p.Nastavit_bunku(0, SP::Info_slotu(2), QStringLiteral("2003"));
+        o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.sloty[2].nazev = QStringLiteral("Gama"); });
+        o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.sloty[2].info = QStringLiteral("2003"); });
         // Slot 1 is empty: the next slot to the right is 2, none further; back to the left is 0.
         QCOMPARE(o.p.Sousedni_slot(1), 2);
         o.p.Zvolit_slot(2);
-        QCOMPARE(o.p.Bunka(0, SP::zvoleny), QStringLiteral("2"));
-        QCOMPARE(o.p.Bunka(0, SP::nalezeny), QStringLiteral("Gama (2003)"));
+        QCOMPARE(o.p.Radek(0).zvoleny, 2);
+        QCOMPARE(o.p.Radek(0).nalezeny, QStringLiteral("Gama (2003)"));
         QCOMPARE(o.p.Barva_radku(0), Barva_rgb(0, 255, 0));
         QCOMPARE(o.p.Sousedni_slot(1), -1);
         QCOMPARE(o.p.Sousedni_slot(-1), 0);
@@ -720,29 +746,29 @@ private slots:
         Okoli o;
         o.p.soubory = true;
         o.Radek_s_vysledkem(QStringLiteral("a.mkv"), QStringLiteral("Film 0"), QString(), QString(), QStringLiteral("Film"));
-        o.p.Nastavit_bunku(0, SP::zvoleny, QStringLiteral("3"));
-        o.p.Nastavit_bunku(0, SP::zbytek, Zbytek_vysledku(1, 6));
+        o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.zvoleny = 3; });
+        o.p.Upravit_radek(0, [&](Radek_pridani& radek) { radek.zbytek = Zbytek_vysledku(1, 6); });
         QVERIFY(o.p.Ma_dalsi_vysledky());
 
         QVERIFY(o.p.Nacist_dalsi_vysledky());
-        QCOMPARE(o.p.Bunka(0, SP::zvoleny), QStringLiteral("0"));
+        QCOMPARE(o.p.Radek(0).zvoleny, 0);
         for (int k = 0; k < 4; ++k) {
-            QCOMPARE(o.p.Bunka(0, SP::Nazev_slotu(k)), QStringLiteral("Film %1").arg(k + 1));
-            QCOMPARE(o.p.Bunka(0, SP::Info_slotu(k)), QString::number(2001 + k));
-            QVERIFY(o.p.Bunka(0, SP::Adresa_slotu(k)).endsWith(QStringLiteral("/film/%1-film/").arg(k + 1)));
+            QCOMPARE(o.p.Radek(0).sloty[size_t(k)].nazev, QStringLiteral("Film %1").arg(k + 1));
+            QCOMPARE(o.p.Radek(0).sloty[size_t(k)].info, QString::number(2001 + k));
+            QVERIFY(o.p.Radek(0).sloty[size_t(k)].adresa.endsWith(QStringLiteral("/film/%1-film/").arg(k + 1)));
             QVERIFY(o.p.Sloty()[size_t(k)].povoleno);
         }
-        QCOMPARE(o.p.Bunka(0, SP::nalezeny), QStringLiteral("Film 1 (2001)"));
+        QCOMPARE(o.p.Radek(0).nalezeny, QStringLiteral("Film 1 (2001)"));
         QVERIFY(o.p.Ma_dalsi_vysledky());
 
         // The last two results: the other slots empty and disabled, no more results.
         QVERIFY(!o.p.Nacist_dalsi_vysledky());
-        QCOMPARE(o.p.Bunka(0, SP::Nazev_slotu(1)), QStringLiteral("Film 6"));
-        QVERIFY(o.p.Bunka(0, SP::Nazev_slotu(2)).isEmpty());
-        QVERIFY(o.p.Bunka(0, SP::Adresa_slotu(3)).isEmpty());
+        QCOMPARE(o.p.Radek(0).sloty[1].nazev, QStringLiteral("Film 6"));
+        QVERIFY(o.p.Radek(0).sloty[2].nazev.isEmpty());
+        QVERIFY(o.p.Radek(0).sloty[3].adresa.isEmpty());
         QVERIFY(!o.p.Sloty()[2].povoleno);
         QVERIFY(!o.p.Sloty()[3].povoleno);
-        QVERIFY(o.p.Bunka(0, SP::zbytek).isEmpty());
+        QVERIFY(o.p.Radek(0).zbytek.isEmpty());
         QVERIFY(!o.p.Ma_dalsi_vysledky());
     }
 
@@ -751,18 +777,18 @@ private slots:
         Okoli o;
         QVERIFY(!o.p.Pripravit_hledani(QString()));
         QVERIFY(o.p.Pripravit_hledani(QStringLiteral("Pelíšky")));
-        QCOMPARE(o.Sloupec(SP::nazev), QStringList{"Pelíšky"});
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), QStringList{"Pelíšky"});
         QCOMPARE(o.p.pocet_cekajicich, 0);
         QCOMPARE(o.p.hledany_text, QStringLiteral("Pelíšky"));
         QCOMPARE(o.p.Vysledkovy_radek(), 0);
         // A new typed name renames the row and clears what the last search left in the first slots.
-        for (int s = SP::prvni_slot; s <= SP::Adresa_slotu(3); ++s)
-            o.p.Nastavit_bunku(0, s, QStringLiteral("x"));
+        o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.sloty.fill({"x", "x", "x", "x"}); });
         QVERIFY(o.p.Pripravit_hledani(QStringLiteral("Kolja")));
-        QCOMPARE(o.Sloupec(SP::nazev), QStringList{"Kolja"});
-        for (int s = SP::prvni_slot; s <= SP::Nazev_slotu(3); ++s)
-            QVERIFY(o.p.Bunka(0, s).isEmpty());
-        QCOMPARE(o.p.Bunka(0, SP::Jiny_nazev_slotu(3)), QStringLiteral("x"));
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), QStringList{"Kolja"});
+        for (int k = 0; k < 3; ++k)
+            QVERIFY(o.p.Radek(0).sloty[size_t(k)] == Vysledek_hledani_slot());
+        QVERIFY(o.p.Radek(0).sloty[3].nazev.isEmpty());
+        QCOMPARE(o.p.Radek(0).sloty[3].jiny_nazev, QStringLiteral("x"));
         QVERIFY(!o.p.Lze_pridat());
     }
 

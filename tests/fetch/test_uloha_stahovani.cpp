@@ -21,7 +21,7 @@ namespace {
 // A film page as small as the reader accepts: the page's fixed head, then the heading.
 QString Stranka_filmu(const QString& nazev) { return QString(3000, u' ') + QStringLiteral("<h1>") + nazev + QStringLiteral("</h1>"); }
 
-using Vysledek = Uloha_stahovani::Vysledek_adresy;
+using Vysledek = Vysledek_adresy;
 
 }  // namespace
 
@@ -73,7 +73,7 @@ private slots:
         Vychozi_nastaveni(nastaveni);
         seznam = std::make_unique<Seznam>(nastaveni);
         uloha = std::make_unique<Uloha_stahovani>(*seznam, *nastaveni, nullptr);
-        uloha->casovac_dokonceni.setInterval(1);
+        uloha->Beh().casovac_dokonceni.setInterval(1);
     }
     void cleanup()
     {
@@ -88,13 +88,13 @@ private slots:
         const QString text = QStringLiteral("viz %1 a %2-nazev/, znovu %1/ a %3;%4 nic: %5")
                                  .arg(Film(1), Film(2), Film(7), server.Adresa(QStringLiteral("/tvurce/3")),
                                       QStringLiteral("https://jinde.cz/film/9"));
-        QSignalSpy stavy(uloha.get(), &Uloha_stahovani::stavZmenen);
+        QSignalSpy stavy(&uloha->Beh(), &Beh_ulohy::stavZmenen);
         QVERIFY(uloha->Spustit_pridani_z_adres(text));
         QVERIFY(!uloha->Spustit_aktualizaci());  // one job at a time
         QVERIFY(Dokoncit());
 
-        QCOMPARE(uloha->Zpracovano(), 4);
-        QCOMPARE(uloha->Celkem(), 4);
+        QCOMPARE(uloha->Beh().Zpracovano(), 4);
+        QCOMPARE(uloha->Beh().Celkem(), 4);
         std::vector<Vysledek> vysledky;
         for (const auto& a : uloha->Vysledky_adres())
             vysledky.push_back(a.vysledek);
@@ -153,7 +153,7 @@ private slots:
             t.Nastavit_bunku(r, Sloupec::vybrano, QStringLiteral("1"));
         QVERIFY(uloha->Spustit_aktualizaci());
         QCOMPARE(uloha->Druh(), Druh_ulohy::aktualizace_oznacene);
-        QCOMPARE(uloha->Celkem(), 3);
+        QCOMPARE(uloha->Beh().Celkem(), 3);
         QVERIFY(Dokoncit());
         // Film 3 failed once (after its silent retries) and is not taken again.
         QCOMPARE(server.Pocet(QStringLiteral("/film/2")), 0);
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(otazky.zaznamy.size(), 1);
         QCOMPARE(uloha->Aktualizovano(), 2);
         QCOMPARE(uloha->Selhalo(), 1);
-        QCOMPARE(uloha->Zpracovano(), 3);
+        QCOMPARE(uloha->Beh().Zpracovano(), 3);
         QStringList nazvy;
         for (int r = 0; r < 4; ++r) {
             nazvy << t.Bunka(r, Sloupec::title);
@@ -179,39 +179,39 @@ private slots:
         QString text;
         for (int i = 1; i <= 5; ++i)
             text += Film(i) + u' ';
-        QSignalSpy nazvy(uloha.get(), &Uloha_stahovani::nazevOknaZmenen);
+        QSignalSpy nazvy(&uloha->Beh(), &Beh_ulohy::nazevOknaZmenen);
         QVERIFY(uloha->Spustit_pridani_z_adres(text));
-        uloha->Pozastavit();
-        QTRY_VERIFY_WITH_TIMEOUT(uloha->Zastaveno(), 20000);
+        uloha->Beh().Pozastavit();
+        QTRY_VERIFY_WITH_TIMEOUT(uloha->Beh().Zastaveno(), 20000);
         // The item under way is finished, then the job waits.
-        QCOMPARE(uloha->Zpracovano(), 1);
+        QCOMPARE(uloha->Beh().Zpracovano(), 1);
         QCOMPARE(seznam->Pocet_filmu(), 1);
         QCOMPARE(nazvy.last().first().toString(), QStringLiteral("Načítání dat (pozastaveno)"));
         QTest::qWait(50);
-        QVERIFY(!uloha->casovac_dokonceni.isActive());
+        QVERIFY(!uloha->Beh().casovac_dokonceni.isActive());
         QVERIFY(uloha->Bezi());
 
-        uloha->Pokracovat();
+        uloha->Beh().Pokracovat();
         QVERIFY(Dokoncit());
-        QCOMPARE(uloha->Zpracovano(), 5);
+        QCOMPARE(uloha->Beh().Zpracovano(), 5);
         QCOMPARE(seznam->Pocet_filmu(), 5);
     }
 
     void preruseni_behem_polozky_a_pri_pozastaveni()
     {
-        QSignalSpy dokoncovani(uloha.get(), &Uloha_stahovani::dokoncovani);
+        QSignalSpy dokoncovani(&uloha->Beh(), &Beh_ulohy::dokoncovani);
         QVERIFY(uloha->Spustit_pridani_z_adres(Film(1) + u' ' + Film(2) + u' ' + Film(3)));
-        uloha->Prerusit();
+        uloha->Beh().Prerusit();
         QCOMPARE(dokoncovani.size(), 1);  // "Dokončování" while the item ends
         QVERIFY(Dokoncit());
         QVERIFY(seznam->Pocet_filmu() <= 1);
-        QCOMPARE(uloha->Zpracovano(), 0);
+        QCOMPARE(uloha->Beh().Zpracovano(), 0);
 
         // Aborting a paused job ends it at once, without the finishing window.
         QVERIFY(uloha->Spustit_pridani_z_adres(Film(4) + u' ' + Film(5)));
-        uloha->Pozastavit();
-        QTRY_VERIFY_WITH_TIMEOUT(uloha->Zastaveno(), 20000);
-        uloha->Prerusit();
+        uloha->Beh().Pozastavit();
+        QTRY_VERIFY_WITH_TIMEOUT(uloha->Beh().Zastaveno(), 20000);
+        uloha->Beh().Prerusit();
         QVERIFY(Dokoncit());
         QCOMPARE(dokoncovani.size(), 1);
         QVERIFY(!uloha->Bezi());
@@ -232,8 +232,8 @@ private slots:
         QString text;
         for (int i = 1; i <= filmu; ++i)
             text += Film(i) + u'\n';
-        QSignalSpy cekani(uloha.get(), &Uloha_stahovani::cekaniZacalo);
-        QSignalSpy stavy(uloha.get(), &Uloha_stahovani::stavZmenen);
+        QSignalSpy cekani(&uloha->Beh(), &Beh_ulohy::cekaniZacalo);
+        QSignalSpy stavy(&uloha->Beh(), &Beh_ulohy::stavZmenen);
         QSignalSpy konec(uloha.get(), &Uloha_stahovani::dokonceno);
         QVERIFY(uloha->Spustit_pridani_z_adres(text));
         if (filmu == 60) {
@@ -243,18 +243,18 @@ private slots:
             return;
         }
         QVERIFY(cekani.wait(60000));
-        QCOMPARE(uloha->Zpracovano(), 60);
-        QVERIFY(uloha->Ceka());
-        QCOMPARE(uloha->casovac_cekani.interval(), 180000);
+        QCOMPARE(uloha->Beh().Zpracovano(), 60);
+        QVERIFY(uloha->Beh().Ceka());
+        QCOMPARE(uloha->Beh().casovac_cekani.interval(), 180000);
         QTest::qWait(20);
         QCOMPARE(server.Pocet(QStringLiteral("/film/61")), 0);
         if (prerusit_cekani) {
-            uloha->Prerusit_cekani();
+            uloha->Beh().Prerusit_cekani();
             QVERIFY(konec.wait(10000));
             QCOMPARE(seznam->Pocet_filmu(), 60);
             return;
         }
-        uloha->Necekat();
+        uloha->Beh().Necekat();
         QVERIFY(konec.wait(60000));
         QCOMPARE(seznam->Pocet_filmu(), 62);
         // The counter goes on across runs.
