@@ -6,7 +6,7 @@
 #include "fetch/vynechane_soubory_f.h"
 #include "list/seznam.h"
 #include "support/nastaveni_testu.h"
-#include "support/skriptovane_otazky.h"
+#include "support/okoli_pridavani.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +22,6 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -49,13 +48,8 @@ protected:
     }
 };
 
-struct Okoli {
-    QTemporaryDir slozka;
-    Spravce_nastaveni nastaveni;
-    Seznam seznam{nastaveni};
-    Pridavani p{seznam, *nastaveni};
+struct Okoli : Okoli_pridavani {
     Uloha_stahovani uloha{seznam, *nastaveni, &p};
-    Skriptovane_otazky otazky;
     Zkusebni_pridat_f dialog{p, uloha, nastaveni};
 
     template <class T>

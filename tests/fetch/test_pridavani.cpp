@@ -6,13 +6,12 @@
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
 #include "support/nastaveni_testu.h"
-#include "support/skriptovane_otazky.h"
+#include "support/okoli_pridavani.h"
 #include "support/soubory.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <map>
 
@@ -41,12 +40,7 @@ QString Zbytek_vysledku(int od, int pocet)
     return t;
 }
 
-struct Okoli {
-    QTemporaryDir slozka;
-    Spravce_nastaveni nastaveni;
-    Seznam seznam{nastaveni};
-    Pridavani p{seznam, *nastaveni};
-    Skriptovane_otazky otazky;
+struct Okoli : Okoli_pridavani {
 
     QString Koren() const { return slozka.path(); }
     QString Cesta(const QString& relativni) const { return slozka.path() + u'/' + relativni; }
