@@ -16,7 +16,7 @@
 #include "files/operace_souboru.h"
 #include "files/soubory_filmu.h"
 #include "list/vedlejsi_soubory.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "nastaveni/spravce_nastaveni.h"
 #include "platforma/datova_slozka.h"
 #include "zaklad/otazky.h"
 #include "zaklad/prubeh_f.h"
@@ -38,9 +38,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
-Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, QWidget* rodic)
-    : QMainWindow(rodic), seznam(n), nastaveni(n), prikazy(this), prvni_spusteni(prvni), argument(arg)
+Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, QWidget* rodic)
+    : QMainWindow(rodic), seznam(n), spravce_nastaveni(n), nastaveni(*n), prikazy(this), prvni_spusteni(prvni),
+      argument(arg)
 {
     setWindowTitle(QStringLiteral("Kinotrax"));
     setAcceptDrops(true);
@@ -66,7 +68,7 @@ Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, 
     otevrit_f = new Otevrit_seznam_f(this);
     zalohy_f = new Zalohy_f(this);
     otevirani_f = new Prubeh_f(QStringLiteral("Otevírání"), QStringLiteral("Probíhá otevírání seznamu..."), this);
-    nastaveni_f = new Nastaveni_f(nastaveni, this);
+    nastaveni_f = new Nastaveni_f(spravce_nastaveni, this);
     Propojit_nastaveni();
     Propojit_soubory();
     Propojit_stahovani();
@@ -87,7 +89,6 @@ Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, 
         Zapamatovat_film();
         Povolit_filtry();
     });
-    connect(filtry, &Filtry_f::zdrojHodnoceniZmenen, this, &Hlavni_okno::Viditelnost_sloupcu);
     connect(filtry, &Filtry_f::doMrizky, this, [this] {
         if (mrizka->isEnabled())
             mrizka->setFocus();
@@ -178,14 +179,14 @@ void Hlavni_okno::Vytvorit_ovladani()
     connect(prikazy.nahodny_film, &QAction::triggered, this, [this] { mrizka->Vybrat_nahodny_film(); });
     horni->addStretch();
     svisle->addLayout(horni);
-    filtry = new Filtry_f(nastaveni, stred);
+    filtry = new Filtry_f(spravce_nastaveni, stred);
     svisle->addWidget(filtry);
 
     auto* prostredni = new QHBoxLayout;
     filtr = new Filtr_mrizky(this);
     filtr->setSourceModel(&seznam.tabulka);
     filtr->Nastavit_podminky(filtry->Podminky());
-    mrizka = new Mrizka(seznam, nastaveni, filtr, stred);
+    mrizka = new Mrizka(seznam, spravce_nastaveni, filtr, stred);
     prostredni->addWidget(mrizka, 1);
     menu_mrizky = new QMenu(mrizka);
     prikazy.Naplnit_menu_mrizky(menu_mrizky);
@@ -198,7 +199,7 @@ void Hlavni_okno::Vytvorit_ovladani()
     prostredni->addWidget(herci);
     svisle->addLayout(prostredni, 1);
 
-    detail = new Detail_f(seznam, nastaveni, stred);
+    detail = new Detail_f(seznam, spravce_nastaveni, stred);
     detail->Pripojit_postranni_listu(herci);
     svisle->addWidget(detail);
 
@@ -224,6 +225,7 @@ void Hlavni_okno::Propojit_nastaveni()
 {
     connect(prikazy.nastaveni, &QAction::triggered, this, [this] {
         Povolit_okno(false);
+        zmena_hd = zmena_poradi = false;
         nastaveni_f->exec();
     });
     connect(nastaveni_f, &Nastaveni_f::zavreno, this, [this] { Povolit_okno(true); });
@@ -234,18 +236,25 @@ void Hlavni_okno::Propojit_nastaveni()
             Zmenit_sirku_okna(zmena_sirky);
         Zmenit_velikosti();
     });
-    connect(nastaveni_f, &Nastaveni_f::zahlaviZmeneno, this, [this] { seznam.tabulka.Nazvy_sloupcu(nastaveni); });
-    connect(nastaveni_f, &Nastaveni_f::barvaZmenena, mrizka, &Mrizka::Spocitat_barvy);
-    connect(nastaveni_f, &Nastaveni_f::prechodZmenen, this, [this](int ms) {
-        if (ms == 0)
-            mrizka->casovac_prechodu.stop();
-    });
-    connect(nastaveni_f, &Nastaveni_f::ukladaniZmeneno, this, [this] {
-        casovac_ukladani.setInterval(nastaveni.automaticky_ukladat_po * 60000);
-        if (nastaveni.automaticky_ukladat_prubezne)
-            casovac_ukladani.start();
-        else
-            casovac_ukladani.stop();
+    // The rest follows the changes themselves, whoever made them.
+    connect(&spravce_nastaveni, &Spravce_nastaveni::zmeneno, this, [this](Spravce_nastaveni::Oblast oblast) {
+        switch (oblast) {
+        case Spravce_nastaveni::Oblast::zdroj_hodnoceni: Viditelnost_sloupcu(); break;
+        case Spravce_nastaveni::Oblast::ukladani:
+            casovac_ukladani.setInterval(nastaveni.automaticky_ukladat_po * 60000);
+            if (nastaveni.automaticky_ukladat_prubezne)
+                casovac_ukladani.start();
+            else
+                casovac_ukladani.stop();
+            break;
+        case Spravce_nastaveni::Oblast::hd: zmena_hd = true; break;
+        case Spravce_nastaveni::Oblast::poradi_souboru: zmena_poradi = true; break;
+        case Spravce_nastaveni::Oblast::zobrazeni_souboru:
+            if (mrizka->isEnabled())
+                detail->Obnovit_detail(mrizka->Aktualni_radek());
+            break;
+        default: break;
+        }
     });
 }
 
@@ -350,7 +359,7 @@ Stav_okna Hlavni_okno::Stav() const
     s.filmy_zobrazeny = filmy_zobrazeny;
     s.zmeneno = seznam.zmeneno;
     s.uloha_bezi = uloha && uloha->Bezi();
-    s.pocet_oznacenych = mrizka->Pocet_vybranych();
+    s.pocet_oznacenych = seznam.tabulka.Pocet_vybranych();
     s.oznaceni_zruseno = oznaceni_zruseno;
     return s;
 }
@@ -541,7 +550,6 @@ void Hlavni_okno::Novy_seznam()
     if (!seznam.Pred_nahrazenim())
         return;
     seznam.Novy();
-    mrizka->Zrusit_oznaceni();
     Vycistit(false);
     Aktualizovat_titulek();
 }
@@ -572,7 +580,6 @@ void Hlavni_okno::Otevrit(bool automaticky)
     }
     casovac_druha_faze.stop();
     Vycistit(true);
-    mrizka->Zrusit_oznaceni();
     const auto vysledek = seznam.Otevrit_soubor();
     if (vysledek != Seznam::Vysledek_otevreni::otevreno) {
         Aktualizovat_titulek();
@@ -710,16 +717,18 @@ bool Hlavni_okno::Zapsat_nastaveni_pri_zavreni()
 {
     const bool maximalizovane = isMaximized();
     const QRect normalni = normalGeometry();
-    nastaveni.stav_okna = maximalizovane ? 1 : 0;
     // The position of the frame, which is what move() places at start; the sizes are the inside's.
     const QPoint ramecek = geometry().topLeft() - frameGeometry().topLeft();
-    nastaveni.pozice_x = normalni.x() - ramecek.x();
-    nastaveni.pozice_y = normalni.y() - ramecek.y();
-    nastaveni.velikost_x = normalni.width() + 12;  // the outer width, as it was read
-    nastaveni.velikost_y = normalni.height();
-    nastaveni.seznam = seznam.cesta;
-    nastaveni.razeni_sloupec = +seznam.tabulka.Razeni_sloupec();
-    nastaveni.razeni = seznam.tabulka.Razeni() == Qt::DescendingOrder ? 1 : 0;
+    spravce_nastaveni.Zmenit(Spravce_nastaveni::Oblast::okno, [&](Nastaveni_programu& n) {
+        n.stav_okna = maximalizovane ? 1 : 0;
+        n.pozice_x = normalni.x() - ramecek.x();
+        n.pozice_y = normalni.y() - ramecek.y();
+        n.velikost_x = normalni.width() + 12;  // the outer width, as it was read
+        n.velikost_y = normalni.height();
+        n.razeni_sloupec = +seznam.tabulka.Razeni_sloupec();
+        n.razeni = seznam.tabulka.Razeni() == Qt::DescendingOrder ? 1 : 0;
+    });
+    spravce_nastaveni.Zmenit(Spravce_nastaveni::Oblast::seznamy, [this](Nastaveni_programu& n) { n.seznam = seznam.cesta; });
     while (!Zapsat_nastaveni(Datova_slozka() + QStringLiteral("Kinotrax.ini"), nastaveni))
         if (!Zkusit_znovu(QStringLiteral("Uložení nastavení"),
                           QStringLiteral("Nepodařilo se uložit nastavení. Přejete si to zkusit znovu?")))
@@ -766,15 +775,11 @@ void Hlavni_okno::Propojit_soubory()
         if (mrizka->isEnabled())
             mrizka->setFocus();
     });
-    connect(mrizka, &Mrizka::pocetVybranychZmenen, this, &Hlavni_okno::Pocet_vybranych_zmenen);
+    connect(&seznam.tabulka, &Tabulka_filmu::pocetVybranychZmenen, this, &Hlavni_okno::Pocet_vybranych_zmenen);
     // Delete reaches the grid's own key handling, where it would start the title filter.
     mrizka->installEventFilter(this);
 
     connect(nastaveni_f, &Nastaveni_f::zavreno, this, &Hlavni_okno::Po_zavreni_nastaveni);
-    connect(nastaveni_f, &Nastaveni_f::zobrazeniSouboruZmeneno, this, [this] {
-        if (mrizka->isEnabled())
-            detail->Obnovit_detail(mrizka->Aktualni_radek());
-    });
 }
 
 bool Hlavni_okno::eventFilter(QObject* o, QEvent* e)
@@ -803,7 +808,6 @@ void Hlavni_okno::Odebrat(bool smazat_soubory)
     const std::vector<int> radky = Radky_k_odebrani(seznam, mrizka->Aktualni_radek());
     if (radky.empty())
         return;
-    const bool oznacene = mrizka->Pocet_vybranych() > 0;
     if (smazat_soubory && Obsahuji_soubory(seznam, radky) &&
         otazky().Zeptat_se(QStringLiteral("Smazání souborů"), QStringLiteral("Opravdu si přejete smazat soubory?"),
                            Typ_zpravy::otazka, Tlacitka::ano_ne) != Odpoved::ano)
@@ -811,8 +815,6 @@ void Hlavni_okno::Odebrat(bool smazat_soubory)
 
     const int byvaly_radek = mrizka->currentIndex().row();
     Odebrat_filmy(seznam, radky, smazat_soubory);
-    if (oznacene)
-        mrizka->Zrusit_oznaceni();
 
     if (seznam.Pocet_filmu() == 0) {
         Zakazat();
@@ -870,8 +872,9 @@ bool Hlavni_okno::Pridani_souboru()
     return true;
 }
 
-void Hlavni_okno::Po_zavreni_nastaveni(bool hd_zmena, bool poradi_zmena)
+void Hlavni_okno::Po_zavreni_nastaveni()
 {
+    const bool hd_zmena = std::exchange(zmena_hd, false), poradi_zmena = std::exchange(zmena_poradi, false);
     if ((!hd_zmena && !poradi_zmena) || seznam.Pocet_filmu() == 0)
         return;
     // Every row changes: the filter is switched off meanwhile and applied once at the end.

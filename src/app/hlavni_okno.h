@@ -10,6 +10,7 @@
 #include <QTimer>
 
 struct Nastaveni_programu;
+class Spravce_nastaveni;
 class QPushButton;
 class Mrizka;
 class Filtr_mrizky;
@@ -29,7 +30,7 @@ class Hlavni_okno : public QMainWindow {
     Q_OBJECT
 public:
     // `prvni_spusteni`: no settings file existed. `argument`: the command-line argument, if any.
-    Hlavni_okno(Nastaveni_programu& nastaveni, bool prvni_spusteni, const QString& argument, QWidget* rodic = nullptr);
+    Hlavni_okno(Spravce_nastaveni& nastaveni, bool prvni_spusteni, const QString& argument, QWidget* rodic = nullptr);
     ~Hlavni_okno() override;
 
     Seznam seznam;
@@ -115,7 +116,7 @@ private:
     // settings dialog when it changed the HD thresholds or the files' order.
     void Propojit_soubory();
     void Pocet_vybranych_zmenen(int pocet);
-    void Po_zavreni_nastaveni(bool hd_zmena, bool poradi_zmena);
+    void Po_zavreni_nastaveni();
 
     // The download job: the update and add commands, pasting, the window around a job.
     void Propojit_stahovani();
@@ -124,7 +125,8 @@ private:
     void Po_uloze(Druh_ulohy druh, const QString& adresa);
     void Po_uloze_se_seznamem(Druh_ulohy druh, const QString& adresa);
 
-    Nastaveni_programu& nastaveni;
+    Spravce_nastaveni& spravce_nastaveni;
+    const Nastaveni_programu& nastaveni;
     Prikazy_okna prikazy;
     bool filmy_zobrazeny = false;    // see Stav_okna
     bool oznaceni_zruseno = false;
@@ -153,4 +155,7 @@ private:
     QString adresa_pred_ulohou;       // the film selected when an update began
     bool novy_seznam_pred_ulohou = false;  // an add job began on a list without films
     bool zavrit_po_uloze = false;
+    // Changed while the settings dialog was open; the films follow when it closes.
+    bool zmena_hd = false;
+    bool zmena_poradi = false;
 };

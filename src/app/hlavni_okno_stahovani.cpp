@@ -22,7 +22,7 @@ void Hlavni_okno::Propojit_stahovani()
     pridavani = new Pridavani(seznam, nastaveni, this);
     uloha = new Uloha_stahovani(seznam, nastaveni, pridavani, this);
     nacitani_f = new Nacitani_dat_f(uloha->Beh(), this);
-    pridat_f = new Pridat_f(*pridavani, *uloha, nastaveni, this);
+    pridat_f = new Pridat_f(*pridavani, *uloha, spravce_nastaveni, this);
 
     connect(prikazy.aktualizovat, &QAction::triggered, this, [this] { uloha->Spustit_aktualizaci(); });
     for (QAction* a : {prikazy.vlozit, prikazy.vlozit_ze_schranky})
@@ -111,8 +111,6 @@ void Hlavni_okno::Po_uloze(Druh_ulohy druh, const QString& adresa)
 void Hlavni_okno::Po_uloze_se_seznamem(Druh_ulohy druh, const QString& adresa)
 {
     const bool aktualizace = druh == Druh_ulohy::aktualizace_vse || druh == Druh_ulohy::aktualizace_oznacene;
-    if (druh == Druh_ulohy::aktualizace_oznacene)
-        mrizka->Zrusit_oznaceni();
     if (seznam.Pocet_filmu() > 0) {
         // After an update the film selected before it; after adding, the film the job worked on
         // last, or the first film when the list had none before.

@@ -2,7 +2,7 @@
 #include "app/hlavni_okno.h"
 #include "app/kolecko_na_sipky.h"
 #include "app/vzhled.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "nastaveni/spravce_nastaveni.h"
 #include "nastaveni/spusteni.h"
 #include "platforma/jazyk.h"
 
@@ -13,11 +13,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Nastavit_utf8_ctype();
     Nastavit_vzhled(QStringLiteral("Auric"));
-    Nastaveni_programu nastaveni;
-    const bool prvni_spusteni = Pripravit_start(QCoreApplication::applicationDirPath(), nastaveni);
+    Nastaveni_programu precteno;
+    const bool prvni_spusteni = Pripravit_start(QCoreApplication::applicationDirPath(), precteno);
+    Spravce_nastaveni nastaveni(precteno);
     const QStringList argumenty = app.arguments();
     Hlavni_okno okno(nastaveni, prvni_spusteni, argumenty.value(1));
-    Kolecko_na_sipky kolecko(nastaveni);
+    Kolecko_na_sipky kolecko(*nastaveni);
     app.installEventFilter(&kolecko);
     Dialogove_otazky otazky(&okno);
     Nastavit_otazky(&otazky);

@@ -2,7 +2,6 @@
 
 #include "app/vzhled.h"
 #include "browse/mrizka_pravidla.h"
-#include "nastaveni/nastaveni_programu.h"
 #include "zaklad/nabidka_zastupce.h"
 #include "zaklad/otazky.h"
 #include "zaklad/sluzby.h"
@@ -28,7 +27,6 @@
 
 namespace {
 
-constexpr int prechody_ms[] = {0, 250, 500, 1000};
 // A stored web password shorter than this is a typed text, longer a digest (128 digits).
 constexpr int delka_otisku = 100;
 
@@ -94,7 +92,7 @@ QString Otisk_hesla(const QString& heslo)
 
 }  // namespace
 
-Nastaveni_f::Nastaveni_f(Nastaveni_programu& n, QWidget* rodic) : QDialog(rodic), nastaveni(n)
+Nastaveni_f::Nastaveni_f(Spravce_nastaveni& n, QWidget* rodic) : QDialog(rodic), spravce_nastaveni(n), nastaveni(*n)
 {
     setWindowTitle(QStringLiteral("Nastavení"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -346,33 +344,24 @@ void Nastaveni_f::Nacist()
 
 void Nastaveni_f::Propojit()
 {
-    Nastaveni_programu& n = nastaveni;
+    using O = Spravce_nastaveni::Oblast;
+    using N = Nastaveni_programu;
     auto prepinac = [this](QAbstractButton* b, auto akce) { connect(b, &QAbstractButton::toggled, this, akce); };
-    auto volba = [&prepinac](QAbstractButton* b, bool& hodnota) { prepinac(b, [&hodnota](bool z) { hodnota = z; }); };
+    auto volba = [this, &prepinac](QAbstractButton* b, O oblast, bool N::*klic) {
+        prepinac(b, [this, oblast, klic](bool z) { Zapsat(oblast, klic, z); });
+    };
 
-    volba(po_spusteni_nabidnout, n.vybrat_seznam);
-    volba(pamatovat_filtry, n.pamatovat_filtry);
-    volba(pamatovat_razeni, n.pamatovat_razeni);
-    volba(pamatovat_pozici, n.pamatovat_pozici);
-    volba(pamatovat_velikost, n.pamatovat_velikost);
-    prepinac(soubory_od_nejvetsich, [this](bool z) {
-        nastaveni.razeni_souboru = z ? 1 : 0;
-        zmena_poradi = true;
-    });
-    volba(uprednostnit_prehrane, n.uprednostnit_prehrane);
-    for (QCheckBox* b : {zobrazovat_cestu, zobrazovat_velikost})
-        prepinac(b, [this, b](bool z) {
-            (b == zobrazovat_cestu ? nastaveni.zobrazovat_cestu : nastaveni.zobrazovat_velikost) = z;
-            emit zobrazeniSouboruZmeneno();
-        });
-    connect(hd_film, &QSpinBox::valueChanged, this, [this](int h) {
-        nastaveni.HD_film_min = h;
-        zmena_hd = true;
-    });
-    connect(hd_serial, &QSpinBox::valueChanged, this, [this](int h) {
-        nastaveni.HD_serial_min = h;
-        zmena_hd = true;
-    });
+    volba(po_spusteni_nabidnout, O::start, &N::vybrat_seznam);
+    volba(pamatovat_filtry, O::start, &N::pamatovat_filtry);
+    volba(pamatovat_razeni, O::start, &N::pamatovat_razeni);
+    volba(pamatovat_pozici, O::start, &N::pamatovat_pozici);
+    volba(pamatovat_velikost, O::start, &N::pamatovat_velikost);
+    prepinac(soubory_od_nejvetsich, [this](bool z) { Zapsat(O::poradi_souboru, &N::razeni_souboru, z ? 1 : 0); });
+    volba(uprednostnit_prehrane, O::chovani, &N::uprednostnit_prehrane);
+    volba(zobrazovat_cestu, O::zobrazeni_souboru, &N::zobrazovat_cestu);
+    volba(zobrazovat_velikost, O::zobrazeni_souboru, &N::zobrazovat_velikost);
+    connect(hd_film, &QSpinBox::valueChanged, this, [this](int h) { Zapsat(O::hd, &N::HD_film_min, h); });
+    connect(hd_serial, &QSpinBox::valueChanged, this, [this](int h) { Zapsat(O::hd, &N::HD_serial_min, h); });
 
     connect(login, &QLineEdit::textChanged, this, [this](const QString& t) {
         heslo->setEnabled(!t.isEmpty());
@@ -381,58 +370,43 @@ void Nastaveni_f::Propojit()
     connect(heslo, &QLineEdit::textChanged, this, [this] { zmena_hesla = true; });
     login->installEventFilter(this);
 
-    prepinac(moje_hodnoceni, [this](bool z) { Zobrazovat(nastaveni.moje_hodnoceni, z, Sloupec::userRating, 107); });
-    prepinac(originalni_nazev, [this](bool z) { Zobrazovat(nastaveni.originalni_nazev, z, Sloupec::originalTitle, 220); });
+    prepinac(moje_hodnoceni, [this](bool z) { Zobrazovat(&N::moje_hodnoceni, z, Sloupec::userRating, 107); });
+    prepinac(originalni_nazev, [this](bool z) { Zobrazovat(&N::originalni_nazev, z, Sloupec::originalTitle, 220); });
     prepinac(obe_hodnoceni, [this](bool z) {
         // The second rating column is the one the rating source does not show.
-        nastaveni.obe_hodnoceni = z;
-        emit zahlaviZmeneno();
+        Zapsat(O::sloupce, &N::obe_hodnoceni, z);
         emit sloupecZmenen(nastaveni.hodnoceni == 7 ? Sloupec::imdbRating : Sloupec::csfdRating, z ? 107 : -107);
     });
     prepinac(zhlednuto, [this](bool z) {
-        Zobrazovat(nastaveni.zhlednuto, z, Sloupec::watched, nastaveni.zhlednuto_s_datem ? 32 + 70 : 32);
+        Zobrazovat(&N::zhlednuto, z, Sloupec::watched, nastaveni.zhlednuto_s_datem ? 32 + 70 : 32);
     });
     prepinac(zhlednuto_s_datem, [this](bool z) {
-        nastaveni.zhlednuto_s_datem = z;
-        emit zahlaviZmeneno();
+        Zapsat(O::sloupce, &N::zhlednuto_s_datem, z);
         emit sloupecZmenen(Sloupec::watched, nastaveni.zhlednuto ? (z ? 70 : -70) : 0);
     });
-    prepinac(sloupec_pridano, [this](bool z) { Zobrazovat(nastaveni.sloupec_pridano, z, Sloupec::addedDate, 62); });
-    bool* vlastni_hodnoty[3] = {&n.vlastni1, &n.vlastni2, &n.vlastni3};
-    QString* vlastni_nazvy[3] = {&n.vlastni1_nazev, &n.vlastni2_nazev, &n.vlastni3_nazev};
+    prepinac(sloupec_pridano, [this](bool z) { Zobrazovat(&N::sloupec_pridano, z, Sloupec::addedDate, 62); });
+    bool N::*vlastni_hodnoty[3] = {&N::vlastni1, &N::vlastni2, &N::vlastni3};
+    QString N::*vlastni_nazvy[3] = {&N::vlastni1_nazev, &N::vlastni2_nazev, &N::vlastni3_nazev};
     const Sloupec vlastni_sloupce[3] = {Sloupec::custom1, Sloupec::custom2, Sloupec::custom3};
     for (int i = 0; i < 3; ++i) {
-        prepinac(vlastni[i], [this, h = vlastni_hodnoty[i], s = vlastni_sloupce[i]](bool z) { Zobrazovat(*h, z, s, 100); });
-        connect(vlastni_nazev[i], &QLineEdit::textChanged, this, [this, nazev = vlastni_nazvy[i]](const QString& t) {
-            *nazev = t;
-            emit zahlaviZmeneno();
-        });
+        prepinac(vlastni[i], [this, h = vlastni_hodnoty[i], s = vlastni_sloupce[i]](bool z) { Zobrazovat(h, z, s, 100); });
+        connect(vlastni_nazev[i], &QLineEdit::textChanged, this,
+                [this, nazev = vlastni_nazvy[i]](const QString& t) { Zapsat(O::sloupce, nazev, t); });
     }
-    prepinac(poznamka, [this](bool z) { Zobrazovat(nastaveni.poznamka, z, Sloupec::note, 100); });
+    prepinac(poznamka, [this](bool z) { Zobrazovat(&N::poznamka, z, Sloupec::note, 100); });
 
-    prepinac(oznacovat_radek, [this](bool z) {
-        nastaveni.oznacovat_radek_pod_mysi = z;
-        emit barvaZmenena();
-    });
+    volba(oznacovat_radek, O::radek_pod_mysi, &N::oznacovat_radek_pod_mysi);
     connect(barvou, &QPushButton::clicked, this, &Nastaveni_f::Zvolit_barvu);
     connect(prechod, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i < 0)
-            return;
-        nastaveni.prejit_na_radek_pod_mysi = i;
-        emit prechodZmenen(prechody_ms[i]);
+        if (i >= 0)
+            Zapsat(O::radek_pod_mysi, &N::prejit_na_radek_pod_mysi, i);
     });
 
-    volba(ulozit_pri_zavreni, n.automaticky_ulozit_pri_zavreni);
-    prepinac(ukladat_prubezne, [this](bool z) {
-        nastaveni.automaticky_ukladat_prubezne = z;
-        emit ukladaniZmeneno();
-    });
-    connect(ukladat_po, &QSpinBox::valueChanged, this, [this](int minuty) {
-        nastaveni.automaticky_ukladat_po = minuty;
-        emit ukladaniZmeneno();
-    });
-    volba(oznacit_zhlednuty, n.automaticky_oznacit_zhlednuty);
-    volba(rolovat_film, n.rolovat);
+    volba(ulozit_pri_zavreni, O::chovani, &N::automaticky_ulozit_pri_zavreni);
+    volba(ukladat_prubezne, O::ukladani, &N::automaticky_ukladat_prubezne);
+    connect(ukladat_po, &QSpinBox::valueChanged, this, [this](int minuty) { Zapsat(O::ukladani, &N::automaticky_ukladat_po, minuty); });
+    volba(oznacit_zhlednuty, O::chovani, &N::automaticky_oznacit_zhlednuty);
+    volba(rolovat_film, O::chovani, &N::rolovat);
 
     connect(pokud_neexistuje, &QButtonGroup::idToggled, this, [this](int, bool z) {
         if (z)
@@ -443,17 +417,17 @@ void Nastaveni_f::Propojit()
             pokud_neexistuje->button(2)->setChecked(true);
         Pokud_neexistuje();
     });
-    volba(podminka_disk, n.pokud_neexistuje_podminka_disk);
+    volba(podminka_disk, O::chovani, &N::pokud_neexistuje_podminka_disk);
     connect(aktualizace, &QButtonGroup::idToggled, this, [this](int id, bool z) {
         if (z)
-            nastaveni.aktualizace = id;
+            Zapsat(O::chovani, &N::aktualizace, id);
     });
-    volba(zalohovat, n.zalohovat);
-    volba(vyzvat_k_ohodnoceni, n.vyzvat_k_ohodnoceni);
+    volba(zalohovat, O::chovani, &N::zalohovat);
+    volba(vyzvat_k_ohodnoceni, O::chovani, &N::vyzvat_k_ohodnoceni);
     connect(vzhled, &QComboBox::currentTextChanged, this, [this](const QString& nazev) {
         if (nazev.isEmpty() || nazev == nastaveni.vzhled)
             return;
-        nastaveni.vzhled = nazev;
+        Zapsat(O::vzhled, &N::vzhled, nazev);
         if (!zprava_vzhledu) {
             zprava_vzhledu = true;
             Oznamit(QStringLiteral("Změna vzhledu"), QStringLiteral("Změna vzhledu se projeví po restartu programu."),
@@ -462,7 +436,7 @@ void Nastaveni_f::Propojit()
     });
 
     connect(web_login, &QLineEdit::textChanged, this, [this](const QString& t) {
-        nastaveni.kinotrax_com_login = t;
+        Zapsat(O::ucty, &N::kinotrax_com_login, t);
         web_heslo->setEnabled(!t.isEmpty());
     });
     connect(web_heslo, &QLineEdit::textChanged, this, &Nastaveni_f::Zmena_webu_hesla);
@@ -474,9 +448,15 @@ void Nastaveni_f::Propojit()
     connect(&casovac_zvyrazneni, &QTimer::timeout, ramecek_webu, qOverload<>(&QWidget::update));
 }
 
-void Nastaveni_f::Zobrazovat(bool& hodnota, bool zapnuto, Sloupec s, int sirka)
+template <class T>
+void Nastaveni_f::Zapsat(Spravce_nastaveni::Oblast oblast, T Nastaveni_programu::*klic, const std::type_identity_t<T>& hodnota)
 {
-    hodnota = zapnuto;
+    spravce_nastaveni.Zmenit(oblast, [&](Nastaveni_programu& n) { n.*klic = hodnota; });
+}
+
+void Nastaveni_f::Zobrazovat(bool Nastaveni_programu::*klic, bool zapnuto, Sloupec s, int sirka)
+{
+    Zapsat(Spravce_nastaveni::Oblast::sloupce, klic, zapnuto);
     emit sloupecZmenen(s, zapnuto ? sirka : -sirka);
 }
 
@@ -484,7 +464,7 @@ void Nastaveni_f::Pokud_neexistuje()
 {
     const int id = pokud_neexistuje->checkedId();
     if (id >= 0)
-        nastaveni.pokud_neexistuje = id == 2 && po_poslednim->isChecked() ? 3 : id;
+        Zapsat(Spravce_nastaveni::Oblast::chovani, &Nastaveni_programu::pokud_neexistuje, id == 2 && po_poslednim->isChecked() ? 3 : id);
 }
 
 void Nastaveni_f::Zvolit_barvu()
@@ -493,14 +473,14 @@ void Nastaveni_f::Zvolit_barvu()
     if (vyber_barvy->exec() != QDialog::Accepted)
         return;
     const QColor b = vyber_barvy->selectedColor();
-    nastaveni.barva_radku_pod_mysi = quint32(b.blue()) << 16 | quint32(b.green()) << 8 | quint32(b.red());
-    emit barvaZmenena();
+    Zapsat(Spravce_nastaveni::Oblast::radek_pod_mysi, &Nastaveni_programu::barva_radku_pod_mysi,
+           quint32(b.blue()) << 16 | quint32(b.green()) << 8 | quint32(b.red()));
 }
 
 void Nastaveni_f::Zmena_webu_hesla(const QString& text)
 {
     const bool dost = text.size() > 5;
-    nastaveni.kinotrax_com_heslo = dost ? Otisk_hesla(text) : QString();
+    Zapsat(Spravce_nastaveni::Oblast::ucty, &Nastaveni_programu::kinotrax_com_heslo, dost ? Otisk_hesla(text) : QString());
     nahrat->setEnabled(dost);
 }
 
@@ -516,7 +496,7 @@ void Nastaveni_f::showEvent(QShowEvent* e)
     if (QWidget* rodic = parentWidget())
         move(rodic->window()->frameGeometry().center() - QRect(QPoint(), frameSize()).center());
     ok->setFocus();
-    zmena_hd = zmena_poradi = zmena_loginu = zmena_hesla = false;
+    zmena_loginu = zmena_hesla = false;
 }
 
 bool Nastaveni_f::eventFilter(QObject* o, QEvent* e)
@@ -546,14 +526,14 @@ void Nastaveni_f::done(int vysledek)
     if (login->text().isEmpty())
         heslo->clear();
     if (zmena_loginu)
-        nastaveni.login = login->text();
+        Zapsat(Spravce_nastaveni::Oblast::ucty, &Nastaveni_programu::login, login->text());
     if (zmena_hesla)
-        nastaveni.heslo = heslo->text();
+        Zapsat(Spravce_nastaveni::Oblast::ucty, &Nastaveni_programu::heslo, heslo->text());
     if (prvni_spusteni) {
         prvni_spusteni = false;
         Nabidnout_zastupce(slozky_zastupce);
         emit prvniSpusteniDokonceno();
         return;
     }
-    emit zavreno(zmena_hd, zmena_poradi);
+    emit zavreno();
 }

@@ -1,14 +1,14 @@
 #pragma once
 // The dialog "Nastavení": edits the program's settings while the program runs. Every control
-// writes its key at once; what the main window has to redo is announced by the signals.
+// writes its key at once through the settings' owner, which tells the rest of the program.
 
 #include "list/sloupce.h"
+#include "nastaveni/spravce_nastaveni.h"
 #include "platforma/zastupce.h"
 
 #include <QDialog>
 #include <QTimer>
 
-struct Nastaveni_programu;
 class QButtonGroup;
 class QCheckBox;
 class QColorDialog;
@@ -23,7 +23,7 @@ class QSpinBox;
 class Nastaveni_f : public QDialog {
     Q_OBJECT
 public:
-    Nastaveni_f(Nastaveni_programu& nastaveni, QWidget* rodic);
+    Nastaveni_f(Spravce_nastaveni& nastaveni, QWidget* rodic);
 
     // Set before the first show of the first run: closing then offers the desktop shortcut and
     // hands over with prvniSpusteniDokonceno() instead of zavreno().
@@ -39,20 +39,10 @@ signals:
     // A "Zobrazovat" box changed the column's visibility; the main window widens (or narrows)
     // by `zmena_sirky` unless it is maximised. 0 when nothing visible changes width.
     void sloupecZmenen(Sloupec s, int zmena_sirky);
-    // Header captions changed (both ratings, watched with dates, custom column names).
-    void zahlaviZmeneno();
-    // Hover colour or hover highlighting changed.
-    void barvaZmenena();
-    // The move-to-row list: the timer's interval in ms, 0 = off.
-    void prechodZmenen(int ms);
-    // Autosave switched or its minutes changed.
-    void ukladaniZmeneno();
-    // "Zobrazovat soubory" changed: the detail panel is redrawn.
-    void zobrazeniSouboruZmeneno();
     // "Nahrát nastavení na Kinotrax" pressed.
     void nahratNastaveni();
-    // The dialog closed: HD thresholds or the files' order were changed while it was open.
-    void zavreno(bool hd_zmena, bool poradi_zmena);
+    // The dialog closed (what changed meanwhile the settings' owner announced).
+    void zavreno();
     // The dialog of the first run closed and the shortcut offer is done.
     void prvniSpusteniDokonceno();
 
@@ -67,16 +57,17 @@ private:
     void Vytvorit();
     void Nacist();
     void Propojit();
-    void Zobrazovat(bool& hodnota, bool zapnuto, Sloupec s, int sirka);
+    void Zobrazovat(bool Nastaveni_programu::*klic, bool zapnuto, Sloupec s, int sirka);
+    template <class T>
+    void Zapsat(Spravce_nastaveni::Oblast oblast, T Nastaveni_programu::*klic, const std::type_identity_t<T>& hodnota);
     void Pokud_neexistuje();
     void Zvolit_barvu();
     void Zmena_webu_hesla(const QString& text);
 
-    Nastaveni_programu& nastaveni;
+    Spravce_nastaveni& spravce_nastaveni;
+    const Nastaveni_programu& nastaveni;
 
     // Marks cleared at each show.
-    bool zmena_hd = false;
-    bool zmena_poradi = false;
     bool zmena_loginu = false;
     bool zmena_hesla = false;
     bool zprava_vzhledu = false;  // the restart message is shown once per run

@@ -72,8 +72,7 @@ void Datum_zhlednuti_f::Aktivovat(int radek_tabulky)
 
 void Datum_zhlednuti_f::Potvrdit()
 {
-    Zapsat_radkum(seznam, radek, mrizka.Pocet_vybranych(), Sloupec::watched,
-                  Hodnota_zhlednuti({mesic->value(), rok->value()}));
+    Zapsat_radkum(seznam, radek, Sloupec::watched, Hodnota_zhlednuti({mesic->value(), rok->value()}));
     accept();
 }
 

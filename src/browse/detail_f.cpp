@@ -5,7 +5,7 @@
 #include "files/operace_souboru.h"
 #include "files/soubory_filmu.h"
 #include "list/adresa_csfd.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "nastaveni/spravce_nastaveni.h"
 #include "platforma/datova_slozka.h"
 
 #include <QApplication>
@@ -65,10 +65,11 @@ protected:
 
 }  // namespace
 
-Detail_f::Detail_f(Seznam& seznam_, Nastaveni_programu& nastaveni_, QWidget* rodic)
+Detail_f::Detail_f(Seznam& seznam_, Spravce_nastaveni& nastaveni_, QWidget* rodic)
     : QWidget(rodic),
       seznam(seznam_),
-      nastaveni(nastaveni_),
+      spravce_nastaveni(nastaveni_),
+      nastaveni(*nastaveni_),
       nazev(new QLabel(this)),
       plakat(new QLabel(this)),
       popisek_hraji(new QLabel(QStringLiteral("Hrají:"), this)),
@@ -135,7 +136,7 @@ Detail_f::Detail_f(Seznam& seznam_, Nastaveni_programu& nastaveni_, QWidget* rod
     rozdelovac->setStretchFactor(0, 0);
     rozdelovac->setStretchFactor(1, 1);
     static_cast<Rozdelovac*>(rozdelovac)->pri_dvojkliku = [this] {
-        nastaveni.poznamka_zmena_sirky = 0;
+        spravce_nastaveni.Zmenit(Spravce_nastaveni::Oblast::detail, [](Nastaveni_programu& n) { n.poznamka_zmena_sirky = 0; });
         Vychozi_sirka_poznamky();
     };
     connect(rozdelovac, &QSplitter::splitterMoved, this, &Detail_f::Posun_rozdelovace);
@@ -200,7 +201,7 @@ void Detail_f::Nastavit_stav_herce()
 
 void Detail_f::Prepnout_herce()
 {
-    nastaveni.herci_s_fotkami = !nastaveni.herci_s_fotkami;
+    spravce_nastaveni.Zmenit(Spravce_nastaveni::Oblast::detail, [](Nastaveni_programu& n) { n.herci_s_fotkami = !n.herci_s_fotkami; });
     Nastavit_stav_herce();
     // The actors line's width decides how many names it shows; lay it out before filling it.
     layout()->activate();
@@ -388,7 +389,8 @@ void Detail_f::Posun_rozdelovace()
         Vychozi_sirka_poznamky();
         return;
     }
-    nastaveni.poznamka_zmena_sirky = sirka - sirka_poznamky;
+    spravce_nastaveni.Zmenit(Spravce_nastaveni::Oblast::detail,
+                             [zmena = sirka - sirka_poznamky](Nastaveni_programu& n) { n.poznamka_zmena_sirky = zmena; });
 }
 
 bool Detail_f::eventFilter(QObject* o, QEvent* e)

@@ -11,6 +11,7 @@
 #include <functional>
 
 struct Nastaveni_programu;
+class Spravce_nastaveni;
 class Herci_f;
 class QComboBox;
 class QLabel;
@@ -22,7 +23,7 @@ class QUrl;
 class Detail_f : public QWidget {
     Q_OBJECT
 public:
-    Detail_f(Seznam& seznam, Nastaveni_programu& nastaveni, QWidget* rodic = nullptr);
+    Detail_f(Seznam& seznam, Spravce_nastaveni& nastaveni, QWidget* rodic = nullptr);
 
     // The side bar this panel fills while it is open (may stay unset).
     void Pripojit_postranni_listu(Herci_f* lista);
@@ -74,7 +75,8 @@ protected:
 
 private:
     Seznam& seznam;
-    Nastaveni_programu& nastaveni;
+    Spravce_nastaveni& spravce_nastaveni;
+    const Nastaveni_programu& nastaveni;
     Herci_f* herci = nullptr;
     int radek = -1;
     bool mys_nad_obsahem = false;

@@ -2,7 +2,7 @@
 
 #include "browse/vyber_zanru_f.h"
 #include "browse/vyber_zemi_f.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "nastaveni/spravce_nastaveni.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -158,8 +158,8 @@ void Tri_stav_box::nextCheckState() { Nastavit_stav(Dalsi_stav(Stav())); }
 
 // --- Filtry_f
 
-Filtry_f::Filtry_f(Nastaveni_programu& nastaveni, QWidget* rodic)
-    : QWidget(rodic), nastaveni(nastaveni), podminky(Podminky_z_nastaveni(nastaveni))
+Filtry_f::Filtry_f(Spravce_nastaveni& spravce, QWidget* rodic)
+    : QWidget(rodic), spravce_nastaveni(spravce), nastaveni(*spravce), podminky(Podminky_z_nastaveni(nastaveni))
 {
     auto* radek = new QHBoxLayout(this);
     radek->setContentsMargins(0, 0, 0, 0);
@@ -179,8 +179,8 @@ Filtry_f::Filtry_f(Nastaveni_programu& nastaveni, QWidget* rodic)
         connect(b, &Filtr_edit::vlozeniAdresy, this, &Filtry_f::vlozeniAdresy);
     }
 
-    zanry_f = new Vyber_zanru_f(nastaveni, this);
-    zeme_f = new Vyber_zemi_f(nastaveni, this);
+    zanry_f = new Vyber_zanru_f(spravce, this);
+    zeme_f = new Vyber_zemi_f(spravce, this);
     connect(zanry, &Vyber_edit::otevrit, this, [this] { Otevrit_vyber(true); });
     connect(zeme, &Vyber_edit::otevrit, this, [this] { Otevrit_vyber(false); });
     connect(zanry, &Vyber_edit::vymazat, this, [this] { Vymazat_vyber(true); });
@@ -208,9 +208,10 @@ Filtry_f::Filtry_f(Nastaveni_programu& nastaveni, QWidget* rodic)
     zdroj_r->addWidget(csfd);
     zdroj_r->addWidget(imdb);
     connect(imdb, &QRadioButton::toggled, this, [this](bool na_imdb) {
-        this->nastaveni.hodnoceni = na_imdb ? +Sloupec::imdbRating : +Sloupec::csfdRating;
+        spravce_nastaveni.Zmenit(Spravce_nastaveni::Oblast::zdroj_hodnoceni, [na_imdb](Nastaveni_programu& n) {
+            n.hodnoceni = na_imdb ? +Sloupec::imdbRating : +Sloupec::csfdRating;
+        });
         podminky.zdroj_hodnoceni = na_imdb ? Sloupec::imdbRating : Sloupec::csfdRating;
-        emit zdrojHodnoceniZmenen();
         Zmeneno();
     });
     radek->addWidget(zdroj);
@@ -274,7 +275,7 @@ Filtry_f::Filtry_f(Nastaveni_programu& nastaveni, QWidget* rodic)
         Zmeneno();
     });
     connect(stari_dni, &QSpinBox::valueChanged, this, [this](int n) {
-        this->nastaveni.stari_do = n;
+        spravce_nastaveni.Zmenit(Spravce_nastaveni::Oblast::filtry, [n](Nastaveni_programu& o) { o.stari_do = n; });
         if (stari->isChecked() && n <= 28) {
             podminky.stari_dni = n;
             Zmeneno();

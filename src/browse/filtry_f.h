@@ -13,6 +13,7 @@
 #include <functional>
 
 struct Nastaveni_programu;
+class Spravce_nastaveni;
 class QLabel;
 class QRadioButton;
 class Vyber_zanru_f;
@@ -95,7 +96,7 @@ class Filtry_f : public QWidget {
 public:
     enum class Par { rok, delka, hodnoceni, hodnoceni2, moje, zhlednuto_mesic, zhlednuto_rok };
 
-    explicit Filtry_f(Nastaveni_programu& nastaveni, QWidget* rodic = nullptr);
+    explicit Filtry_f(Spravce_nastaveni& nastaveni, QWidget* rodic = nullptr);
 
     Podminky_filtru Podminky() const { return podminky; }
 
@@ -130,7 +131,6 @@ public:
 
 signals:
     void podminkyZmeneny();
-    void zdrojHodnoceniZmenen();  // "&ČSFD" / "&IMDb": the rating column shown changed
     void doMrizky();              // Enter: the grid takes the focus
     void vlozeniAdresy();         // Ctrl+V of an address in the title, director or actor box
 
@@ -157,7 +157,8 @@ private:
     void Vymazat_vyber(bool zanry);
     Filtr_edit* Textovy_box(const QString& jmeno, bool s_klavesami, QString Podminky_filtru::*cil);
 
-    Nastaveni_programu& nastaveni;
+    Spravce_nastaveni& spravce_nastaveni;
+    const Nastaveni_programu& nastaveni;
     Podminky_filtru podminky;
     std::array<Par_boxu, 7> pary;
     int davka = 0;  // while above zero, changes are announced once at the end

@@ -3,7 +3,7 @@
 #include "browse/hvezdicky.h"
 #include "browse/mrizka_pravidla.h"
 #include "browse/vlastni_data.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "nastaveni/spravce_nastaveni.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -24,14 +24,17 @@ namespace {
 
 class Delegat_mrizky : public QStyledItemDelegate {
 public:
-    Delegat_mrizky(Mrizka* mrizka, const Nastaveni_programu& n) : QStyledItemDelegate(mrizka), mrizka(mrizka), nastaveni(n) {}
+    Delegat_mrizky(Mrizka* mrizka, const Tabulka_filmu& t, const Nastaveni_programu& n)
+        : QStyledItemDelegate(mrizka), mrizka(mrizka), tabulka(t), nastaveni(n)
+    {
+    }
 
     void paint(QPainter* p, const QStyleOptionViewItem& volby, const QModelIndex& index) const override
     {
         const int radek = mrizka->Radek_tabulky(index);
         const Sloupec s = Sloupec_c(index.column());
         const QString ulozeny = index.data().toString();
-        const bool oznaceny = mrizka->Oznaceny(radek);
+        const bool oznaceny = tabulka.Oznaceny(radek);
         const bool aktualni = volby.state & QStyle::State_Selected;
         const bool pod_mysi = nastaveni.oznacovat_radek_pod_mysi && radek == mrizka->Radek_pod_mysi();
 
@@ -88,8 +91,8 @@ private:
         bool lisi_se = false;
         const int pod_mysi = mrizka->Radek_pod_mysi();
         const bool v_sloupci = mrizka->Sloupec_pod_mysi() == +Sloupec::userRating;
-        const bool nahled_radku = pod_mysi == radek ||
-                                  (mrizka->Pocet_vybranych() > 0 && pod_mysi >= 0 && mrizka->Oznaceny(pod_mysi) && mrizka->Oznaceny(radek));
+        const bool nahled_radku = pod_mysi == radek || (tabulka.Pocet_vybranych() > 0 && pod_mysi >= 0 &&
+                                                        tabulka.Oznaceny(pod_mysi) && tabulka.Oznaceny(radek));
         if (v_sloupci && nahled_radku) {
             const int zona = Zona_hodnoceni(mrizka->X_mysi() - r.left());
             lisi_se = zona != hodnota;
@@ -105,17 +108,18 @@ private:
     }
 
     Mrizka* mrizka;
+    const Tabulka_filmu& tabulka;
     const Nastaveni_programu& nastaveni;
 };
 
 }  // namespace
 
-Mrizka::Mrizka(Seznam& s, Nastaveni_programu& n, QSortFilterProxyModel* f, QWidget* rodic)
-    : QTableView(rodic), seznam(s), nastaveni(n), filtr(f)
+Mrizka::Mrizka(Seznam& s, Spravce_nastaveni& spravce, QSortFilterProxyModel* f, QWidget* rodic)
+    : QTableView(rodic), seznam(s), nastaveni(*spravce), filtr(f)
 {
     setObjectName(QStringLiteral("mrizka"));
     setModel(filtr);
-    setItemDelegate(new Delegat_mrizky(this, nastaveni));
+    setItemDelegate(new Delegat_mrizky(this, seznam.tabulka, nastaveni));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -140,6 +144,13 @@ Mrizka::Mrizka(Seznam& s, Nastaveni_programu& n, QSortFilterProxyModel* f, QWidg
         seznam.tabulka.sort(sloupec, poradi);
         horizontalHeader()->setSortIndicator(sloupec, poradi);
         emit aktualniRadekZmenen();
+    });
+    connect(&spravce, &Spravce_nastaveni::zmeneno, this, [this](Spravce_nastaveni::Oblast o) {
+        if (o != Spravce_nastaveni::Oblast::radek_pod_mysi)
+            return;
+        Spocitat_barvy();
+        if (nastaveni.prejit_na_radek_pod_mysi == 0)
+            casovac_prechodu.stop();
     });
     Spocitat_barvy();
 }
@@ -171,23 +182,16 @@ void Mrizka::Nastavit_aktualni_radek(int radek)
     emit aktualniRadekZmenen();
 }
 
-bool Mrizka::Oznaceny(int radek) const
-{
-    return radek >= 0 && radek < seznam.Pocet_filmu() && seznam.tabulka.Bunka(radek, Sloupec::vybrano) == u"1";
-}
-
 void Mrizka::Nastavit_oznaceni(int radek, bool oznacit)
 {
-    if (Oznaceny(radek) == oznacit)
+    if (seznam.tabulka.Oznaceny(radek) == oznacit)
         return;
     seznam.tabulka.Nastavit_bunku(radek, Sloupec::vybrano, oznacit ? QStringLiteral("1") : QStringLiteral("0"));
-    pocet_vybranych += oznacit ? 1 : -1;
-    emit pocetVybranychZmenen(pocet_vybranych);
 }
 
 void Mrizka::Prepnout_oznaceni(int radek)
 {
-    const bool oznacit = !Oznaceny(radek);
+    const bool oznacit = !seznam.tabulka.Oznaceny(radek);
     Nastavit_oznaceni(radek, oznacit);
     rezim_oznacovani = oznacit;
     pocatecni_radek = posledni_radek = radek;
@@ -208,25 +212,19 @@ void Mrizka::Oznacit_vse(bool oznacit)
     viewport()->update();
 }
 
-void Mrizka::Zrusit_oznaceni()
-{
-    pocet_vybranych = 0;
-    emit pocetVybranychZmenen(0);
-}
-
 
 void Mrizka::Hodnotit(int radek, int x)
 {
     const int zona = Zona_hodnoceni(x);
     if (zona >= 0)
-        Zapsat_radkum(seznam, radek, pocet_vybranych, Sloupec::userRating, QString::number(zona));
+        Zapsat_radkum(seznam, radek, Sloupec::userRating, QString::number(zona));
     else
         seznam.Prepnout_zmeneno(true, radek);  // a click beyond the stars too
 }
 
 void Mrizka::Zmenit_zhlednuto(int radek, bool zaskrtnuto)
 {
-    Zapsat_radkum(seznam, radek, pocet_vybranych, Sloupec::watched, zaskrtnuto ? QStringLiteral("1") : QStringLiteral("0"));
+    Zapsat_radkum(seznam, radek, Sloupec::watched, zaskrtnuto ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void Mrizka::mousePressEvent(QMouseEvent* e)
@@ -241,7 +239,7 @@ void Mrizka::mousePressEvent(QMouseEvent* e)
     const QRect bunka = visualRect(i);
     if (e->button() == Qt::RightButton) {
         if (s == Sloupec::userRating) {
-            Zapsat_radkum(seznam, radek, pocet_vybranych, Sloupec::userRating, QString());
+            Zapsat_radkum(seznam, radek, Sloupec::userRating, QString());
             viewport()->update();
         } else if (s == Sloupec::watched) {
             Nastavit_aktualni_radek(radek);
@@ -305,7 +303,8 @@ void Mrizka::Prekreslit_pod_mysi()
     auto radek_view = [this](int radek) {
         return radek < 0 ? -1 : filtr->mapFromSource(seznam.tabulka.index(radek, 0)).row();
     };
-    if (sloupec_pod_mysi == +Sloupec::userRating && pocet_vybranych > 0 && Oznaceny(radek_pod_mysi)) {
+    const Tabulka_filmu& t = seznam.tabulka;
+    if (sloupec_pod_mysi == +Sloupec::userRating && t.Pocet_vybranych() > 0 && t.Oznaceny(radek_pod_mysi)) {
         viewport()->update();
     } else {
         for (int r : {radek_view(prekresleny_radek), radek_view(radek_pod_mysi)})
@@ -319,7 +318,7 @@ void Mrizka::Pohyb_mysi(int radek)
 {
     if (radek < 0 || radek == posledni_radek || radek == pocatecni_radek || menu_povoleno)
         return;
-    if (rezim_oznacovani != Oznaceny(radek))
+    if (rezim_oznacovani != seznam.tabulka.Oznaceny(radek))
         Nastavit_oznaceni(radek, rezim_oznacovani);
     posledni_radek = radek;
     viewport()->update();
@@ -358,7 +357,7 @@ void Mrizka::Dlouhy_stisk()
 {
     // The row under the pointer now: the wheel may have moved the rows since the last move.
     const int radek = Radek_tabulky(indexAt(pozice_stisku));
-    if (radek >= 0 && !Oznaceny(radek))
+    if (radek >= 0 && !seznam.tabulka.Oznaceny(radek))
         Nastavit_oznaceni(radek, true);
     Otevrit_menu(pozice_stisku);
 }

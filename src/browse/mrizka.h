@@ -8,24 +8,22 @@
 #include <QTimer>
 #include <functional>
 
-struct Nastaveni_programu;
 class QSortFilterProxyModel;
+class Spravce_nastaveni;
 
 class Mrizka : public QTableView {
     Q_OBJECT
 public:
-    Mrizka(Seznam& seznam, Nastaveni_programu& nastaveni, QSortFilterProxyModel* filtr, QWidget* rodic = nullptr);
+    // Follows the settings of the row under the mouse as they change.
+    Mrizka(Seznam& seznam, Spravce_nastaveni& nastaveni, QSortFilterProxyModel* filtr, QWidget* rodic = nullptr);
 
     // Table rows (not view rows).
     int Radek_tabulky(const QModelIndex& i) const;
     int Aktualni_radek() const;
     void Nastavit_aktualni_radek(int radek_tabulky);
-    bool Oznaceny(int radek_tabulky) const;
-    int Pocet_vybranych() const { return pocet_vybranych; }
+    // Marks live in the film table; these set them the ways the user does.
     void Prepnout_oznaceni(int radek_tabulky);
     void Oznacit_vse(bool oznacit);
-    // After a list is loaded every mark is gone.
-    void Zrusit_oznaceni();
 
     // Colours derived from the hover colour of the settings.
     void Spocitat_barvy();
@@ -46,7 +44,6 @@ public:
     std::function<bool(bool nahoru)> posun_obsahu;
 
 signals:
-    void pocetVybranychZmenen(int pocet);
     void kontextoveMenu(const QPoint& kde);
     void datumZhlednuti(int radek_tabulky);
     void vlastniSloupec(int radek_tabulky, Sloupec s);
@@ -81,9 +78,8 @@ private:
     void Prekreslit_pod_mysi();
 
     Seznam& seznam;
-    Nastaveni_programu& nastaveni;
+    const Nastaveni_programu& nastaveni;
     QSortFilterProxyModel* filtr;
-    int pocet_vybranych = 0;
     int radek_pod_mysi = -1;
     int sloupec_pod_mysi = -1;
     int x_mysi = 0;

@@ -7,27 +7,25 @@
 
 namespace {
 
-bool Oznaceny(const Tabulka_filmu& t, int r) { return t.Bunka(r, Sloupec::vybrano) == u"1"; }
-
 // The star area of the rating dialog in its client area.
 constexpr int levy_okraj = 5, pravy_okraj = 110, horni_okraj = 1, dolni_okraj = 19;
 
 }  // namespace
 
-QList<int> Radky_zapisu(const Tabulka_filmu& t, int radek, int pocet_vybranych)
+QList<int> Radky_zapisu(const Tabulka_filmu& t, int radek)
 {
-    if (pocet_vybranych <= 0 || radek < 0 || radek >= t.Pocet_filmu() || !Oznaceny(t, radek))
+    if (t.Pocet_vybranych() <= 0 || !t.Oznaceny(radek))
         return {radek};
     QList<int> radky;
     for (int r = 0; r < t.Pocet_filmu(); ++r)
-        if (Oznaceny(t, r))
+        if (t.Oznaceny(r))
             radky << r;
     return radky;
 }
 
-void Zapsat_radkum(Seznam& seznam, int radek, int pocet_vybranych, Sloupec s, const QString& hodnota)
+void Zapsat_radkum(Seznam& seznam, int radek, Sloupec s, const QString& hodnota)
 {
-    for (int r : Radky_zapisu(seznam.tabulka, radek, pocet_vybranych)) {
+    for (int r : Radky_zapisu(seznam.tabulka, radek)) {
         if (r < 0 || r >= seznam.Pocet_filmu())
             continue;
         seznam.tabulka.Nastavit_bunku(r, s, hodnota);

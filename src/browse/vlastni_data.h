@@ -14,11 +14,11 @@ class Tabulka_filmu;
 struct Nastaveni_programu;
 
 // The rows an edit of `radek` writes: every marked row (in table order) when `radek` itself is
-// marked and rows are marked, else `radek` alone.
-QList<int> Radky_zapisu(const Tabulka_filmu& tabulka, int radek, int pocet_vybranych);
+// marked, else `radek` alone.
+QList<int> Radky_zapisu(const Tabulka_filmu& tabulka, int radek);
 // Writes `hodnota` into column `s` of those rows and stamps each of them as changed, so that
 // every film the edit reached carries its change time.
-void Zapsat_radkum(Seznam& seznam, int radek, int pocet_vybranych, Sloupec s, const QString& hodnota);
+void Zapsat_radkum(Seznam& seznam, int radek, Sloupec s, const QString& hodnota);
 
 // Rating dialog: the value under the pointer in the star area, -1 outside it.
 int Zona_okna_hodnoceni(QPoint mys);

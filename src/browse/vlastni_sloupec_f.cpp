@@ -51,9 +51,9 @@ void Vlastni_sloupec_f::Aktivovat(int radek_tabulky, Sloupec s)
     sloupec = s;
     if (mrizka.Aktualni_radek() != radek_tabulky)
         mrizka.Nastavit_aktualni_radek(radek_tabulky);
-    const int pocet = mrizka.Pocet_vybranych();
-    setWindowTitle(Titulek_editoru(Nazev_vlastniho_sloupce(nastaveni, s), pocet, mrizka.Oznaceny(radek_tabulky)));
-    text->setText(Spolecny_text(seznam.tabulka, Radky_zapisu(seznam.tabulka, radek_tabulky, pocet), s));
+    setWindowTitle(Titulek_editoru(Nazev_vlastniho_sloupce(nastaveni, s), seznam.tabulka.Pocet_vybranych(),
+                                   seznam.tabulka.Oznaceny(radek_tabulky)));
+    text->setText(Spolecny_text(seznam.tabulka, Radky_zapisu(seznam.tabulka, radek_tabulky), s));
     text->setToolTip(text->text());
     dalsi->setEnabled(!Posledni_radek());
     const QModelIndex i = mrizka.model()->index(mrizka.currentIndex().row(), +s);
@@ -71,7 +71,7 @@ void Vlastni_sloupec_f::Zmenit()
     const int radek = mrizka.Aktualni_radek();
     if (radek < 0)
         return;
-    Zapsat_radkum(seznam, radek, mrizka.Pocet_vybranych(), sloupec, text->text());
+    Zapsat_radkum(seznam, radek, sloupec, text->text());
 }
 
 void Vlastni_sloupec_f::Dalsi()

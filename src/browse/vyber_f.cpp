@@ -8,8 +8,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-Vyber_f::Vyber_f(bool& pouze_vybrane, bool& vsechny_vybrane, QWidget* rodic)
-    : QDialog(rodic), pouze(pouze_vybrane), vsechny(vsechny_vybrane)
+Vyber_f::Vyber_f(Spravce_nastaveni& n, Rezim_v_nastaveni pouze_vybrane, Rezim_v_nastaveni vsechny_vybrane, QWidget* rodic)
+    : QDialog(rodic), nastaveni(n), pouze(pouze_vybrane), vsechny(vsechny_vybrane)
 {
     // The main window stays disabled while the dialog is up.
     setWindowModality(Qt::ApplicationModal);
@@ -92,12 +92,12 @@ void Vyber_f::Oznacit_vse(bool oznacit)
 
 Rezim_vyberu Vyber_f::Rezim() const
 {
-    return pouze ? Rezim_vyberu::pouze : vsechny ? Rezim_vyberu::vsechny : Rezim_vyberu::jeden;
+    return (*nastaveni).*pouze ? Rezim_vyberu::pouze : (*nastaveni).*vsechny ? Rezim_vyberu::vsechny : Rezim_vyberu::jeden;
 }
 
 void Vyber_f::Nacist_rezim()
 {
-    const bool p = pouze, v = vsechny;
+    const bool p = (*nastaveni).*pouze, v = (*nastaveni).*vsechny;
     pouze_box->setChecked(p);
     vsechny_box->setChecked(v);
     vsechny_box->setEnabled(!p);
@@ -105,9 +105,11 @@ void Vyber_f::Nacist_rezim()
 
 void Vyber_f::Zapsat_rezim()
 {
-    pouze = pouze_box->isChecked();
-    vsechny = vsechny_box->isChecked();
-    vsechny_box->setEnabled(!pouze);
+    nastaveni.Zmenit(Spravce_nastaveni::Oblast::filtry, [this](Nastaveni_programu& n) {
+        n.*pouze = pouze_box->isChecked();
+        n.*vsechny = vsechny_box->isChecked();
+    });
+    vsechny_box->setEnabled(!pouze_box->isChecked());
 }
 
 void Vyber_f::Prepnout(QListWidgetItem* polozka)

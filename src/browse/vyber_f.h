@@ -3,6 +3,7 @@
 // "Označit vše" / "Odznačit vše", "OK", and the two mode boxes kept in the settings.
 
 #include "browse/filtr.h"
+#include "nastaveni/spravce_nastaveni.h"
 
 #include <QDialog>
 #include <vector>
@@ -16,7 +17,8 @@ class Vyber_f : public QDialog {
     Q_OBJECT
 public:
     // The two settings hold the modes: "Pouze vybrané", "Všechny vybrané".
-    Vyber_f(bool& pouze_vybrane, bool& vsechny_vybrane, QWidget* rodic);
+    using Rezim_v_nastaveni = bool Nastaveni_programu::*;
+    Vyber_f(Spravce_nastaveni& nastaveni, Rezim_v_nastaveni pouze_vybrane, Rezim_v_nastaveni vsechny_vybrane, QWidget* rodic);
 
     // The checked names in the lists' order (list after list).
     QStringList Vybrane() const;
@@ -38,8 +40,9 @@ private:
     void Prepnout(QListWidgetItem* polozka);
     void Zapsat_rezim();
 
-    bool& pouze;
-    bool& vsechny;
+    Spravce_nastaveni& nastaveni;
+    Rezim_v_nastaveni pouze;
+    Rezim_v_nastaveni vsechny;
     QCheckBox* pouze_box = nullptr;
     QCheckBox* vsechny_box = nullptr;
     std::vector<QListWidget*> seznamy;

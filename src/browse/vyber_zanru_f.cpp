@@ -1,14 +1,13 @@
 #include "browse/vyber_zanru_f.h"
 
 #include "browse/rozsahy.h"
-#include "nastaveni/nastaveni_programu.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 
-Vyber_zanru_f::Vyber_zanru_f(Nastaveni_programu& nastaveni, QWidget* rodic)
-    : Vyber_f(nastaveni.pouze_vybrane_zanry, nastaveni.vsechny_vybrane_zanry, rodic)
+Vyber_zanru_f::Vyber_zanru_f(Spravce_nastaveni& nastaveni, QWidget* rodic)
+    : Vyber_f(nastaveni, &Nastaveni_programu::pouze_vybrane_zanry, &Nastaveni_programu::vsechny_vybrane_zanry, rodic)
 {
     setWindowTitle(QStringLiteral("Výběr žánrů"));
     auto* sloupce = new QHBoxLayout;

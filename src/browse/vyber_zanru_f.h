@@ -3,12 +3,11 @@
 
 #include "browse/vyber_f.h"
 
-struct Nastaveni_programu;
 
 class Vyber_zanru_f : public Vyber_f {
     Q_OBJECT
 public:
-    explicit Vyber_zanru_f(Nastaveni_programu& nastaveni, QWidget* rodic = nullptr);
+    explicit Vyber_zanru_f(Spravce_nastaveni& nastaveni, QWidget* rodic = nullptr);
 
     QListWidget* Sloupec(int i) const { return Seznamy()[size_t(i)]; }
 

@@ -1,13 +1,12 @@
 #include "browse/vyber_zemi_f.h"
 
-#include "nastaveni/nastaveni_programu.h"
 
 #include <QListWidget>
 #include <QSet>
 #include <QVBoxLayout>
 
-Vyber_zemi_f::Vyber_zemi_f(Nastaveni_programu& nastaveni, QWidget* rodic)
-    : Vyber_f(nastaveni.pouze_vybrane_zeme, nastaveni.vsechny_vybrane_zeme, rodic)
+Vyber_zemi_f::Vyber_zemi_f(Spravce_nastaveni& nastaveni, QWidget* rodic)
+    : Vyber_f(nastaveni, &Nastaveni_programu::pouze_vybrane_zeme, &Nastaveni_programu::vsechny_vybrane_zeme, rodic)
 {
     setWindowTitle(QStringLiteral("Výběr zemí"));
     auto* rozlozeni = new QVBoxLayout;

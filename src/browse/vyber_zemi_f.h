@@ -3,12 +3,11 @@
 
 #include "browse/vyber_f.h"
 
-struct Nastaveni_programu;
 
 class Vyber_zemi_f : public Vyber_f {
     Q_OBJECT
 public:
-    explicit Vyber_zemi_f(Nastaveni_programu& nastaveni, QWidget* rodic = nullptr);
+    explicit Vyber_zemi_f(Spravce_nastaveni& nastaveni, QWidget* rodic = nullptr);
 
     // New names (already unique and sorted); names checked before stay checked.
     void Nastavit_zeme(const QStringList& jmena);

@@ -7,15 +7,16 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-void Nacist_nastaveni_programu(Nastaveni_programu& nastaveni)
+Nastaveni_programu Nacist_nastaveni_programu()
 {
     Nastavit_datovou_slozku(Urcit_datovou_slozku(QCoreApplication::applicationDirPath()));
+    Nastaveni_programu nastaveni;
     Nacist_nastaveni(Datova_slozka() + QStringLiteral("Kinotrax.ini"), nastaveni, Hesla::vynechat);
+    return nastaveni;
 }
 
-std::unique_ptr<Seznam> Otevrit(const QString& cesta, Nastaveni_programu& nastaveni, QTextStream& err)
+std::unique_ptr<Seznam> Otevrit(const QString& cesta, Spravce_nastaveni& nastaveni, QTextStream& err)
 {
-    Nacist_nastaveni_programu(nastaveni);
     auto seznam = std::make_unique<Seznam>(nastaveni);
     // Side files and backups are named after the list's full path.
     seznam->k_otevreni = QFileInfo(cesta).absoluteFilePath();

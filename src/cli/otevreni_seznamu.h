@@ -6,12 +6,11 @@
 #include <QTextStream>
 #include <memory>
 
-struct Nastaveni_programu;
-
 // The settings from the data folder, as the program reads them at start (without the credentials,
-// which no verb uses).
-void Nacist_nastaveni_programu(Nastaveni_programu& nastaveni);
+// which no verb uses). Sets the data folder, so it comes before a list is opened.
+Nastaveni_programu Nacist_nastaveni_programu();
 
-// Opens the list as the program does right after start: settings from the data folder, the
-// remembered sort order, migration and repairs. Failures are reported on one line.
-std::unique_ptr<Seznam> Otevrit(const QString& cesta, Nastaveni_programu& nastaveni, QTextStream& err);
+// Opens the list as the program does right after start with the settings read by
+// Nacist_nastaveni_programu: the remembered sort order, migration and repairs. Failures are
+// reported on one line.
+std::unique_ptr<Seznam> Otevrit(const QString& cesta, Spravce_nastaveni& nastaveni, QTextStream& err);

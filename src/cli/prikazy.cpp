@@ -11,7 +11,7 @@
 #include "fetch/tvurce.h"
 #include "list/seznam.h"
 #include "list/zalohy.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "nastaveni/spravce_nastaveni.h"
 #include "zaklad/otazky.h"
 
 #include <QFile>
@@ -58,7 +58,7 @@ int Spatne_argumenty(QTextStream& err)
 
 int Vypis(const QString& cesta, QTextStream& out, QTextStream& err)
 {
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni(Nacist_nastaveni_programu());
     const auto seznam = Otevrit(cesta, nastaveni, err);
     if (!seznam)
         return 1;
@@ -78,13 +78,13 @@ int Vypis(const QString& cesta, QTextStream& out, QTextStream& err)
 
 int Preved(const QString& vstup, const QString& vystup, QTextStream& err)
 {
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni(Nacist_nastaveni_programu());
     const auto seznam = Otevrit(vstup, nastaveni, err);
     if (!seznam)
         return 1;
     // Like a save over another list: what was there goes to the backups first.
     const QString cil = QFileInfo(vystup).absoluteFilePath();
-    if (nastaveni.zalohovat && QFileInfo::exists(cil) && Vytvorit_zalohu(cil))
+    if (nastaveni->zalohovat && QFileInfo::exists(cil) && Vytvorit_zalohu(cil))
         Prorezat_zalohy(cil);
     if (!seznam->Zapsat_sesit(vystup)) {
         err << "kinotrax-cli: seznam " << vystup << " nelze uložit: " << seznam->posledni_chyba << Qt::endl;
@@ -209,11 +209,11 @@ int Filtr(const QStringList& a, QTextStream& out, QTextStream& err)
     if (cesta.isEmpty())
         return spatne(QStringLiteral("chybí seznam"));
 
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni(Nacist_nastaveni_programu());
     const auto seznam = Otevrit(cesta, nastaveni, err);
     if (!seznam)
         return 1;
-    const Podminky_filtru z_nastaveni = Podminky_z_nastaveni(nastaveni);
+    const Podminky_filtru z_nastaveni = Podminky_z_nastaveni(*nastaveni);
     p.zdroj_hodnoceni = imdb ? Sloupec::imdbRating : z_nastaveni.zdroj_hodnoceni;
     p.obe_hodnoceni = z_nastaveni.obe_hodnoceni;
     p.zhlednuto_s_datem = z_nastaveni.zhlednuto_s_datem;
@@ -256,8 +256,7 @@ int Csfd_film(const QString& cesta, bool prihlasen, QTextStream& out, QTextStrea
     const auto stranka = Nacist_stranku(cesta, err);
     if (!stranka)
         return 1;
-    Nastaveni_programu nastaveni;
-    Nacist_nastaveni_programu(nastaveni);
+    const Nastaveni_programu nastaveni = Nacist_nastaveni_programu();
 
     // Add mode for an empty row whose title comes from the page.
     Volby_stranky_filmu volby;

@@ -2,7 +2,7 @@
 
 #include "cli/otevreni_seznamu.h"
 #include "fetch/uloha_stahovani.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "nastaveni/spravce_nastaveni.h"
 #include "zaklad/otazky.h"
 #include "zaklad/sluzby.h"
 
@@ -35,7 +35,7 @@ bool Ulozit(Seznam& seznam, QTextStream& err)
 
 // The opened list with a job on it; the job's questions get their giving-up answers.
 struct Uloha_na_seznamu {
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni{Nacist_nastaveni_programu()};
     std::unique_ptr<Seznam> seznam;
     Vzdavajici_otazky vzdat;
     std::unique_ptr<Uloha_stahovani> uloha;
@@ -45,7 +45,7 @@ struct Uloha_na_seznamu {
         if (!seznam)
             return;
         Nastavit_otazky(&vzdat);
-        uloha = std::make_unique<Uloha_stahovani>(*seznam, nastaveni, nullptr);
+        uloha = std::make_unique<Uloha_stahovani>(*seznam, *nastaveni, nullptr);
     }
     ~Uloha_na_seznamu() { Nastavit_otazky(nullptr); }
 };

@@ -13,7 +13,7 @@ Prace_ulohy::Dalsi Aktualizace_filmu::Vzit_dalsi()
         // The next marked row below the last one: a row whose page failed stays marked and must
         // not be taken again.
         for (int r = dalsi_oznaceny; r < t.Pocet_filmu() && radek < 0; ++r)
-            if (t.Bunka(r, Sloupec::vybrano) == QLatin1String("1"))
+            if (t.Oznaceny(r))
                 radek = r;
         dalsi_oznaceny = radek + 1;
     }

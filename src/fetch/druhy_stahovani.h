@@ -40,12 +40,12 @@ struct Adresa_ulohy {
 
 // What the kinds of one download job share with the job (GUI thread only).
 struct Stav_stahovani {
-    Stav_stahovani(Seznam& s, Nastaveni_programu& n, Pridavani* p, Beh_ulohy& b, Priznaky_ulohy& pr)
+    Stav_stahovani(Seznam& s, const Nastaveni_programu& n, Pridavani* p, Beh_ulohy& b, Priznaky_ulohy& pr)
         : seznam(s), nastaveni(n), pridavani(p), beh(b), priznaky(pr)
     {
     }
     Seznam& seznam;
-    Nastaveni_programu& nastaveni;
+    const Nastaveni_programu& nastaveni;
     Pridavani* pridavani;
     Beh_ulohy& beh;
     Priznaky_ulohy& priznaky;  // also read by the worker's requests

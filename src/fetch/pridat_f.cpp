@@ -2,7 +2,7 @@
 
 #include "fetch/uloha_stahovani.h"
 #include "fetch/vynechane_soubory_f.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "nastaveni/spravce_nastaveni.h"
 #include "zaklad/otazky.h"
 
 #include <QApplication>
@@ -74,8 +74,8 @@ bool Je_enter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key(
 
 }  // namespace
 
-Pridat_f::Pridat_f(Pridavani& p, Uloha_stahovani& u, Nastaveni_programu& n, QWidget* rodic)
-    : QDialog(rodic), pridavani(p), uloha(u), nastaveni(n)
+Pridat_f::Pridat_f(Pridavani& p, Uloha_stahovani& u, Spravce_nastaveni& n, QWidget* rodic)
+    : QDialog(rodic), pridavani(p), uloha(u), spravce_nastaveni(n), nastaveni(*n)
 {
     setWindowTitle(QStringLiteral("Přidat"));
     setModal(false);
@@ -239,10 +239,13 @@ void Pridat_f::Sestavit()
     umisteni->setText(nastaveni.umisteni_posledni_slozky_s_filmy);
     umisteni->setToolTip(umisteni->text());
 
-    connect(podle_slozky, &QCheckBox::toggled, this, [this](bool b) { nastaveni.filmy_hledat_podle_nazvu_slozky = b; });
-    connect(nazev_podle_souboru, &QCheckBox::toggled, this, [this](bool b) { nastaveni.nazev_podle_souboru = b; });
-    connect(umisteni, &QLineEdit::textChanged, this, [this](const QString& t) {
-        nastaveni.umisteni_posledni_slozky_s_filmy = t;
+    auto zapsat = [this](auto clen, auto hodnota) {
+        spravce_nastaveni.Zmenit(Spravce_nastaveni::Oblast::pridavani, [&](Nastaveni_programu& n) { n.*clen = hodnota; });
+    };
+    connect(podle_slozky, &QCheckBox::toggled, this, [zapsat](bool b) { zapsat(&Nastaveni_programu::filmy_hledat_podle_nazvu_slozky, b); });
+    connect(nazev_podle_souboru, &QCheckBox::toggled, this, [zapsat](bool b) { zapsat(&Nastaveni_programu::nazev_podle_souboru, b); });
+    connect(umisteni, &QLineEdit::textChanged, this, [this, zapsat](const QString& t) {
+        zapsat(&Nastaveni_programu::umisteni_posledni_slozky_s_filmy, t);
         umisteni->setToolTip(t);
         Povolit_tlacitka();
     });

@@ -19,11 +19,12 @@ class Uloha_stahovani;
 class Vynechane_soubory_f;
 enum class Druh_ulohy;
 struct Nastaveni_programu;
+class Spravce_nastaveni;
 
 class Pridat_f : public QDialog {
     Q_OBJECT
 public:
-    Pridat_f(Pridavani& pridavani, Uloha_stahovani& uloha, Nastaveni_programu& nastaveni, QWidget* rodic = nullptr);
+    Pridat_f(Pridavani& pridavani, Uloha_stahovani& uloha, Spravce_nastaveni& nastaveni, QWidget* rodic = nullptr);
 
     // Shows the dialog (the main window disables itself on `zobrazeno`).
     void Zobrazit();
@@ -88,7 +89,8 @@ private:
 
     Pridavani& pridavani;
     Uloha_stahovani& uloha;
-    Nastaveni_programu& nastaveni;
+    Spravce_nastaveni& spravce_nastaveni;
+    const Nastaveni_programu& nastaveni;
     Vynechane_soubory_f* vynechane;
 
     QLabel* popis_umisteni;

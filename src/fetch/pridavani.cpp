@@ -76,7 +76,7 @@ Volby_hledani Volby_z_poli(const QString& filtr, const QString& koncovky)
     return v;
 }
 
-Pridavani::Pridavani(Seznam& s, Nastaveni_programu& n, QObject* rodic) : QAbstractTableModel(rodic), seznam(s), nastaveni(n)
+Pridavani::Pridavani(Seznam& s, const Nastaveni_programu& n, QObject* rodic) : QAbstractTableModel(rodic), seznam(s), nastaveni(n)
 {
 }
 

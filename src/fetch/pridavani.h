@@ -85,7 +85,7 @@ struct Zobrazeni_slotu {
 class Pridavani : public QAbstractTableModel {
     Q_OBJECT
 public:
-    Pridavani(Seznam& seznam, Nastaveni_programu& nastaveni, QObject* rodic = nullptr);
+    Pridavani(Seznam& seznam, const Nastaveni_programu& nastaveni, QObject* rodic = nullptr);
 
     // Model: columns 0 and 1 with their captions "Soubor" and "Nalezený film"; the background of a
     // marked row's columns 0-1 is the mark colour, otherwise the row's match colour.
@@ -239,7 +239,7 @@ signals:
 
 protected:
     Seznam& seznam;
-    Nastaveni_programu& nastaveni;
+    const Nastaveni_programu& nastaveni;
     std::vector<Radek_pridani> radky;
     std::vector<Barva> barvy;  // match colour per row
     bool serial = false;

@@ -18,7 +18,7 @@ Volby_behu Volby_stahovani()
 
 }  // namespace
 
-Uloha_stahovani::Uloha_stahovani(Seznam& s, Nastaveni_programu& n, Pridavani* p, QObject* rodic)
+Uloha_stahovani::Uloha_stahovani(Seznam& s, const Nastaveni_programu& n, Pridavani* p, QObject* rodic)
     : QObject(rodic), stav(s, n, p, beh, priznaky), beh(priznaky.prerusit, Volby_stahovani())
 {
     stav.vybrat_radek = [this](int radek) { emit vybratRadek(radek); };
@@ -37,9 +37,7 @@ bool Uloha_stahovani::Spustit_aktualizaci()
 {
     if (Bezi() || stav.seznam.Pocet_filmu() == 0)
         return false;
-    int oznacenych = 0;
-    for (const Radek_filmu& r : stav.seznam.tabulka.Radky())
-        oznacenych += r[Sloupec::vybrano] == QLatin1String("1");
+    const int oznacenych = stav.seznam.tabulka.Pocet_vybranych();
     const Druh_ulohy d = oznacenych > 0 ? Druh_ulohy::aktualizace_oznacene : Druh_ulohy::aktualizace_vse;
     vratit_do_hlavniho = true;
     return Spustit(std::make_unique<Aktualizace_filmu>(stav, d), d, oznacenych > 0 ? oznacenych : stav.seznam.Pocet_filmu());

@@ -20,7 +20,7 @@ class Uloha_stahovani : public QObject {
     Q_OBJECT
 public:
     // `pridavani` may be null where there is no add dialog (the command line).
-    Uloha_stahovani(Seznam& seznam, Nastaveni_programu& nastaveni, Pridavani* pridavani, QObject* rodic = nullptr);
+    Uloha_stahovani(Seznam& seznam, const Nastaveni_programu& nastaveni, Pridavani* pridavani, QObject* rodic = nullptr);
     ~Uloha_stahovani() override;
 
     // Starting (GUI thread). Each returns false and does nothing when a job runs already or when

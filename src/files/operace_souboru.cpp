@@ -109,7 +109,7 @@ std::vector<int> Radky_k_odebrani(const Seznam& seznam, int aktualni)
 {
     std::vector<int> radky;
     for (int r = 0; r < seznam.Pocet_filmu(); ++r)
-        if (seznam.tabulka.Bunka(r, Sloupec::vybrano) == u"1")
+        if (seznam.tabulka.Oznaceny(r))
             radky.push_back(r);
     if (radky.empty() && Platny_radek(seznam, aktualni))
         radky.push_back(aktualni);

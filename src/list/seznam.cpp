@@ -34,11 +34,23 @@ const Popis_vedlejsiho vedlejsi[] = {
 
 }  // namespace
 
-Seznam::Seznam(Nastaveni_programu& n, QObject* rodic) : QObject(rodic), nastaveni(n)
+Seznam::Seznam(Spravce_nastaveni& spravce, QObject* rodic) : QObject(rodic), spravce_nastaveni(spravce), nastaveni(*spravce)
 {
+    const Nastaveni_programu& n = nastaveni;
     // The remembered sort order is applied to every list opened in this run.
     if (n.pamatovat_razeni && n.razeni_sloupec >= 0 && n.razeni_sloupec < pocet_ulozenych_sloupcu)
         tabulka.Nastavit_razeni(Sloupec_c(n.razeni_sloupec), n.razeni != 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    // The captions name the rating columns, the watched column and the custom columns as set.
+    connect(&spravce, &Spravce_nastaveni::zmeneno, this, [this](Spravce_nastaveni::Oblast o) {
+        if (o == Spravce_nastaveni::Oblast::sloupce)
+            tabulka.Nazvy_sloupcu(nastaveni);
+    });
+}
+
+void Seznam::Na_zacatek_seznamu(const QString& cesta_seznamu)
+{
+    spravce_nastaveni.Zmenit(Spravce_nastaveni::Oblast::seznamy,
+                             [&](Nastaveni_programu& n) { n.seznamy = Posunout_na_zacatek(n.seznamy, cesta_seznamu); });
 }
 
 void Seznam::Prepnout_zmeneno(bool stav, int radek)
@@ -105,7 +117,7 @@ Seznam::Vysledek_otevreni Seznam::Otevrit_soubor()
     Odmazat_prazdne_radky_a_udelat_opravu(radky);
 
     cesta = k_otevreni;
-    nastaveni.seznamy = Posunout_na_zacatek(nastaveni.seznamy, cesta);
+    Na_zacatek_seznamu(cesta);
     tabulka.Nazvy_sloupcu(nastaveni);
     nikdy_neulozeny = false;
     Prepnout_zmeneno(false, -1);
@@ -127,7 +139,8 @@ Seznam::Volba_chybejiciho Seznam::Resit_chybejici_seznam()
 {
     const QString chybejici = k_otevreni;
     const QVector<Zaloha> zalohy = Zalohy_seznamu(chybejici);
-    nastaveni.seznamy = Odebrat_ze_seznamu(nastaveni.seznamy, chybejici);
+    spravce_nastaveni.Zmenit(Spravce_nastaveni::Oblast::seznamy,
+                             [&](Nastaveni_programu& n) { n.seznamy = Odebrat_ze_seznamu(n.seznamy, chybejici); });
     k_otevreni = Polozky_seznamu(nastaveni.seznamy).value(0);
 
     const QString caption = QStringLiteral("Otevření seznamu");
@@ -244,7 +257,7 @@ bool Seznam::Ulozit(Rezim_ulozeni rezim)
             nikdy_neulozeny = false;
             Prepnout_zmeneno(false, -1);
             cesta = cil;
-            nastaveni.seznamy = Posunout_na_zacatek(nastaveni.seznamy, cesta);
+            Na_zacatek_seznamu(cesta);
             Ulozit_vedlejsi_soubory();
             return true;
         }

@@ -5,16 +5,16 @@
 
 #include "list/tabulka_filmu.h"
 
-#include <QObject>
+#include "nastaveni/spravce_nastaveni.h"
 
-struct Nastaveni_programu;
+#include <QObject>
 
 enum class Rezim_ulozeni { s_dialogem = 0, pred_nahrazenim = 1, automaticky = 2, pri_zavreni = 3 };
 
 class Seznam : public QObject {
     Q_OBJECT
 public:
-    explicit Seznam(Nastaveni_programu& nastaveni, QObject* rodic = nullptr);
+    explicit Seznam(Spravce_nastaveni& nastaveni, QObject* rodic = nullptr);
 
     Tabulka_filmu tabulka;
     QString cesta;       // the current list file; a new list keeps the previous one until saved
@@ -76,6 +76,9 @@ private:
     // No films and no side-file entries.
     void Vyprazdnit();
     bool Ulozit_vedlejsi_soubory();
+    // The list opened or saved last comes first among the recent lists.
+    void Na_zacatek_seznamu(const QString& cesta_seznamu);
 
-    Nastaveni_programu& nastaveni;
+    Spravce_nastaveni& spravce_nastaveni;
+    const Nastaveni_programu& nastaveni;
 };

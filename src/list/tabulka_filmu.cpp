@@ -96,9 +96,25 @@ void Tabulka_filmu::Nastavit_bunku(int r, Sloupec s, const QString& text)
     QString& bunka = radky[size_t(r)][s];
     if (bunka == text)
         return;
+    const bool byl_oznaceny = Oznaceny(r);
     bunka = text;
     const QModelIndex i = index(r, +s);
     emit dataChanged(i, i);
+    if (s == Sloupec::vybrano && Oznaceny(r) != byl_oznaceny)
+        Nastavit_pocet_vybranych(pocet_vybranych + (byl_oznaceny ? -1 : 1));
+}
+
+void Tabulka_filmu::Nastavit_pocet_vybranych(int pocet)
+{
+    if (pocet == pocet_vybranych)
+        return;
+    pocet_vybranych = pocet;
+    emit pocetVybranychZmenen(pocet);
+}
+
+void Tabulka_filmu::Spocitat_vybrane()
+{
+    Nastavit_pocet_vybranych(int(std::count_if(radky.begin(), radky.end(), &Tabulka_filmu::Oznaceny_radek)));
 }
 
 void Tabulka_filmu::Nahradit_radky(std::vector<Radek_filmu> nove)
@@ -106,6 +122,7 @@ void Tabulka_filmu::Nahradit_radky(std::vector<Radek_filmu> nove)
     beginResetModel();
     radky = std::move(nove);
     endResetModel();
+    Spocitat_vybrane();
 }
 
 void Tabulka_filmu::Pridat_radek(Radek_filmu radek)
@@ -114,6 +131,8 @@ void Tabulka_filmu::Pridat_radek(Radek_filmu radek)
     beginInsertRows({}, r, r);
     radky.push_back(std::move(radek));
     endInsertRows();
+    if (Oznaceny(r))
+        Nastavit_pocet_vybranych(pocet_vybranych + 1);
 }
 
 void Tabulka_filmu::Odebrat_radky(std::vector<int> k_odebrani)
@@ -128,6 +147,7 @@ void Tabulka_filmu::Odebrat_radky(std::vector<int> k_odebrani)
         beginRemoveRows({}, k_odebrani.front(), k_odebrani.back());
         radky.erase(radky.begin() + k_odebrani.front(), radky.begin() + k_odebrani.back() + 1);
         endRemoveRows();
+        Spocitat_vybrane();
         return;
     }
     // Scattered rows are squeezed out in one pass; removing them block by block would move the
@@ -145,6 +165,7 @@ void Tabulka_filmu::Odebrat_radky(std::vector<int> k_odebrani)
     }
     radky.resize(cil);
     endResetModel();
+    Spocitat_vybrane();
 }
 
 void Tabulka_filmu::Nazvy_sloupcu(const Nastaveni_programu& n)

@@ -38,6 +38,11 @@ public:
     const QString& Bunka(int r, Sloupec s) const { return radky[size_t(r)][s]; }
     void Nastavit_bunku(int r, Sloupec s, const QString& text);
 
+    // Rows the user marked ("1" in column vybrano). The count follows every change of the cells
+    // and of the rows.
+    bool Oznaceny(int r) const { return r >= 0 && r < Pocet_filmu() && Oznaceny_radek(radky[size_t(r)]); }
+    int Pocet_vybranych() const { return pocet_vybranych; }
+
     void Nahradit_radky(std::vector<Radek_filmu> nove);
     void Vyprazdnit() { Nahradit_radky({}); }
     void Pridat_radek(Radek_filmu radek);
@@ -58,8 +63,17 @@ public:
     // The row of the remembered film, -1 when it no longer exists.
     int Najit_zapamatovany() const;
 
+signals:
+    // The count of marked rows changed, whatever changed it.
+    void pocetVybranychZmenen(int pocet);
+
 private:
+    static bool Oznaceny_radek(const Radek_filmu& r) { return r[Sloupec::vybrano] == u"1"; }
+    void Nastavit_pocet_vybranych(int pocet);
+    void Spocitat_vybrane();
+
     std::vector<Radek_filmu> radky;
+    int pocet_vybranych = 0;
     std::array<QString, pocet_sloupcu> zahlavi;
     Sloupec razeni_sloupec = Sloupec::title;
     Qt::SortOrder razeni = Qt::AscendingOrder;

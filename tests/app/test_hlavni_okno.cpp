@@ -8,7 +8,7 @@
 #include "browse/mrizka.h"
 #include "list/xls.h"
 #include "list/zalohy.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "platforma/datova_slozka.h"
 #include "support/okna.h"
 #include "support/pusteni.h"
@@ -53,7 +53,7 @@ class Test_hlavni_okno : public QObject {
     Q_OBJECT
 
     std::optional<Slozky_pripadu> slozky;
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
 
     QString Seznam_s(const QString& jmeno, const QStringList& filmy)
     {
@@ -67,7 +67,7 @@ private slots:
     void init()
     {
         slozky.emplace();
-        nastaveni = Nastaveni_programu();
+        Vychozi_nastaveni(nastaveni);
     }
     void cleanup() { slozky.reset(); }
 
@@ -121,9 +121,9 @@ private slots:
         Skriptovane_otazky o;
         const QString a = Seznam_s("a.xls", {"Film"});
         const QString b = Seznam_s("b.xls", {"Jiný"});
-        nastaveni.vybrat_seznam = vybrat_seznam;
-        nastaveni.seznam = a;
-        nastaveni.seznamy = pocet_seznamu == 0 ? QString() : pocet_seznamu == 1 ? a + "|" : a + "|" + b + "|";
+        nastaveni.Zmenit(Oblast::start, [&](Nastaveni_programu& n) { n.vybrat_seznam = vybrat_seznam; });
+        nastaveni.Zmenit(Oblast::seznamy, [&](Nastaveni_programu& n) { n.seznam = a; });
+        nastaveni.Zmenit(Oblast::seznamy, [&](Nastaveni_programu& n) { n.seznamy = pocet_seznamu == 0 ? QString() : pocet_seznamu == 1 ? a + "|" : a + "|" + b + "|"; });
         Hlavni_okno okno(nastaveni, false, argument == "a" ? a : argument);
         okno.Spousteni();
         QCOMPARE(okno.casovac_otevrit.isActive(), ocekavany == "a");
@@ -158,7 +158,7 @@ private slots:
     void klavesy_a_novy_seznam()
     {
         Skriptovane_otazky o;
-        nastaveni.automaticky_ulozit_pri_zavreni = false;
+        nastaveni.Zmenit(Oblast::chovani, [](Nastaveni_programu& n) { n.automaticky_ulozit_pri_zavreni = false; });
         Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", {"Film"}));
         Zobrazit_a_otevrit(okno);
         okno.seznam.Prepnout_zmeneno(true, 0);
@@ -211,16 +211,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&okno));
         QTRY_VERIFY(!okno.casovac_viditelnost.isActive());
         QTest::keyClick(&okno, Qt::Key_F12);
-        QCOMPARE(nastaveni.hodnoceni, 8);
+        QCOMPARE(nastaveni->hodnoceni, 8);
         // As if "&IMDb" were chosen: the button, the filtered rating and the shown column.
         QVERIFY(okno.Filtry()->findChild<QRadioButton*>("imdb")->isChecked());
         QCOMPARE(okno.Filtry()->Podminky().zdroj_hodnoceni, Sloupec::imdbRating);
         QVERIFY(okno.Mrizka_filmu()->isColumnHidden(+Sloupec::csfdRating));
         QVERIFY(!okno.Mrizka_filmu()->isColumnHidden(+Sloupec::imdbRating));
         // With both ratings shown F12 does nothing.
-        nastaveni.obe_hodnoceni = true;
+        nastaveni.Zmenit(Oblast::sloupce, [](Nastaveni_programu& n) { n.obe_hodnoceni = true; });
         QTest::keyClick(&okno, Qt::Key_F12);
-        QCOMPARE(nastaveni.hodnoceni, 8);
+        QCOMPARE(nastaveni->hodnoceni, 8);
         // Alt gives the play button its accelerator.
         QTest::keyClick(&okno, Qt::Key_Alt);
         QCOMPARE(okno.Tlacitko("Přehrát")->text(), QString("Př&ehrát"));
@@ -252,13 +252,13 @@ private slots:
         });
         QTest::keyClick(&okno, Qt::Key_F6);
         QTRY_VERIFY(okno.Povoleno());
-        QVERIFY(!nastaveni.originalni_nazev && nastaveni.vlastni1);
+        QVERIFY(!nastaveni->originalni_nazev && nastaveni->vlastni1);
     }
 
     void editor_data_zhlednuti_z_mrizky()
     {
         Skriptovane_otazky o;
-        nastaveni.zhlednuto = true;
+        nastaveni.Zmenit(Oblast::sloupce, [](Nastaveni_programu& n) { n.zhlednuto = true; });
         Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", {"Film"}));
         Zobrazit_a_otevrit(okno);
         emit okno.Mrizka_filmu()->datumZhlednuti(0);
@@ -273,7 +273,7 @@ private slots:
     void klavesy_filtru()
     {
         Skriptovane_otazky o;
-        nastaveni.zhlednuto = true;  // the watched box and its label "Zhl." are shown
+        nastaveni.Zmenit(Oblast::sloupce, [](Nastaveni_programu& n) { n.zhlednuto = true; });  // the watched box and its label "Zhl." are shown
         Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", {"Kolja", "Amélie"}));
         Zobrazit_a_otevrit(okno);
         auto* mrizka = okno.Mrizka_filmu();
@@ -322,7 +322,7 @@ private slots:
     void filtr_hercu_nad_postranni_listou()
     {
         Skriptovane_otazky o;
-        nastaveni.herci_s_fotkami = true;
+        nastaveni.Zmenit(Oblast::detail, [](Nastaveni_programu& n) { n.herci_s_fotkami = true; });
         Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", {"Kolja"}));
         Zobrazit_a_otevrit(okno);
         QLineEdit* box = okno.Filtry()->Box_hercu();
@@ -344,7 +344,7 @@ private slots:
     {
         QFETCH(bool, originalni_nazev);
         Skriptovane_otazky o;
-        nastaveni.originalni_nazev = originalni_nazev;
+        nastaveni.Zmenit(Oblast::sloupce, [&](Nastaveni_programu& n) { n.originalni_nazev = originalni_nazev; });
         Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", {"Kolja"}));
         Zobrazit_a_otevrit(okno);
         okno.resize(okno.width() + 150, okno.height());
@@ -370,7 +370,7 @@ private slots:
     void esc_zavre_s_otazkou()
     {
         Skriptovane_otazky o;
-        nastaveni.automaticky_ulozit_pri_zavreni = false;
+        nastaveni.Zmenit(Oblast::chovani, [](Nastaveni_programu& n) { n.automaticky_ulozit_pri_zavreni = false; });
         Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", {"Film"}));
         Zobrazit_a_otevrit(okno);
         okno.seznam.Prepnout_zmeneno(true, 0);
@@ -429,7 +429,7 @@ private slots:
         Skriptovane_otazky o;
         const QString a = Seznam_s("a.xls", {"A"});
         const QString b = Seznam_s("b.xls", {"B"});
-        nastaveni.seznamy = a + "|" + b + "|";
+        nastaveni.Zmenit(Oblast::seznamy, [&](Nastaveni_programu& n) { n.seznamy = a + "|" + b + "|"; });
         Hlavni_okno okno(nastaveni, false, {});
         okno.show();
         Na_dialog([](QWidget* d) {
@@ -479,6 +479,13 @@ private slots:
         QVERIFY(xls::Precist(a, list));
         QCOMPARE(list.radky[1][+Sloupec::note], QString("poznámka"));
         QCOMPARE(Zalohy_seznamu(a).size(), 1);
+
+        // The timer follows the settings as they change, whoever changes them.
+        nastaveni.Zmenit(Oblast::ukladani, [](Nastaveni_programu& n) { n.automaticky_ukladat_po = 7; });
+        QVERIFY(okno.casovac_ukladani.isActive());
+        QCOMPARE(okno.casovac_ukladani.interval(), 7 * 60000);
+        nastaveni.Zmenit(Oblast::ukladani, [](Nastaveni_programu& n) { n.automaticky_ukladat_prubezne = false; });
+        QVERIFY(!okno.casovac_ukladani.isActive());
     }
 };
 

@@ -6,7 +6,7 @@
 #include "browse/detail_f.h"
 #include "browse/mrizka.h"
 #include "files/soubory_filmu.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "support/okna.h"
 #include "support/sesit.h"
 #include "support/skriptovane_otazky.h"
@@ -39,7 +39,7 @@ class Test_hlavni_okno_soubory : public QObject {
     Q_OBJECT
 
     std::optional<Slozky_pripadu> slozky;
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
 
     QString Seznam_s(const QList<Film>& filmy)
     {
@@ -92,7 +92,7 @@ private slots:
     void init()
     {
         slozky.emplace();
-        nastaveni = Nastaveni_programu();
+        Vychozi_nastaveni(nastaveni);
     }
     void cleanup() { slozky.reset(); }
 
@@ -166,7 +166,7 @@ private slots:
         }
         QCOMPARE(okno.seznam.zmeneno, zbyle.size() != 3);
         // Removing marked films clears the marks and the commands that need them.
-        QCOMPARE(mrizka->Pocet_vybranych(), 0);
+        QCOMPARE(okno.seznam.tabulka.Pocet_vybranych(), 0);
         QVERIFY(!odebrat->isEnabled());
         QCOMPARE(okno.Detail()->Radek(), mrizka->Aktualni_radek());
     }
@@ -369,6 +369,16 @@ private slots:
         // The file box shows the new order.
         Vybrat(okno, "A");
         QCOMPARE(okno.Detail()->findChild<QComboBox*>("soubory")->itemText(0), QString("a.mkv"));
+
+        // What changed during an earlier opening of the dialog is not done again at the next close.
+        okno.seznam.tabulka.Nastavit_bunku(0, Sloupec::files, "/f/b.mkv (3000000000)|/f/a.mkv (5000000)|");
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QApplication::activeModalWidget()->findChild<QPushButton*>("ok")->click();
+        });
+        QTest::keyClick(&okno, Qt::Key_F6);
+        QTRY_VERIFY(okno.Povoleno());
+        QCOMPARE(t.Bunka(0, Sloupec::files), QString("/f/b.mkv (3000000000)|/f/a.mkv (5000000)|"));
     }
 };
 

@@ -7,7 +7,7 @@
 #include "fetch/nacitani_dat_f.h"
 #include "fetch/pridat_f.h"
 #include "fetch/uloha_stahovani.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "support/cas.h"
 #include "support/falesny_server.h"
 #include "support/pusteni.h"
@@ -45,7 +45,7 @@ class Test_hlavni_okno_stahovani : public QObject {
     Falesny_server server;
     Zkraceny_cas cas{0.01};
     std::optional<Slozky_pripadu> slozky;
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
 
     QString Film(int cislo) const { return server.Adresa(QStringLiteral("/film/%1").arg(cislo)); }
 
@@ -89,7 +89,7 @@ private slots:
     void init()
     {
         slozky.emplace();
-        nastaveni = Nastaveni_programu();
+        Vychozi_nastaveni(nastaveni);
     }
 
     void vlozeni_adres_prida_filmy()
@@ -228,7 +228,7 @@ private slots:
         Mrizka* mrizka = okno.Mrizka_filmu();
         for (int r : {1, 3})
             mrizka->Prepnout_oznaceni(r);
-        QCOMPARE(mrizka->Pocet_vybranych(), 2);
+        QCOMPARE(okno.seznam.tabulka.Pocet_vybranych(), 2);
         mrizka->Nastavit_aktualni_radek(2);
         const QString vybrany = okno.seznam.tabulka.Bunka(2, Sloupec::url);
         QTest::keyClick(&okno, Qt::Key_F5);
@@ -236,7 +236,7 @@ private slots:
         // The film selected before stays selected, wherever the new titles sorted it.
         QCOMPARE(okno.seznam.tabulka.Bunka(mrizka->Aktualni_radek(), Sloupec::url), vybrany);
         QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/film/")), 2);
-        QCOMPARE(mrizka->Pocet_vybranych(), 0);
+        QCOMPARE(okno.seznam.tabulka.Pocet_vybranych(), 0);
         for (int r = 0; r < 4; ++r)
             QCOMPARE(okno.seznam.tabulka.Bunka(r, Sloupec::vybrano), QStringLiteral("0"));
         QVERIFY(okno.Povoleno());

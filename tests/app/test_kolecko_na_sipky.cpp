@@ -2,7 +2,7 @@
 // a sideways wheel still scrolls sideways.
 #include "app/kolecko_na_sipky.h"
 #include "browse/mrizka.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "support/filmy.h"
 
 #include <QApplication>
@@ -17,9 +17,9 @@ private slots:
     void kolecko_posouva_aktualni_film()
     {
         // The grid as the grid's own tests show it: wider than its window, so it scrolls sideways.
-        Nastaveni_programu nastaveni;
-        nastaveni.moje_hodnoceni = true;
-        nastaveni.zhlednuto = true;
+        Spravce_nastaveni nastaveni;
+        nastaveni.Zmenit(Oblast::sloupce, [](Nastaveni_programu& n) { n.moje_hodnoceni = true; });
+        nastaveni.Zmenit(Oblast::sloupce, [](Nastaveni_programu& n) { n.zhlednuto = true; });
         Seznam seznam(nastaveni);
         seznam.tabulka.Nahradit_radky(Ocislovane_filmy(100));
         QSortFilterProxyModel filtr;
@@ -39,9 +39,9 @@ private slots:
         mrizka.setFocus();
         mrizka.setCurrentIndex(filtr.index(2, 0));
 
-        Kolecko_na_sipky kolecko(nastaveni);
+        Kolecko_na_sipky kolecko(*nastaveni);
         qApp->installEventFilter(&kolecko);
-        nastaveni.rolovat = true;
+        nastaveni.Zmenit(Oblast::chovani, [](Nastaveni_programu& n) { n.rolovat = true; });
         otocit(-120);
         QCOMPARE(mrizka.currentIndex().row(), 3);
         otocit(120);

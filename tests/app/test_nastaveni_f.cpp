@@ -2,7 +2,7 @@
 // fields, the missing-file options, the style message, closing and the desktop-shortcut offer.
 #include "app/nastaveni_f.h"
 #include "app/vzhled.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "nastaveni/spravce_nastaveni.h"
 #include "platforma/datova_slozka.h"
 #include "platforma/zastupce.h"
 #include "support/okna.h"
@@ -33,6 +33,7 @@ Q_DECLARE_METATYPE(Nastaveni_programu)
 namespace {
 
 using N = Nastaveni_programu;
+using Oblast = Spravce_nastaveni::Oblast;
 
 N S(const std::function<void(N&)>& zmena)
 {
@@ -102,44 +103,38 @@ private slots:
         QTest::addColumn<N>("zapnuto");
         QTest::addColumn<int>("sloupec");
         QTest::addColumn<int>("sirka");
-        QTest::addColumn<bool>("zahlavi");
         const N vychozi;
         QTest::newRow("originální název") << "originalni_nazev" << vychozi << S([](N& n) { n.originalni_nazev = true; })
-                                          << +Sloupec::originalTitle << 220 << false;
+                                          << +Sloupec::originalTitle << 220;
         QTest::newRow("obě hodnocení u ČSFD") << "obe_hodnoceni" << vychozi << S([](N& n) { n.obe_hodnoceni = true; })
-                                              << +Sloupec::imdbRating << 107 << true;
+                                              << +Sloupec::imdbRating << 107;
         QTest::newRow("obě hodnocení u IMDb") << "obe_hodnoceni" << S([](N& n) { n.hodnoceni = 8; }) << S([](N& n) {
             n.hodnoceni = 8;
             n.obe_hodnoceni = true;
-        }) << +Sloupec::csfdRating << 107 << true;
-        QTest::newRow("zhlédnuto") << "zhlednuto" << vychozi << S([](N& n) { n.zhlednuto = true; }) << +Sloupec::watched << 32
-                                   << false;
+        }) << +Sloupec::csfdRating << 107;
+        QTest::newRow("zhlédnuto") << "zhlednuto" << vychozi << S([](N& n) { n.zhlednuto = true; }) << +Sloupec::watched << 32;
         QTest::newRow("zhlédnuto s datem") << "zhlednuto" << S([](N& n) { n.zhlednuto_s_datem = true; }) << S([](N& n) {
             n.zhlednuto_s_datem = true;
             n.zhlednuto = true;
-        }) << +Sloupec::watched << 102 << false;
+        }) << +Sloupec::watched << 102;
         QTest::newRow("s datem u zobrazeného") << "zhlednuto_s_datem" << S([](N& n) { n.zhlednuto = true; }) << S([](N& n) {
             n.zhlednuto = true;
             n.zhlednuto_s_datem = true;
-        }) << +Sloupec::watched << 70 << true;
+        }) << +Sloupec::watched << 70;
         QTest::newRow("s datem u skrytého") << "zhlednuto_s_datem" << vychozi << S([](N& n) { n.zhlednuto_s_datem = true; })
-                                            << +Sloupec::watched << 0 << true;
+                                            << +Sloupec::watched << 0;
         QTest::newRow("přidáno") << "sloupec_pridano" << vychozi << S([](N& n) { n.sloupec_pridano = true; })
-                                 << +Sloupec::addedDate << 62 << false;
-        QTest::newRow("vlastní 1") << "vlastni1" << vychozi << S([](N& n) { n.vlastni1 = true; }) << +Sloupec::custom1 << 100
-                                   << false;
-        QTest::newRow("vlastní 2") << "vlastni2" << vychozi << S([](N& n) { n.vlastni2 = true; }) << +Sloupec::custom2 << 100
-                                   << false;
-        QTest::newRow("vlastní 3") << "vlastni3" << vychozi << S([](N& n) { n.vlastni3 = true; }) << +Sloupec::custom3 << 100
-                                   << false;
-        QTest::newRow("poznámka") << "poznamka" << vychozi << S([](N& n) { n.poznamka = true; }) << +Sloupec::note << 100
-                                  << false;
+                                 << +Sloupec::addedDate << 62;
+        QTest::newRow("vlastní 1") << "vlastni1" << vychozi << S([](N& n) { n.vlastni1 = true; }) << +Sloupec::custom1 << 100;
+        QTest::newRow("vlastní 2") << "vlastni2" << vychozi << S([](N& n) { n.vlastni2 = true; }) << +Sloupec::custom2 << 100;
+        QTest::newRow("vlastní 3") << "vlastni3" << vychozi << S([](N& n) { n.vlastni3 = true; }) << +Sloupec::custom3 << 100;
+        QTest::newRow("poznámka") << "poznamka" << vychozi << S([](N& n) { n.poznamka = true; }) << +Sloupec::note << 100;
         QTest::newRow("moje hodnocení") << "moje_hodnoceni" << vychozi << S([](N& n) { n.moje_hodnoceni = true; })
-                                        << +Sloupec::userRating << 107 << false;
+                                        << +Sloupec::userRating << 107;
     }
 
-    // Each box writes its own key and nothing else, and announces the column with the width change
-    // both ways.
+    // Each box writes its own key and nothing else, the owner announces the columns, and the box
+    // the column with the width change both ways.
     void zobrazovat_sloupce()
     {
         QFETCH(QString, box);
@@ -147,23 +142,23 @@ private slots:
         QFETCH(N, zapnuto);
         QFETCH(int, sloupec);
         QFETCH(int, sirka);
-        QFETCH(bool, zahlavi);
-        N n = predem;
-        Nastaveni_f d(n, nullptr);
+        Spravce_nastaveni s(predem);
+        Nastaveni_f d(s, nullptr);
         QSignalSpy sloupce(&d, &Nastaveni_f::sloupecZmenen);
-        QSignalSpy zahlavi_spy(&d, &Nastaveni_f::zahlaviZmeneno);
+        QSignalSpy oznameni(&s, &Spravce_nastaveni::zmeneno);
         auto* b = Prvek<QCheckBox>(&d, box.toLatin1());
         QVERIFY(!b->isChecked());
 
         b->click();
-        QVERIFY(n == zapnuto);
+        QVERIFY(*s == zapnuto);
         QCOMPARE(sloupce.size(), 1);
         QCOMPARE(sloupce[0][0].value<Sloupec>(), Sloupec_c(sloupec));
         QCOMPARE(sloupce[0][1].toInt(), sirka);
-        QCOMPARE(zahlavi_spy.size(), zahlavi ? 1 : 0);
+        QCOMPARE(oznameni.size(), 1);
+        QCOMPARE(oznameni[0][0].value<Oblast>(), Oblast::sloupce);
 
         b->click();
-        QVERIFY(n == predem);
+        QVERIFY(*s == predem);
         QCOMPARE(sloupce.size(), 2);
         QCOMPARE(sloupce[1][0].value<Sloupec>(), Sloupec_c(sloupec));
         QCOMPARE(sloupce[1][1].toInt(), -sirka);
@@ -172,57 +167,53 @@ private slots:
     // The names are written while they are typed.
     void nazvy_vlastnich_sloupcu()
     {
-        N n;
-        Nastaveni_f d(n, nullptr);
-        QSignalSpy zahlavi(&d, &Nastaveni_f::zahlaviZmeneno);
+        Spravce_nastaveni s;
+        Nastaveni_f d(s, nullptr);
+        QSignalSpy zahlavi(&s, &Spravce_nastaveni::zmeneno);
         const char* pole[3] = {"vlastni1_nazev", "vlastni2_nazev", "vlastni3_nazev"};
         QString N::* klice[3] = {&N::vlastni1_nazev, &N::vlastni2_nazev, &N::vlastni3_nazev};
         for (int i = 0; i < 3; ++i) {
             auto* p = Prvek<QLineEdit>(&d, pole[i]);
-            QCOMPARE(p->text(), n.*klice[i]);
+            QCOMPARE(p->text(), (*s).*klice[i]);
             p->clear();
             Napsat(p, QStringLiteral("Půjčeno"));
-            QCOMPARE(n.*klice[i], QStringLiteral("Půjčeno"));
+            QCOMPARE((*s).*klice[i], QStringLiteral("Půjčeno"));
         }
         QCOMPARE(zahlavi.size(), 3 * (1 + 7));  // the clearing and every typed character
-        QVERIFY(n == S([](N& o) { o.vlastni1_nazev = o.vlastni2_nazev = o.vlastni3_nazev = QStringLiteral("Půjčeno"); }));
+        for (const QList<QVariant>& o : zahlavi)
+            QCOMPARE(o[0].value<Oblast>(), Oblast::sloupce);
+        QVERIFY(*s == S([](N& o) { o.vlastni1_nazev = o.vlastni2_nazev = o.vlastni3_nazev = QStringLiteral("Půjčeno"); }));
     }
 
     void volby_data()
     {
         QTest::addColumn<QString>("prvek");
         QTest::addColumn<N>("ocekavane");
-        QTest::addColumn<QByteArray>("signal");
-        const QByteArray zadny;
-        QTest::newRow("po spuštění poslední") << "po_spusteni_posledni" << S([](N& n) { n.vybrat_seznam = false; }) << zadny;
-        QTest::newRow("filtry") << "pamatovat_filtry" << S([](N& n) { n.pamatovat_filtry = false; }) << zadny;
-        QTest::newRow("řazení") << "pamatovat_razeni" << S([](N& n) { n.pamatovat_razeni = false; }) << zadny;
-        QTest::newRow("pozice") << "pamatovat_pozici" << S([](N& n) { n.pamatovat_pozici = true; }) << zadny;
-        QTest::newRow("velikost") << "pamatovat_velikost" << S([](N& n) { n.pamatovat_velikost = true; }) << zadny;
-        QTest::newRow("od nejmenších") << "razeni_souboru_0" << S([](N& n) { n.razeni_souboru = 0; }) << zadny;
-        QTest::newRow("přehrané") << "uprednostnit_prehrane" << S([](N& n) { n.uprednostnit_prehrane = true; }) << zadny;
-        QTest::newRow("s cestou") << "zobrazovat_cestu" << S([](N& n) { n.zobrazovat_cestu = true; })
-                                  << QByteArray(SIGNAL(zobrazeniSouboruZmeneno()));
-        QTest::newRow("s velikostí") << "zobrazovat_velikost" << S([](N& n) { n.zobrazovat_velikost = true; })
-                                     << QByteArray(SIGNAL(zobrazeniSouboruZmeneno()));
-        QTest::newRow("označovat") << "oznacovat_radek_pod_mysi" << S([](N& n) { n.oznacovat_radek_pod_mysi = false; })
-                                   << QByteArray(SIGNAL(barvaZmenena()));
+        QTest::addColumn<Oblast>("oblast");
+        QTest::newRow("po spuštění poslední") << "po_spusteni_posledni" << S([](N& n) { n.vybrat_seznam = false; }) << Oblast::start;
+        QTest::newRow("filtry") << "pamatovat_filtry" << S([](N& n) { n.pamatovat_filtry = false; }) << Oblast::start;
+        QTest::newRow("řazení") << "pamatovat_razeni" << S([](N& n) { n.pamatovat_razeni = false; }) << Oblast::start;
+        QTest::newRow("pozice") << "pamatovat_pozici" << S([](N& n) { n.pamatovat_pozici = true; }) << Oblast::start;
+        QTest::newRow("velikost") << "pamatovat_velikost" << S([](N& n) { n.pamatovat_velikost = true; }) << Oblast::start;
+        QTest::newRow("od nejmenších") << "razeni_souboru_0" << S([](N& n) { n.razeni_souboru = 0; }) << Oblast::poradi_souboru;
+        QTest::newRow("přehrané") << "uprednostnit_prehrane" << S([](N& n) { n.uprednostnit_prehrane = true; }) << Oblast::chovani;
+        QTest::newRow("s cestou") << "zobrazovat_cestu" << S([](N& n) { n.zobrazovat_cestu = true; }) << Oblast::zobrazeni_souboru;
+        QTest::newRow("s velikostí") << "zobrazovat_velikost" << S([](N& n) { n.zobrazovat_velikost = true; }) << Oblast::zobrazeni_souboru;
+        QTest::newRow("označovat") << "oznacovat_radek_pod_mysi" << S([](N& n) { n.oznacovat_radek_pod_mysi = false; }) << Oblast::radek_pod_mysi;
         QTest::newRow("uložit při zavření") << "automaticky_ulozit_pri_zavreni"
-                                            << S([](N& n) { n.automaticky_ulozit_pri_zavreni = false; }) << zadny;
+                                            << S([](N& n) { n.automaticky_ulozit_pri_zavreni = false; }) << Oblast::chovani;
         QTest::newRow("ukládat průběžně") << "automaticky_ukladat_prubezne"
-                                          << S([](N& n) { n.automaticky_ukladat_prubezne = false; })
-                                          << QByteArray(SIGNAL(ukladaniZmeneno()));
+                                          << S([](N& n) { n.automaticky_ukladat_prubezne = false; }) << Oblast::ukladani;
         QTest::newRow("označit zhlédnutý") << "automaticky_oznacit_zhlednuty"
-                                           << S([](N& n) { n.automaticky_oznacit_zhlednuty = false; }) << zadny;
-        QTest::newRow("rolovat po filmu") << "rolovat_1" << S([](N& n) { n.rolovat = true; }) << zadny;
-        QTest::newRow("zeptat se") << "pokud_neexistuje_1" << S([](N& n) { n.pokud_neexistuje = 1; }) << zadny;
+                                           << S([](N& n) { n.automaticky_oznacit_zhlednuty = false; }) << Oblast::chovani;
+        QTest::newRow("rolovat po filmu") << "rolovat_1" << S([](N& n) { n.rolovat = true; }) << Oblast::chovani;
+        QTest::newRow("zeptat se") << "pokud_neexistuje_1" << S([](N& n) { n.pokud_neexistuje = 1; }) << Oblast::chovani;
         QTest::newRow("disk připojen") << "pokud_neexistuje_podminka_disk"
-                                       << S([](N& n) { n.pokud_neexistuje_podminka_disk = true; }) << zadny;
-        QTest::newRow("aktualizace ptát se") << "aktualizace_1" << S([](N& n) { n.aktualizace = 1; }) << zadny;
-        QTest::newRow("aktualizace ruční") << "aktualizace_2" << S([](N& n) { n.aktualizace = 2; }) << zadny;
-        QTest::newRow("zálohovat") << "zalohovat" << S([](N& n) { n.zalohovat = false; }) << zadny;
-        QTest::newRow("vyzvat k ohodnocení") << "vyzvat_k_ohodnoceni" << S([](N& n) { n.vyzvat_k_ohodnoceni = true; })
-                                             << zadny;
+                                       << S([](N& n) { n.pokud_neexistuje_podminka_disk = true; }) << Oblast::chovani;
+        QTest::newRow("aktualizace ptát se") << "aktualizace_1" << S([](N& n) { n.aktualizace = 1; }) << Oblast::chovani;
+        QTest::newRow("aktualizace ruční") << "aktualizace_2" << S([](N& n) { n.aktualizace = 2; }) << Oblast::chovani;
+        QTest::newRow("zálohovat") << "zalohovat" << S([](N& n) { n.zalohovat = false; }) << Oblast::chovani;
+        QTest::newRow("vyzvat k ohodnocení") << "vyzvat_k_ohodnoceni" << S([](N& n) { n.vyzvat_k_ohodnoceni = true; }) << Oblast::chovani;
     }
 
     // A click on a box or a radio button writes its key (and only it) at once.
@@ -230,23 +221,21 @@ private slots:
     {
         QFETCH(QString, prvek);
         QFETCH(N, ocekavane);
-        QFETCH(QByteArray, signal);
-        N n;
-        Nastaveni_f d(n, nullptr);
-        std::unique_ptr<QSignalSpy> spy;
-        if (!signal.isEmpty())
-            spy = std::make_unique<QSignalSpy>(&d, signal.constData());
+        QFETCH(Oblast, oblast);
+        Spravce_nastaveni s;
+        Nastaveni_f d(s, nullptr);
+        QSignalSpy oznameni(&s, &Spravce_nastaveni::zmeneno);
         Prvek<QAbstractButton>(&d, prvek.toLatin1())->click();
-        QVERIFY(n == ocekavane);
-        if (spy)
-            QCOMPARE(spy->size(), 1);
+        QVERIFY(*s == ocekavane);
+        QCOMPARE(oznameni.size(), 1);
+        QCOMPARE(oznameni[0][0].value<Oblast>(), oblast);
 
         // A dialog created from the changed values shows them.
-        N znovu = ocekavane;
-        Nastaveni_f d2(znovu, nullptr);
+        Spravce_nastaveni s2(ocekavane);
+        Nastaveni_f d2(s2, nullptr);
         QCOMPARE(Prvek<QAbstractButton>(&d2, prvek.toLatin1())->isChecked(),
                  Prvek<QAbstractButton>(&d, prvek.toLatin1())->isChecked());
-        QVERIFY(znovu == ocekavane);  // loading writes nothing
+        QVERIFY(*s2 == ocekavane);  // loading writes nothing
     }
 
     void nacteni_ovladacu()
@@ -268,7 +257,8 @@ private slots:
         n.kinotrax_com_login = QStringLiteral("web");
         n.kinotrax_com_heslo = digest_abcdef;
         const N puvodni = n;
-        Nastaveni_f d(n, nullptr);
+        Spravce_nastaveni s(n);
+        Nastaveni_f d(s, nullptr);
         QVERIFY(Prvek<QRadioButton>(&d, "po_spusteni_posledni")->isChecked());
         QVERIFY(Prvek<QRadioButton>(&d, "razeni_souboru_0")->isChecked());
         QCOMPARE(Prvek<QSpinBox>(&d, "HD_film_min")->value(), 4321);
@@ -290,7 +280,7 @@ private slots:
         QCOMPARE(Prvek<QGroupBox>(&d, "sablona")->title(), QStringLiteral("Šablona pro filmy kopírované do schránky"));
         Ukazat(d);
         d.reject();
-        QVERIFY(n == puvodni);
+        QVERIFY(*s == puvodni);
     }
 
     void heslo_webu_data()
@@ -308,22 +298,23 @@ private slots:
         QFETCH(QString, ulozeno);
         N n;
         n.kinotrax_com_heslo = QString(128, u'0');  // a stale digest, replaced by every change
-        Nastaveni_f d(n, nullptr);
+        Spravce_nastaveni s(n);
+        Nastaveni_f d(s, nullptr);
         auto* login = Prvek<QLineEdit>(&d, "kinotrax_com_login");
         auto* pole = Prvek<QLineEdit>(&d, "kinotrax_com_heslo");
         auto* nahrat = Prvek<QPushButton>(&d, "nahrat");
         QVERIFY(!pole->isEnabled());
         Napsat(login, QStringLiteral("uživatel"));
-        QCOMPARE(n.kinotrax_com_login, QStringLiteral("uživatel"));
+        QCOMPARE(s->kinotrax_com_login, QStringLiteral("uživatel"));
         QVERIFY(pole->isEnabled());
 
         Napsat(pole, heslo);
-        QCOMPARE(n.kinotrax_com_heslo, ulozeno);
+        QCOMPARE(s->kinotrax_com_heslo, ulozeno);
         QCOMPARE(nahrat->isEnabled(), !ulozeno.isEmpty());
         if (!ulozeno.isEmpty()) {
             QCOMPARE(ulozeno.size(), 128);
             QTest::keyClick(pole, Qt::Key_Backspace);  // back to five characters or fewer
-            QCOMPARE(n.kinotrax_com_heslo.isEmpty(), heslo.size() == 6);
+            QCOMPARE(s->kinotrax_com_heslo.isEmpty(), heslo.size() == 6);
             QCOMPARE(nahrat->isEnabled(), heslo.size() > 6);
         }
         login->clear();
@@ -351,10 +342,11 @@ private slots:
         N n;
         n.kinotrax_com_login = QStringLiteral("u");
         n.kinotrax_com_heslo = ulozeno;
-        Nastaveni_f d(n, nullptr);
+        Spravce_nastaveni s(n);
+        Nastaveni_f d(s, nullptr);
         QCOMPARE(Prvek<QLineEdit>(&d, "kinotrax_com_heslo")->text(), v_poli);
         QCOMPARE(Prvek<QPushButton>(&d, "nahrat")->isEnabled(), nahrat);
-        QCOMPARE(n.kinotrax_com_heslo, potom);
+        QCOMPARE(s->kinotrax_com_heslo, potom);
     }
 
     void registrace_a_nahrani()
@@ -364,7 +356,8 @@ private slots:
         otevrene_adresy.clear();
         N n;
         n.kinotrax_com_heslo = digest_abcdef;
-        Nastaveni_f d(n, nullptr);
+        Spravce_nastaveni s(n);
+        Nastaveni_f d(s, nullptr);
         QSignalSpy nahrani(&d, &Nastaveni_f::nahratNastaveni);
         Prvek<QPushButton>(&d, "registrovat")->click();
         QCOMPARE(otevrene_adresy, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:9"))});
@@ -378,8 +371,8 @@ private slots:
     // at close only when edited while the dialog was open.
     void ucet_csfd()
     {
-        N n;
-        Nastaveni_f d(n, nullptr);
+        Spravce_nastaveni s;
+        Nastaveni_f d(s, nullptr);
         auto* login = Prvek<QLineEdit>(&d, "login");
         auto* heslo = Prvek<QLineEdit>(&d, "heslo");
         QVERIFY(!heslo->isEnabled());
@@ -387,31 +380,33 @@ private slots:
         login->setFocus();
         QTest::keyClicks(login, QStringLiteral("jan"));
         QVERIFY(heslo->isEnabled());
-        QVERIFY(n.login.isEmpty());  // stored at close
+        QVERIFY(s->login.isEmpty());  // stored at close
         QTest::keyClick(login, Qt::Key_Return);
         QVERIFY(d.isVisible());
         QCOMPARE(QApplication::focusWidget(), heslo);
         Napsat(heslo, QStringLiteral("tajné"));
         QCOMPARE(heslo->displayText(), QStringLiteral("*****"));
         d.accept();
-        QCOMPARE(n.login, QStringLiteral("jan"));
-        QCOMPARE(n.heslo, QStringLiteral("tajné"));
+        QCOMPARE(s->login, QStringLiteral("jan"));
+        QCOMPARE(s->heslo, QStringLiteral("tajné"));
 
         // Untouched fields do not overwrite values set elsewhere meanwhile.
-        n.login = QStringLiteral("eva");
-        n.heslo = QStringLiteral("jine");
+        s.Zmenit(Oblast::ucty, [](N& o) {
+            o.login = QStringLiteral("eva");
+            o.heslo = QStringLiteral("jine");
+        });
         Ukazat(d);
         d.accept();
-        QCOMPARE(n.login, QStringLiteral("eva"));
-        QCOMPARE(n.heslo, QStringLiteral("jine"));
+        QCOMPARE(s->login, QStringLiteral("eva"));
+        QCOMPARE(s->heslo, QStringLiteral("jine"));
 
         // A cleared user name takes the password with it.
         Ukazat(d);
         login->clear();
         QVERIFY(!heslo->isEnabled());
         d.reject();
-        QVERIFY(n.login.isEmpty());
-        QVERIFY(n.heslo.isEmpty());
+        QVERIFY(s->login.isEmpty());
+        QVERIFY(s->heslo.isEmpty());
         QVERIFY(heslo->text().isEmpty());
     }
 
@@ -433,38 +428,39 @@ private slots:
         QFETCH(bool, po_poslednim);
         N n;
         n.pokud_neexistuje = hodnota;
-        Nastaveni_f d(n, nullptr);
+        Spravce_nastaveni s(n);
+        Nastaveni_f d(s, nullptr);
         QVERIFY(Prvek<QRadioButton>(&d, prepinac.toLatin1())->isChecked());
         QCOMPARE(Prvek<QCheckBox>(&d, "po_poslednim_odebrat")->isChecked(), po_poslednim);
-        QCOMPARE(n.pokud_neexistuje, hodnota);
+        QCOMPARE(s->pokud_neexistuje, hodnota);
     }
 
     void pokud_neexistuje_volby()
     {
-        N n;
-        Nastaveni_f d(n, nullptr);
+        Spravce_nastaveni s;
+        Nastaveni_f d(s, nullptr);
         auto* zeptat = Prvek<QRadioButton>(&d, "pokud_neexistuje_1");
         auto* automaticky = Prvek<QRadioButton>(&d, "pokud_neexistuje_2");
         auto* neodebirat = Prvek<QRadioButton>(&d, "pokud_neexistuje_0");
         auto* po_poslednim = Prvek<QCheckBox>(&d, "po_poslednim_odebrat");
         zeptat->click();
-        QCOMPARE(n.pokud_neexistuje, 1);
+        QCOMPARE(s->pokud_neexistuje, 1);
         po_poslednim->click();  // selects "Automaticky odebrat" as well
         QVERIFY(automaticky->isChecked());
-        QCOMPARE(n.pokud_neexistuje, 3);
+        QCOMPARE(s->pokud_neexistuje, 3);
         po_poslednim->click();
-        QCOMPARE(n.pokud_neexistuje, 2);
+        QCOMPARE(s->pokud_neexistuje, 2);
         neodebirat->click();
-        QCOMPARE(n.pokud_neexistuje, 0);
+        QCOMPARE(s->pokud_neexistuje, 0);
         automaticky->click();
-        QCOMPARE(n.pokud_neexistuje, 2);
+        QCOMPARE(s->pokud_neexistuje, 2);
         neodebirat->click();
         po_poslednim->click();
-        QCOMPARE(n.pokud_neexistuje, 3);
+        QCOMPARE(s->pokud_neexistuje, 3);
         zeptat->click();
-        QCOMPARE(n.pokud_neexistuje, 1);
+        QCOMPARE(s->pokud_neexistuje, 1);
         automaticky->click();  // the box is still ticked
-        QCOMPARE(n.pokud_neexistuje, 3);
+        QCOMPARE(s->pokud_neexistuje, 3);
     }
 
     // Choosing a style stores it for the next start; the message comes once per run.
@@ -473,7 +469,8 @@ private slots:
         Skriptovane_otazky o;
         N n;
         const QString pred = Aktualni_vzhled();
-        Nastaveni_f d(n, nullptr);
+        Spravce_nastaveni s(n);
+        Nastaveni_f d(s, nullptr);
         auto* vzhled = Prvek<QComboBox>(&d, "vzhled");
         QStringList polozky;
         for (int i = 0; i < vzhled->count(); ++i)
@@ -482,7 +479,7 @@ private slots:
         QCOMPARE(vzhled->currentText(), QStringLiteral("Windows"));
 
         vzhled->setCurrentIndex(1);
-        QCOMPARE(n.vzhled, QStringLiteral("Auric"));
+        QCOMPARE(s->vzhled, QStringLiteral("Auric"));
         QCOMPARE(o.zaznamy.size(), 1);
         QCOMPARE(o.zaznamy[0].nazev_okna, QStringLiteral("Změna vzhledu"));
         QCOMPARE(o.zaznamy[0].text, QStringLiteral("Změna vzhledu se projeví po restartu programu."));
@@ -491,9 +488,9 @@ private slots:
         QCOMPARE(Aktualni_vzhled(), pred);  // applied only at the next start
 
         vzhled->setCurrentIndex(2);
-        QCOMPARE(n.vzhled, Nazvy_vzhledu()[2]);
+        QCOMPARE(s->vzhled, Nazvy_vzhledu()[2]);
         vzhled->setCurrentIndex(0);
-        QCOMPARE(n.vzhled, QStringLiteral("Windows"));
+        QCOMPARE(s->vzhled, QStringLiteral("Windows"));
         QCOMPARE(o.zaznamy.size(), 1);
     }
 
@@ -510,33 +507,34 @@ private slots:
         QTest::newRow("seriál dolní mez") << "HD_serial_min" << "500" << "500" << 500;
     }
 
-    // The fields take five digits at most, within their ranges; Enter in them closes the dialog
-    // and the close reports the changed thresholds.
+    // The fields take five digits at most, within their ranges, and announce the thresholds; Enter
+    // in them closes the dialog.
     void hd_pole()
     {
         QFETCH(QString, pole);
         QFETCH(QString, psano);
         QFETCH(QString, text);
         QFETCH(int, hodnota);
-        N n;
-        Nastaveni_f d(n, nullptr);
+        Spravce_nastaveni s;
+        Nastaveni_f d(s, nullptr);
         QSignalSpy zavreno(&d, &Nastaveni_f::zavreno);
+        QSignalSpy oznameni(&s, &Spravce_nastaveni::zmeneno);
         auto* p = Prvek<QSpinBox>(&d, pole.toLatin1());
         Ukazat(d);
         p->setFocus();
         p->selectAll();
         QTest::keyClicks(p, psano);
         QCOMPARE(p->text(), text);
-        QCOMPARE(pole == u"HD_film_min" ? n.HD_film_min : n.HD_serial_min, hodnota);
+        QCOMPARE(pole == u"HD_film_min" ? s->HD_film_min : s->HD_serial_min, hodnota);
         QTest::keyClick(p, Qt::Key_Return);
         QVERIFY(!d.isVisible());
         QCOMPARE(zavreno.size(), 1);
-        QCOMPARE(zavreno[0][0].toBool(), true);
-        QCOMPARE(zavreno[0][1].toBool(), false);
+        QVERIFY(!oznameni.isEmpty());
+        for (const QList<QVariant>& o : oznameni)
+            QCOMPARE(o[0].value<Oblast>(), Oblast::hd);
     }
 
-    // Marks are cleared at each show; Enter presses OK, Esc closes; the dialog opens centred,
-    // fixed, with the focus on OK.
+    // Enter presses OK, Esc closes; the dialog opens centred, fixed, with the focus on OK.
     void zobrazeni_a_zavreni()
     {
         N n;
@@ -544,9 +542,11 @@ private slots:
         rodic.setGeometry(100, 80, 900, 800);
         rodic.show();
         QVERIFY(QTest::qWaitForWindowExposed(&rodic));
-        Nastaveni_f d(n, &rodic);
+        Spravce_nastaveni s(n);
+        Nastaveni_f d(s, &rodic);
         QSignalSpy zavreno(&d, &Nastaveni_f::zavreno);
         QSignalSpy prvni(&d, &Nastaveni_f::prvniSpusteniDokonceno);
+        QSignalSpy oznameni(&s, &Spravce_nastaveni::zmeneno);
         Ukazat(d);
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QVERIFY((d.frameGeometry().center() - rodic.frameGeometry().center()).manhattanLength() <= 2);
@@ -558,13 +558,14 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(!d.isVisible());
         QCOMPARE(zavreno.size(), 1);
-        QCOMPARE(zavreno[0], (QVariantList{false, true}));
+        QCOMPARE(oznameni.size(), 1);
+        QCOMPARE(oznameni[0][0].value<Oblast>(), Oblast::poradi_souboru);
 
-        Ukazat(d);  // the marks start afresh
+        Ukazat(d);
         QTest::keyClick(&d, Qt::Key_Escape);
         QVERIFY(!d.isVisible());
         QCOMPARE(zavreno.size(), 2);
-        QCOMPARE(zavreno[1], (QVariantList{false, false}));
+        QCOMPARE(oznameni.size(), 1);
         QCOMPARE(prvni.size(), 0);
     }
 
@@ -573,8 +574,8 @@ private slots:
     {
         Skriptovane_otazky o;
         QTemporaryDir plocha;
-        N n;
-        Nastaveni_f d(n, nullptr);
+        Spravce_nastaveni s;
+        Nastaveni_f d(s, nullptr);
         d.slozky_zastupce = {plocha.filePath("muj"), plocha.filePath("vsichni")};
         d.prvni_spusteni = true;
         QSignalSpy zavreno(&d, &Nastaveni_f::zavreno);
@@ -597,10 +598,9 @@ private slots:
 
     void barva()
     {
-        N n;
-        n.barva_radku_pod_mysi = 0xFCE4D0;
-        Nastaveni_f d(n, nullptr);
-        QSignalSpy barva(&d, &Nastaveni_f::barvaZmenena);
+        Spravce_nastaveni s(S([](N& n) { n.barva_radku_pod_mysi = 0xFCE4D0; }));
+        Nastaveni_f d(s, nullptr);
+        QSignalSpy barva(&s, &Spravce_nastaveni::zmeneno);
         QColor nabidnuta;
         Na_dialog([&](QWidget* w) {
             auto* vyber = qobject_cast<QColorDialog*>(w);
@@ -611,49 +611,49 @@ private slots:
         });
         Prvek<QPushButton>(&d, "barva_radku_pod_mysi")->click();
         QCOMPARE(nabidnuta, QColor(0xD0, 0xE4, 0xFC));  // the stored value is blue-green-red
-        QCOMPARE(n.barva_radku_pod_mysi, quint32(0x563412));
+        QCOMPARE(s->barva_radku_pod_mysi, quint32(0x563412));
         QCOMPARE(barva.size(), 1);
+        QCOMPARE(barva[0][0].value<Oblast>(), Oblast::radek_pod_mysi);
 
         Na_dialog([](QWidget* w) {
             static_cast<QColorDialog*>(w)->setCurrentColor(Qt::black);
             static_cast<QDialog*>(w)->reject();
         });
         Prvek<QPushButton>(&d, "barva_radku_pod_mysi")->click();
-        QCOMPARE(n.barva_radku_pod_mysi, quint32(0x563412));
+        QCOMPARE(s->barva_radku_pod_mysi, quint32(0x563412));
         QCOMPARE(barva.size(), 1);
+        QCOMPARE(barva[0][0].value<Oblast>(), Oblast::radek_pod_mysi);
     }
 
     void prechod_data()
     {
         QTest::addColumn<int>("predem");
         QTest::addColumn<int>("zvoleno");
-        QTest::addColumn<int>("ms");
-        QTest::newRow("250") << 0 << 1 << 250;
-        QTest::newRow("500") << 0 << 2 << 500;
-        QTest::newRow("1000") << 0 << 3 << 1000;
-        QTest::newRow("vypnout") << 3 << 0 << 0;
+        QTest::newRow("250") << 0 << 1;
+        QTest::newRow("500") << 0 << 2;
+        QTest::newRow("1000") << 0 << 3;
+        QTest::newRow("vypnout") << 3 << 0;
     }
 
+    // The grid takes the interval from the settings when it is told of the change.
     void prechod()
     {
         QFETCH(int, predem);
         QFETCH(int, zvoleno);
-        QFETCH(int, ms);
-        N n;
-        n.prejit_na_radek_pod_mysi = predem;
-        Nastaveni_f d(n, nullptr);
-        QSignalSpy prechod(&d, &Nastaveni_f::prechodZmenen);
+        Spravce_nastaveni s(S([predem](N& n) { n.prejit_na_radek_pod_mysi = predem; }));
+        Nastaveni_f d(s, nullptr);
+        QSignalSpy prechod(&s, &Spravce_nastaveni::zmeneno);
         Prvek<QComboBox>(&d, "prejit_na_radek_pod_mysi")->setCurrentIndex(zvoleno);
-        QCOMPARE(n.prejit_na_radek_pod_mysi, zvoleno);
+        QCOMPARE(s->prejit_na_radek_pod_mysi, zvoleno);
         QCOMPARE(prechod.size(), 1);
-        QCOMPARE(prechod[0][0].toInt(), ms);
+        QCOMPARE(prechod[0][0].value<Oblast>(), Oblast::radek_pod_mysi);
     }
 
     void minuty_ukladani()
     {
-        N n;
-        Nastaveni_f d(n, nullptr);
-        QSignalSpy ukladani(&d, &Nastaveni_f::ukladaniZmeneno);
+        Spravce_nastaveni s;
+        Nastaveni_f d(s, nullptr);
+        QSignalSpy ukladani(&s, &Spravce_nastaveni::zmeneno);
         auto* p = Prvek<QSpinBox>(&d, "automaticky_ukladat_po");
         QCOMPARE(p->value(), 5);
         Ukazat(d);
@@ -661,18 +661,19 @@ private slots:
         p->selectAll();
         QTest::keyClicks(p, QStringLiteral("75"));  // at most 60
         QCOMPARE(p->text(), QStringLiteral("7"));
-        QCOMPARE(n.automaticky_ukladat_po, 7);
+        QCOMPARE(s->automaticky_ukladat_po, 7);
         QCOMPARE(ukladani.size(), 1);
+        QCOMPARE(ukladani[0][0].value<Oblast>(), Oblast::ukladani);
         p->selectAll();
         QTest::keyClicks(p, QStringLiteral("0"));  // below 1: not taken
-        QCOMPARE(n.automaticky_ukladat_po, 7);
+        QCOMPARE(s->automaticky_ukladat_po, 7);
         d.reject();
     }
 
     void zvyrazneni_webu()
     {
-        N n;
-        Nastaveni_f d(n, nullptr);
+        Spravce_nastaveni s;
+        Nastaveni_f d(s, nullptr);
         Ukazat(d);
         auto* ramecek = Prvek<QWidget>(&d, "ramecek_webu");
         const QColor zelena(0, 192, 0);
@@ -721,8 +722,8 @@ private slots:
         QFile prekazka(plocha.filePath("soubor"));
         QVERIFY(prekazka.open(QIODevice::WriteOnly));
         prekazka.close();
-        N n;
-        Nastaveni_f d(n, nullptr);
+        Spravce_nastaveni s;
+        Nastaveni_f d(s, nullptr);
         d.slozky_zastupce = {plocha.filePath(muj_lze_zapsat ? "muj" : "soubor/muj"), plocha.filePath("vsichni")};
         Prvek<QPushButton>(&d, "zastupce")->click();
 

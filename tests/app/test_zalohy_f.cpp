@@ -3,7 +3,7 @@
 #include "app/zalohy_f.h"
 #include "list/xls.h"
 #include "list/zalohy.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "nastaveni/spravce_nastaveni.h"
 #include "support/cas.h"
 #include "support/okna.h"
 #include "support/sesit.h"
@@ -128,7 +128,7 @@ private slots:
     void obnoveni_z_hlavniho_okna()
     {
         Skriptovane_otazky o;
-        Nastaveni_programu n;
+        Spravce_nastaveni n;
         const QString cesta = Seznam_s(slozky->slozka.filePath("ztracený/s.xls"), "Původní");
         QVERIFY(Vytvorit_zalohu(cesta));
         QVERIFY(QDir(slozky->slozka.filePath("ztracený")).removeRecursively());
@@ -150,7 +150,7 @@ private slots:
     void obnoveni_otevreneho_zmeneneho_seznamu()
     {
         Skriptovane_otazky o;
-        Nastaveni_programu n;
+        Spravce_nastaveni n;
         const QString cesta = Seznam_s(slozky->slozka.filePath("s.xls"), "Původní");
         {
             Pevne_hodiny hodiny(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));

@@ -3,7 +3,7 @@
 #include "browse/detail_f.h"
 #include "browse/detail_pravidla.h"
 #include "browse/herci_f.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "support/slozky.h"
 
 #include <QClipboard>
@@ -47,7 +47,7 @@ class Test_detail : public QObject {
     Q_OBJECT
 
     Docasna_datova_slozka data;
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
     Seznam* seznam = nullptr;
     Detail_f* detail = nullptr;
     Herci_f* herci = nullptr;
@@ -74,7 +74,7 @@ private slots:
 
     void init()
     {
-        nastaveni = Nastaveni_programu();
+        Vychozi_nastaveni(nastaveni);
         seznam = new Seznam(nastaveni);
         std::vector<Radek_filmu> radky(3);
         radky[0][Sloupec::title] = QStringLiteral("Pelíšky");
@@ -286,8 +286,8 @@ private slots:
 
     void soubory_podle_nastaveni()
     {
-        nastaveni.zobrazovat_cestu = true;
-        nastaveni.zobrazovat_velikost = true;
+        nastaveni.Zmenit(Oblast::zobrazeni_souboru, [](Nastaveni_programu& n) { n.zobrazovat_cestu = true; });
+        nastaveni.Zmenit(Oblast::zobrazeni_souboru, [](Nastaveni_programu& n) { n.zobrazovat_velikost = true; });
         detail->Obnovit_detail(0);
         QComboBox* soubory = Prvek<QComboBox>("soubory");
         QCOMPARE(soubory->itemText(0), QStringLiteral("/filmy/Pelíšky.mkv (1MB)"));
@@ -458,7 +458,7 @@ private slots:
 
         QSignalSpy prepnuti(detail, &Detail_f::postranniListaPrepnuta);
         QTest::mouseClick(prepinac, Qt::LeftButton);
-        QVERIFY(!nastaveni.herci_s_fotkami);
+        QVERIFY(!nastaveni->herci_s_fotkami);
         QCOMPARE(prepnuti.count(), 1);
         QCOMPARE(prepnuti.at(0).at(0).toBool(), false);
         QCOMPARE(prepinac->text(), QStringLiteral("H&rají >>"));
@@ -471,7 +471,7 @@ private slots:
         QVERIFY(radek->toolTip().isEmpty());
 
         QTest::mouseClick(prepinac, Qt::LeftButton);
-        QVERIFY(nastaveni.herci_s_fotkami);
+        QVERIFY(nastaveni->herci_s_fotkami);
         QCOMPARE(prepnuti.at(1).at(0).toBool(), true);
         QVERIFY(!herci->isHidden());
         QCOMPARE(herci->Jmeno(1), QStringLiteral("Emília Vášáryová"));
@@ -481,7 +481,7 @@ private slots:
     {
         seznam->tabulka.Nastavit_bunku(0, Sloupec::actors, Herci(60));
         QTest::mouseClick(Prvek<QPushButton>("prepnout_herce"), Qt::LeftButton);  // the line instead of the bar
-        QVERIFY(!nastaveni.herci_s_fotkami);
+        QVERIFY(!nastaveni->herci_s_fotkami);
         QLabel* radek = Prvek<QLabel>("radek_hercu");
         // The names fit the line as it is laid out with the poster, and again after a resize.
         for (int sirka : {1000, 1400}) {
@@ -503,9 +503,9 @@ private slots:
         // The file box keeps its room however wide the note box is asked to be.
         rozdelovac->setSizes({5000, 1});
         QVERIFY(rozdelovac->sizes().value(1) >= 257);
-        nastaveni.poznamka_zmena_sirky = 60;
+        nastaveni.Zmenit(Oblast::detail, [](Nastaveni_programu& n) { n.poznamka_zmena_sirky = 60; });
         QTest::mouseDClick(rozdelovac->handle(1), Qt::LeftButton);
-        QCOMPARE(nastaveni.poznamka_zmena_sirky, 0);
+        QCOMPARE(nastaveni->poznamka_zmena_sirky, 0);
         QCOMPARE(rozdelovac->sizes().value(0), Detail_f::vychozi_sirka_poznamky);
     }
 

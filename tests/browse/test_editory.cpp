@@ -6,7 +6,7 @@
 #include "browse/ohodnoceni_f.h"
 #include "browse/vlastni_data.h"
 #include "browse/vlastni_sloupec_f.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "support/cas.h"
 #include "support/filmy.h"
 
@@ -24,7 +24,7 @@ class Test_editory : public QObject {
     Q_OBJECT
 
     Pevne_hodiny hodiny{QDateTime(QDate(2024, 3, 15), QTime(12, 0))};
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
     Seznam* seznam = nullptr;
     QSortFilterProxyModel* filtr = nullptr;
     QWidget* okno = nullptr;  // stands for the main window
@@ -47,7 +47,7 @@ class Test_editory : public QObject {
     {
         for (int r : radky)
             mrizka->Prepnout_oznaceni(r);
-        QCOMPARE(mrizka->Pocet_vybranych(), radky.size());
+        QCOMPARE(seznam->tabulka.Pocet_vybranych(), radky.size());
     }
     static void Pravy_klik(QWidget* w, QPoint kde = QPoint(2, 2)) { QTest::mousePress(w, Qt::RightButton, {}, kde); }
     static void Pohyb(QWidget* w, QPoint kde)
@@ -61,9 +61,9 @@ class Test_editory : public QObject {
 private slots:
     void init()
     {
-        nastaveni = Nastaveni_programu();
-        nastaveni.moje_hodnoceni = nastaveni.zhlednuto = nastaveni.vlastni2 = true;
-        nastaveni.vlastni2_nazev = QStringLiteral("Půjčeno");
+        Vychozi_nastaveni(nastaveni);
+        nastaveni.Zmenit(Oblast::sloupce, [&](Nastaveni_programu& n) { n.moje_hodnoceni = n.zhlednuto = n.vlastni2 = true; });
+        nastaveni.Zmenit(Oblast::sloupce, [&](Nastaveni_programu& n) { n.vlastni2_nazev = QStringLiteral("Půjčeno"); });
         seznam = new Seznam(nastaveni);
         std::vector<Radek_filmu> radky = Ocislovane_filmy(pocet);
         for (int i = 0; i < pocet; ++i)
@@ -80,7 +80,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(okno));
         ohodnoceni = new Ohodnoceni_f(*seznam, *mrizka, okno);
         datum = new Datum_zhlednuti_f(*seznam, *mrizka, okno);
-        vlastni = new Vlastni_sloupec_f(*seznam, *mrizka, nastaveni, okno);
+        vlastni = new Vlastni_sloupec_f(*seznam, *mrizka, *nastaveni, okno);
     }
     void cleanup()
     {

@@ -3,7 +3,7 @@
 #include "browse/filtry_f.h"
 #include "browse/vyber_zanru_f.h"
 #include "browse/vyber_zemi_f.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -23,7 +23,7 @@ Q_DECLARE_METATYPE(Rezim_vyberu)
 class Test_filtry_f : public QObject {
     Q_OBJECT
 
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
     Filtry_f* f = nullptr;
 
     template <class T>
@@ -58,9 +58,11 @@ class Test_filtry_f : public QObject {
 private slots:
     void init()
     {
-        nastaveni = {};
-        nastaveni.obe_hodnoceni = true;  // the second pair and "Spoj&it" visible
-        nastaveni.moje_hodnoceni = nastaveni.zhlednuto = nastaveni.zhlednuto_s_datem = true;
+        Vychozi_nastaveni(nastaveni);
+        nastaveni.Zmenit(Oblast::sloupce, [](Nastaveni_programu& n) {
+            n.obe_hodnoceni = true;  // the second pair and "Spoj&it" visible
+            n.moje_hodnoceni = n.zhlednuto = n.zhlednuto_s_datem = true;
+        });
         f = new Filtry_f(nastaveni);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
@@ -350,23 +352,26 @@ private slots:
 
     void Zdroj_hodnoceni()
     {
-        QSignalSpy zdroj(f, &Filtry_f::zdrojHodnoceniZmenen);
+        QSignalSpy zdroj(&nastaveni, &Spravce_nastaveni::zmeneno);
         Prvek<QRadioButton>("imdb")->click();
         QCOMPARE(zdroj.size(), 1);
-        QCOMPARE(nastaveni.hodnoceni, 8);
+        QCOMPARE(zdroj[0][0].value<Oblast>(), Oblast::zdroj_hodnoceni);
+        QCOMPARE(nastaveni->hodnoceni, 8);
         QCOMPARE(f->Podminky().zdroj_hodnoceni, Sloupec::imdbRating);
         Prvek<QRadioButton>("csfd")->click();
-        QCOMPARE(nastaveni.hodnoceni, 7);
+        QCOMPARE(nastaveni->hodnoceni, 7);
         QCOMPARE(f->Podminky().zdroj_hodnoceni, Sloupec::csfdRating);
     }
 
     void Volitelne_podle_nastaveni()
     {
         QVERIFY(!Prvek<QRadioButton>("imdb")->isVisible());  // hidden with both ratings
-        nastaveni.obe_hodnoceni = false;
-        nastaveni.zhlednuto_s_datem = false;
-        nastaveni.poznamka = true;
-        nastaveni.sloupec_pridano = true;
+        nastaveni.Zmenit(Oblast::sloupce, [](Nastaveni_programu& n) {
+            n.obe_hodnoceni = false;
+            n.zhlednuto_s_datem = false;
+            n.poznamka = true;
+            n.sloupec_pridano = true;
+        });
         f->Zobrazit_volitelne();
         QVERIFY(Prvek<QRadioButton>("imdb")->isVisible());
         QVERIFY(!f->Od(Par::hodnoceni2)->isVisible());
@@ -382,14 +387,14 @@ private slots:
 
     void Stari_do()
     {
-        nastaveni.sloupec_pridano = true;
+        nastaveni.Zmenit(Oblast::sloupce, [](Nastaveni_programu& n) { n.sloupec_pridano = true; });
         f->Zobrazit_volitelne();
         auto* dni = Prvek<QSpinBox>("stari_dni");
         QCOMPARE(dni->value(), 7);
         QSignalSpy zmeny(f, &Filtry_f::podminkyZmeneny);
         dni->setValue(10);
         QCOMPARE(zmeny.size(), 0);  // days alone change nothing while unchecked
-        QCOMPARE(nastaveni.stari_do, 10);
+        QCOMPARE(nastaveni->stari_do, 10);
         Prvek<QCheckBox>("stari")->click();
         QVERIFY(f->Podminky().stari);
         QCOMPARE(f->Podminky().stari_dni, 10);
@@ -486,8 +491,8 @@ private slots:
         QCOMPARE(box->toolTip(), box->text());
         QCOMPARE(f->Podminky().zanry, (QStringList{"Drama", "Krimi"}));
         QCOMPARE(f->Podminky().zanry_rezim, rezim);
-        QCOMPARE(nastaveni.pouze_vybrane_zanry, rezim == Rezim_vyberu::pouze);
-        QCOMPARE(nastaveni.vsechny_vybrane_zanry, rezim == Rezim_vyberu::vsechny);
+        QCOMPARE(nastaveni->pouze_vybrane_zanry, rezim == Rezim_vyberu::pouze);
+        QCOMPARE(nastaveni->vsechny_vybrane_zanry, rezim == Rezim_vyberu::vsechny);
         QTest::mouseClick(box, Qt::MiddleButton);
         QCOMPARE(box->text(), QString());
         QVERIFY(f->Podminky().zanry.isEmpty());

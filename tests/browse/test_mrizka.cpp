@@ -1,7 +1,7 @@
 // The main grid driven offscreen: own rating by click zones, marking (right button, drag,
 // long press, Insert, Ctrl+A/Q), propagation to marked rows, the watched box and sorting.
 #include "browse/mrizka.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "support/filmy.h"
 #include "support/skriptovane_otazky.h"
 
@@ -15,7 +15,7 @@
 class Test_mrizka : public QObject {
     Q_OBJECT
 
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
     Seznam* seznam = nullptr;
     QSortFilterProxyModel* filtr = nullptr;
     Mrizka* mrizka = nullptr;
@@ -41,7 +41,7 @@ class Test_mrizka : public QObject {
     {
         QList<int> o;
         for (int r = 0; r < seznam->Pocet_filmu(); ++r)
-            if (mrizka->Oznaceny(r))
+            if (seznam->tabulka.Oznaceny(r))
                 o << r;
         return o;
     }
@@ -49,9 +49,9 @@ class Test_mrizka : public QObject {
 private slots:
     void init()
     {
-        nastaveni = Nastaveni_programu();
-        nastaveni.moje_hodnoceni = true;
-        nastaveni.zhlednuto = true;
+        Vychozi_nastaveni(nastaveni);
+        nastaveni.Zmenit(Oblast::sloupce, [](Nastaveni_programu& n) { n.moje_hodnoceni = true; });
+        nastaveni.Zmenit(Oblast::sloupce, [](Nastaveni_programu& n) { n.zhlednuto = true; });
         seznam = new Seznam(nastaveni);
         seznam->tabulka.Nahradit_radky(Ocislovane_filmy(10));
         filtr = new QSortFilterProxyModel;
@@ -91,12 +91,12 @@ private slots:
 
     void oznacene_radky_dostanou_hodnoceni_i_zhlednuti()
     {
-        QSignalSpy pocet(mrizka, &Mrizka::pocetVybranychZmenen);
+        QSignalSpy pocet(&seznam->tabulka, &Tabulka_filmu::pocetVybranychZmenen);
         for (int r : {2, 5, 7}) {
             Pravy_stisk(r);
             Pravy_pusteni(r);
         }
-        QCOMPARE(mrizka->Pocet_vybranych(), 3);
+        QCOMPARE(seznam->tabulka.Pocet_vybranych(), 3);
         QCOMPARE(pocet.last().at(0).toInt(), 3);
         QTest::mouseClick(mrizka->viewport(), Qt::LeftButton, {}, Bod(5, Sloupec::userRating, 50));
         for (int r : {2, 5, 7})
@@ -133,7 +133,7 @@ private slots:
         Tah_pravym(4);
         Pravy_pusteni(4);
         QCOMPARE(Oznacene(), QList<int>({1, 2, 5}));
-        QCOMPARE(mrizka->Pocet_vybranych(), 3);
+        QCOMPARE(seznam->tabulka.Pocet_vybranych(), 3);
     }
 
     void dlouhy_stisk_otevre_menu()
@@ -143,12 +143,41 @@ private slots:
         Pravy_pusteni(4);
         QTest::qWait(700);
         QCOMPARE(menu.count(), 0);  // a quick click never opens it
-        QVERIFY(mrizka->Oznaceny(4));
+        QVERIFY(seznam->tabulka.Oznaceny(4));
 
         Pravy_stisk(6);
         QTRY_COMPARE(menu.count(), 1);
-        QVERIFY(mrizka->Oznaceny(6));
+        QVERIFY(seznam->tabulka.Oznaceny(6));
         Pravy_pusteni(6);
+    }
+
+    void prechod_na_radek_data()
+    {
+        QTest::addColumn<int>("prejit");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("250") << 1 << 250;
+        QTest::newRow("500") << 2 << 500;
+        QTest::newRow("1000") << 3 << 1000;
+    }
+
+    // Moving to the row under the mouse waits as long as the settings say; switching it off, or a
+    // new hover colour, reaches the grid through the settings' owner.
+    void prechod_na_radek()
+    {
+        QFETCH(int, prejit);
+        QFETCH(int, ms);
+        nastaveni.Zmenit(Oblast::radek_pod_mysi, [prejit](Nastaveni_programu& n) { n.prejit_na_radek_pod_mysi = prejit; });
+        QMouseEvent e(QEvent::MouseMove, Bod(4, Sloupec::title), mrizka->viewport()->mapToGlobal(Bod(4, Sloupec::title)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(mrizka->viewport(), &e);
+        QVERIFY(mrizka->casovac_prechodu.isActive());
+        QCOMPARE(mrizka->casovac_prechodu.interval(), ms);
+
+        nastaveni.Zmenit(Oblast::radek_pod_mysi, [](Nastaveni_programu& n) { n.barva_radku_pod_mysi = 0x0000FF; });
+        QCOMPARE(mrizka->barva_pod_mysi, QColor(Qt::red));  // stored blue-green-red
+        QVERIFY(mrizka->casovac_prechodu.isActive());
+        nastaveni.Zmenit(Oblast::radek_pod_mysi, [](Nastaveni_programu& n) { n.prejit_na_radek_pod_mysi = 0; });
+        QVERIFY(!mrizka->casovac_prechodu.isActive());
     }
 
     void klavesy_oznacovani()
@@ -160,9 +189,9 @@ private slots:
         QTest::keyRelease(mrizka, Qt::Key_Insert);
         QCOMPARE(Oznacene(), QList<int>({3}));
         QTest::keyClick(mrizka, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(mrizka->Pocet_vybranych(), 10);
+        QCOMPARE(seznam->tabulka.Pocet_vybranych(), 10);
         QTest::keyClick(mrizka, Qt::Key_Q, Qt::ControlModifier);
-        QCOMPARE(mrizka->Pocet_vybranych(), 0);
+        QCOMPARE(seznam->tabulka.Pocet_vybranych(), 0);
         QVERIFY(Oznacene().isEmpty());
     }
 

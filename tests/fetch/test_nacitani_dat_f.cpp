@@ -5,7 +5,7 @@
 #include "fetch/nacitani_dat_f.h"
 #include "fetch/uloha_stahovani.h"
 #include "list/seznam.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "support/cas.h"
 #include "support/falesny_server.h"
 #include "support/slozky.h"
@@ -26,7 +26,7 @@ class Test_nacitani_dat_f : public QObject {
     Falesny_server server;
     Docasna_datova_slozka data;
     Zkraceny_cas cas{0.01};
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
     std::unique_ptr<Seznam> seznam;
     std::unique_ptr<Uloha_stahovani> uloha;
     std::unique_ptr<QWidget> hlavni;
@@ -50,7 +50,7 @@ private slots:
     void init()
     {
         seznam = std::make_unique<Seznam>(nastaveni);
-        uloha = std::make_unique<Uloha_stahovani>(*seznam, nastaveni, nullptr);
+        uloha = std::make_unique<Uloha_stahovani>(*seznam, *nastaveni, nullptr);
         uloha->Beh().casovac_dokonceni.setInterval(1);
         hlavni = std::make_unique<QWidget>();
         okno = new Nacitani_dat_f(uloha->Beh(), hlavni.get());

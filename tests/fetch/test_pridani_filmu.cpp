@@ -7,7 +7,7 @@
 #include "fetch/uloha_stahovani.h"
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "support/cas.h"
 #include "support/falesny_server.h"
 #include "support/skriptovane_otazky.h"
@@ -30,7 +30,7 @@ class Test_pridani_filmu : public QObject {
     Zkraceny_cas cas{0.01};
     std::unique_ptr<Docasna_datova_slozka> data;
     std::unique_ptr<QTemporaryDir> filmy;
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
     std::unique_ptr<Seznam> seznam;
     std::unique_ptr<Pridavani> pridavani;
     std::unique_ptr<Uloha_stahovani> uloha;
@@ -86,10 +86,10 @@ private slots:
         server.Reset();
         server.Pravidla({QJsonObject{{"cesta", "/hledat/*"}, {"soubor", "csfd/hledat-matrix-2026.html"}},
                          QJsonObject{{"cesta", "/film/*"}, {"telo", QString(3000, u' ') + QStringLiteral("<h1>Ze stránky</h1>")}}});
-        nastaveni = Nastaveni_programu();
+        Vychozi_nastaveni(nastaveni);
         seznam = std::make_unique<Seznam>(nastaveni);
-        pridavani = std::make_unique<Pridavani>(*seznam, nastaveni);
-        uloha = std::make_unique<Uloha_stahovani>(*seznam, nastaveni, pridavani.get());
+        pridavani = std::make_unique<Pridavani>(*seznam, *nastaveni);
+        uloha = std::make_unique<Uloha_stahovani>(*seznam, *nastaveni, pridavani.get());
         uloha->Beh().casovac_dokonceni.setInterval(1);
     }
     void cleanup()

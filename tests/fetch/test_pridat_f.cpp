@@ -5,7 +5,7 @@
 #include "fetch/uloha_stahovani.h"
 #include "fetch/vynechane_soubory_f.h"
 #include "list/seznam.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "support/okoli_pridavani.h"
 
 #include <QApplication>
@@ -49,7 +49,7 @@ protected:
 };
 
 struct Okoli : Okoli_pridavani {
-    Uloha_stahovani uloha{seznam, nastaveni, &p};
+    Uloha_stahovani uloha{seznam, *nastaveni, &p};
     Zkusebni_pridat_f dialog{p, uloha, nastaveni};
 
     template <class T>
@@ -280,7 +280,7 @@ private slots:
         o.Radek_s_vysledkem(QStringLiteral("a.mkv"), QStringLiteral("A"));
         o.Radek_s_vysledkem(QStringLiteral("b.mkv"), QStringLiteral("B"));
         auto* box = o.Prvek<QCheckBox>(QStringLiteral("Ignorovat odebrané"));
-        QCOMPARE(box->isChecked(), o.nastaveni.ignorovat_odebrane);
+        QCOMPARE(box->isChecked(), o.nastaveni->ignorovat_odebrane);
         box->setChecked(ignorovat);
         o.dialog.Zobrazit();
         QVERIFY(QTest::qWaitForWindowExposed(&o.dialog));
@@ -416,7 +416,7 @@ private slots:
             emit o.uloha.dokonceno(Druh_ulohy::pridani_z_dialogu, QString());
             QCOMPARE(o.p.Pocet_radku(), 0);
             QVERIFY(o.Prvek<QLineEdit>(QStringLiteral("umisteni"))->text().isEmpty());
-            QVERIFY(o.nastaveni.umisteni_posledni_slozky_s_filmy.isEmpty());
+            QVERIFY(o.nastaveni->umisteni_posledni_slozky_s_filmy.isEmpty());
         }
     }
 
@@ -464,7 +464,7 @@ private slots:
         QCOMPARE(o.otazky.zaznamy.last().nazev_okna, QStringLiteral("Vybrat umístění"));
         QCOMPARE(o.otazky.zaznamy.last().text, QDir::currentPath());
         QCOMPARE(umisteni->text(), o.slozka.path());
-        QCOMPARE(o.nastaveni.umisteni_posledni_slozky_s_filmy, o.slozka.path());
+        QCOMPARE(o.nastaveni->umisteni_posledni_slozky_s_filmy, o.slozka.path());
         QVERIFY(o.Prvek<QPushButton>(QStringLiteral("Prohledat"))->isEnabled());
 
         // A folder with a film: the search of its rows starts.

@@ -5,7 +5,7 @@
 #include "fetch/pridavani.h"
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "support/okoli_pridavani.h"
 #include "support/soubory.h"
 
@@ -293,7 +293,7 @@ private slots:
         QFETCH(QStringList, zaznamy);
         Okoli o;
         o.Soubory(strom);
-        o.nastaveni.filmy_hledat_podle_nazvu_slozky = podle_slozky;
+        o.nastaveni.Zmenit(Oblast::pridavani, [&](Nastaveni_programu& n) { n.filmy_hledat_podle_nazvu_slozky = podle_slozky; });
         const Volby_hledani v = Volby_z_poli(filtr, koncovky);
         o.p.Hledani_souboru(o.Koren() + u'/', v.maska, v.koncovky, true, false);
         QCOMPARE(o.Sloupec(&Radek_pridani::nazev), nazvy);
@@ -527,7 +527,7 @@ private slots:
         QFETCH(QString, zaznam);
         Okoli o;
         o.Soubory(strom);
-        o.nastaveni.filmy_hledat_podle_nazvu_slozky = podle_slozky;
+        o.nastaveni.Zmenit(Oblast::pridavani, [&](Nastaveni_programu& n) { n.filmy_hledat_podle_nazvu_slozky = podle_slozky; });
         o.p.Pridani_souboru_automaticky(o.Cesta(cesta), nazev);
         QCOMPARE(o.Sloupec(&Radek_pridani::nazev), QStringList{radek});
         QCOMPARE(o.Sloupec(&Radek_pridani::soubor), QStringList{o.Cesta(zaznam)});

@@ -4,7 +4,7 @@
 #include "fetch/http_klient.h"
 #include "fetch/uloha_stahovani.h"
 #include "list/seznam.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "support/falesny_server.h"
 #include "support/cas.h"
 #include "support/skriptovane_otazky.h"
@@ -31,7 +31,7 @@ class Test_uloha_stahovani : public QObject {
     Pevne_hodiny hodiny{QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))};
     Zkraceny_cas cas{0.01};
     std::unique_ptr<Docasna_datova_slozka> data;
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
     std::unique_ptr<Seznam> seznam;
     std::unique_ptr<Uloha_stahovani> uloha;
 
@@ -62,9 +62,9 @@ private slots:
         data = std::make_unique<Docasna_datova_slozka>();
         server.Reset();
         server.Pravidla({QJsonObject{{"cesta", "/film/*"}, {"telo", Stranka_filmu(QStringLiteral("Film ze stránky"))}}});
-        nastaveni = Nastaveni_programu();
+        Vychozi_nastaveni(nastaveni);
         seznam = std::make_unique<Seznam>(nastaveni);
-        uloha = std::make_unique<Uloha_stahovani>(*seznam, nastaveni, nullptr);
+        uloha = std::make_unique<Uloha_stahovani>(*seznam, *nastaveni, nullptr);
         uloha->Beh().casovac_dokonceni.setInterval(1);
     }
     void cleanup()

@@ -4,7 +4,7 @@
 #include "files/operace_souboru.h"
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 
 #include "support/soubory.h"
 #include <QAbstractItemModelTester>
@@ -40,10 +40,10 @@ QStringList Nazvy(const Seznam& s)
 class Test_soubory_filmu : public QObject {
     Q_OBJECT
 
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
 
 private slots:
-    void init() { nastaveni = Nastaveni_programu(); }
+    void init() { Vychozi_nastaveni(nastaveni); }
 
     // ---- entries as text ----
 
@@ -374,8 +374,8 @@ private slots:
     {
         Seznam s(nastaveni);
         s.tabulka.Nahradit_radky({Film("A")});
-        QVERIFY(Pridat_soubor(s, nastaveni, "/f/a.mkv (700000000)", 0));
-        QVERIFY(Pridat_soubor(s, nastaveni, "/f/b.mkv (2500000000)", 0));
+        QVERIFY(Pridat_soubor(s, *nastaveni, "/f/a.mkv (700000000)", 0));
+        QVERIFY(Pridat_soubor(s, *nastaveni, "/f/b.mkv (2500000000)", 0));
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::files), QString("/f/b.mkv (2500000000)|/f/a.mkv (700000000)|"));
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::hd), QString("1"));
         QVERIFY(s.zmeneno);
@@ -383,14 +383,14 @@ private slots:
 
         // A path with "|" would split the entry: refused, nothing changes.
         s.Prepnout_zmeneno(false, -1);
-        QVERIFY(!Pridat_soubor(s, nastaveni, "/f/a|b.mkv (9000000000)", 0));
+        QVERIFY(!Pridat_soubor(s, *nastaveni, "/f/a|b.mkv (9000000000)", 0));
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::files), QString("/f/b.mkv (2500000000)|/f/a.mkv (700000000)|"));
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::hd), QString("1"));
         QVERIFY(!s.zmeneno);
 
         // A lower threshold counts again.
-        nastaveni.HD_film_min = 700;
-        Zkontrolovat_HD(s, nastaveni, 0);
+        nastaveni.Zmenit(Oblast::hd, [](Nastaveni_programu& n) { n.HD_film_min = 700; });
+        Zkontrolovat_HD(s, *nastaveni, 0);
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::hd), QString("2"));
     }
 
@@ -398,9 +398,9 @@ private slots:
     {
         Seznam s(nastaveni);
         s.tabulka.Nahradit_radky({Film("A", "/f/a (5)|/f/b (3)|"), Film("B", "/f/c (1)|")});
-        nastaveni.razeni_souboru = 0;
+        nastaveni.Zmenit(Oblast::poradi_souboru, [](Nastaveni_programu& n) { n.razeni_souboru = 0; });
         for (int r = 0; r < s.Pocet_filmu(); ++r)
-            Usporadat_soubory(s, nastaveni, r);
+            Usporadat_soubory(s, *nastaveni, r);
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::files), QString("/f/b (3)|/f/a (5)|"));
         QCOMPARE(s.tabulka.Bunka(1, Sloupec::files), QString("/f/c (1)|"));
         QVERIFY(s.zmeneno);
@@ -413,8 +413,8 @@ private slots:
         s.tabulka.Nahradit_radky({Film("Seriál", {}, true, "0x45")});
         for (const char* dil : {"S01E03.mkv", "S01E01.mkv", "S01E02.mkv"}) {
             Zapsat_soubor(d.filePath(dil), 4);
-            QVERIFY(Pridat_soubor(s, nastaveni, Text_zaznamu(d.filePath(dil), 1200000000), 0));
-            Usporadat_soubory(s, nastaveni, 0);
+            QVERIFY(Pridat_soubor(s, *nastaveni, Text_zaznamu(d.filePath(dil), 1200000000), 0));
+            Usporadat_soubory(s, *nastaveni, 0);
         }
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::length), QString("3x45"));
         QCOMPARE(Polozky_souboru(s.tabulka.Bunka(0, Sloupec::files), false, false),
@@ -423,16 +423,16 @@ private slots:
 
         // Shift+Delete in the file box: detached and deleted from disk.
         s.ignorovane_neexistujici = QStringList{d.filePath("S01E02.mkv"), "/jiny"};
-        Vymazat_soubor(s, nastaveni, 0, 1, true);
+        Vymazat_soubor(s, *nastaveni, 0, 1, true);
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::length), QString("2x45"));
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::hd), QString("2"));
         QVERIFY(!QFileInfo::exists(d.filePath("S01E02.mkv")));
         QCOMPARE(s.ignorovane_neexistujici, QStringList{"/jiny"});
 
         // Delete only detaches.
-        Vymazat_soubor(s, nastaveni, 0, 0, false);
+        Vymazat_soubor(s, *nastaveni, 0, 0, false);
         QVERIFY(QFileInfo::exists(d.filePath("S01E01.mkv")));
-        Vymazat_soubor(s, nastaveni, 0, 0, false);
+        Vymazat_soubor(s, *nastaveni, 0, 0, false);
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::files), QString());
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::length), QString("0x45"));
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::hd), QString("0"));
@@ -446,16 +446,16 @@ private slots:
         const QString bd = Text_zaznamu(d.filePath("BD/BDMV"), 3000000000) + u'|';
         s.tabulka.Nahradit_radky({Film("A", "/f/a (1)|/f/a (1)|" + bd)});
         // The entry at the box's index goes, even with an equal one before it; a folder stays.
-        Vymazat_soubor(s, nastaveni, 0, 2, true);
+        Vymazat_soubor(s, *nastaveni, 0, 2, true);
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::files), QString("/f/a (1)|/f/a (1)|"));
         QVERIFY(QFileInfo(d.filePath("BD/BDMV")).isDir());
         // By its text: the first occurrence.
-        Vymazat_soubor(s, nastaveni, 0, QString("/f/a (1)|"));
+        Vymazat_soubor(s, *nastaveni, 0, QString("/f/a (1)|"));
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::files), QString("/f/a (1)|"));
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::hd), QString("0"));
         // An index beyond the entries changes nothing.
         s.tabulka.Nastavit_bunku(0, Sloupec::files, "/f/a (1)|/f/b (2)|");
-        Vymazat_soubor(s, nastaveni, 0, 5, false);
+        Vymazat_soubor(s, *nastaveni, 0, 5, false);
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::files), QString("/f/a (1)|/f/b (2)|"));
         // A hand-edited cell with an empty piece: Shift+Delete on the second item deletes that
         // file, never the first.
@@ -463,7 +463,7 @@ private slots:
         Zapsat_soubor(d.filePath("b.mkv"), 2);
         s.tabulka.Nastavit_bunku(0, Sloupec::files, "|" + Text_zaznamu(d.filePath("a.mkv"), 1) + "|" +
                                                         Text_zaznamu(d.filePath("b.mkv"), 2) + "|");
-        Vymazat_soubor(s, nastaveni, 0, 1, true);
+        Vymazat_soubor(s, *nastaveni, 0, 1, true);
         QVERIFY(QFileInfo::exists(d.filePath("a.mkv")));
         QVERIFY(!QFileInfo::exists(d.filePath("b.mkv")));
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::files), "|" + Text_zaznamu(d.filePath("a.mkv"), 1) + "|");

@@ -3,7 +3,7 @@
 #include "list/vedlejsi_soubory.h"
 #include "list/xls.h"
 #include "list/zalohy.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "platforma/cesty.h"
 #include "support/skriptovane_otazky.h"
 #include "support/slozky.h"
@@ -33,7 +33,7 @@ class Test_seznam : public QObject {
     Q_OBJECT
 
     std::optional<Slozky_pripadu> slozky;
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
     int sekundy = 0;
 
     QString Cesta(const QString& nazev) const { return slozky->slozka.filePath(nazev); }
@@ -51,7 +51,7 @@ private slots:
     void init()
     {
         slozky.emplace();
-        nastaveni = Nastaveni_programu();
+        Vychozi_nastaveni(nastaveni);
         sekundy = 0;
         // Every call of the clock is one second later, so backups get distinct names.
         Nastavit_hodiny([this] { return QDateTime(QDate(2026, 4, 18), QTime(14, 5, 0)).addSecs(sekundy++); });
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(s.cesta, cesta);
         QVERIFY(!s.zmeneno && !s.nikdy_neulozeny);
         QCOMPARE(s.Nazev_okna(), QString("můj seznam.XLS - Kinotrax"));
-        QCOMPARE(nastaveni.seznamy, cesta + "|");
+        QCOMPARE(nastaveni->seznamy, cesta + "|");
         QCOMPARE(s.Pocet_filmu(), 2);  // the row without a title was dropped before writing
 
         Seznam otevreny(nastaveni);
@@ -144,8 +144,8 @@ private slots:
         QFETCH(bool, vysledek);
         QFETCH(bool, ulozeno);
         Skriptovane_otazky o;
-        nastaveni.automaticky_ulozit_pri_zavreni = automaticky;
-        nastaveni.zalohovat = false;
+        nastaveni.Zmenit(Oblast::chovani, [&](Nastaveni_programu& n) { n.automaticky_ulozit_pri_zavreni = automaticky; });
+        nastaveni.Zmenit(Oblast::chovani, [](Nastaveni_programu& n) { n.zalohovat = false; });
         Pripravit_seznam(Cesta("s.xls"), {Film("A")});
         Seznam s(nastaveni);
         s.cesta = Cesta("s.xls");
@@ -175,7 +175,7 @@ private slots:
     void neuspesne_ulozeni_necha_soubor()
     {
         Skriptovane_otazky o;
-        nastaveni.zalohovat = false;
+        nastaveni.Zmenit(Oblast::chovani, [](Nastaveni_programu& n) { n.zalohovat = false; });
         Pripravit_seznam(Cesta("s.xls"), {Film("A")});
         const QByteArray stary = Precist_soubor(Cesta("s.xls"));
         Seznam s(nastaveni);
@@ -194,7 +194,7 @@ private slots:
     void vedlejsi_soubory()
     {
         Skriptovane_otazky o;
-        nastaveni.zalohovat = false;
+        nastaveni.Zmenit(Oblast::chovani, [](Nastaveni_programu& n) { n.zalohovat = false; });
         const QString cesta = Cesta("s.xls");
         Seznam s(nastaveni);
         s.cesta = cesta;
@@ -237,7 +237,7 @@ private slots:
     void slozka_vedlejsich_souboru_nejde_vytvorit()
     {
         Skriptovane_otazky o;
-        nastaveni.zalohovat = false;
+        nastaveni.Zmenit(Oblast::chovani, [](Nastaveni_programu& n) { n.zalohovat = false; });
         // A file where the folder should be.
         QFile prekazka(slozky->data.path() + "/sledované složky");
         QVERIFY(prekazka.open(QIODevice::WriteOnly));
@@ -328,20 +328,33 @@ private slots:
         QCOMPARE(s.cesta, Cesta("prázdný.xls"));
     }
 
+    // The captions follow the settings of the columns whoever changes them.
+    void zahlavi_podle_nastaveni()
+    {
+        Seznam s(nastaveni);
+        s.tabulka.Nazvy_sloupcu(*nastaveni);
+        nastaveni.Zmenit(Oblast::sloupce, [](Nastaveni_programu& n) {
+            n.vlastni1_nazev = QStringLiteral("Půjčeno");
+            n.zhlednuto_s_datem = true;
+        });
+        QCOMPARE(s.tabulka.Zahlavi(Sloupec::custom1), QStringLiteral("Půjčeno"));
+        QCOMPARE(s.tabulka.Zahlavi(Sloupec::watched), QStringLiteral("Zhlédnuto"));
+    }
+
     void posledni_seznamy()
     {
         Skriptovane_otazky o;
         Pripravit_seznam(Cesta("a.xls"), {Film("A")});
         Pripravit_seznam(Cesta("b.xls"), {Film("B")});
-        nastaveni.seznamy = Cesta("a.xls") + "|" + Cesta("b.xls") + "|";
-        const QString puvodni = nastaveni.seznamy;
+        nastaveni.Zmenit(Oblast::seznamy, [&](Nastaveni_programu& n) { n.seznamy = Cesta("a.xls") + "|" + Cesta("b.xls") + "|"; });
+        const QString puvodni = nastaveni->seznamy;
         Seznam s(nastaveni);
         s.k_otevreni = Cesta("a.xls");
         s.Otevrit_soubor();
-        QCOMPARE(nastaveni.seznamy, puvodni);
+        QCOMPARE(nastaveni->seznamy, puvodni);
         s.k_otevreni = Cesta("b.xls");
         s.Otevrit_soubor();
-        QCOMPARE(nastaveni.seznamy, Cesta("b.xls") + "|" + Cesta("a.xls") + "|");
+        QCOMPARE(nastaveni->seznamy, Cesta("b.xls") + "|" + Cesta("a.xls") + "|");
         QCOMPARE(Zobrazene_nazvy({"/x/a.xls", "/y/a.xls", "/y/b.xls"}), QStringList({"/x/a.xls", "/y/a.xls", "b"}));
     }
 
@@ -374,7 +387,7 @@ private slots:
     {
         Skriptovane_otazky o;
         const QString cesta = Cesta("pryč.xls");
-        nastaveni.seznamy = cesta + "|" + Cesta("jiný.xls") + "|";
+        nastaveni.Zmenit(Oblast::seznamy, [&](Nastaveni_programu& n) { n.seznamy = cesta + "|" + Cesta("jiný.xls") + "|"; });
         Seznam s(nastaveni);
         s.k_otevreni = cesta;
         QCOMPARE(s.Otevrit_soubor(), Seznam::Vysledek_otevreni::chybi);
@@ -382,7 +395,7 @@ private slots:
         QCOMPARE(s.Resit_chybejici_seznam(), Seznam::Volba_chybejiciho::otevrit_jiny);
         QCOMPARE(o.zaznamy[0].text, "Seznam v daném umístění není (" + cesta + "). Přejete si otevřít jiný?");
         QCOMPARE(o.zaznamy[0].nazev_okna, QString("Otevření seznamu"));
-        QCOMPARE(nastaveni.seznamy, Cesta("jiný.xls") + "|");
+        QCOMPARE(nastaveni->seznamy, Cesta("jiný.xls") + "|");
         QCOMPARE(s.k_otevreni, Cesta("jiný.xls"));
     }
 
@@ -394,7 +407,7 @@ private slots:
         Pripravit_seznam(cesta, {Film("zálohovaný")});
         QVERIFY(Vytvorit_zalohu(cesta));
         QVERIFY(QDir(Cesta("složka")).removeRecursively());
-        nastaveni.seznamy = cesta + "|";
+        nastaveni.Zmenit(Oblast::seznamy, [&](Nastaveni_programu& n) { n.seznamy = cesta + "|"; });
         Seznam s(nastaveni);
         s.k_otevreni = cesta;
         o.odpovedi << 1;  // "&Obnovit"

@@ -1,12 +1,17 @@
 // The film table: layout migration, empty rows, cell repairs, sort order, integer cells,
-// header captions and the remembered film.
+// header captions, the remembered film and the count of marked rows.
 #include "list/oprava_tabulky.h"
 #include "list/razeni.h"
 #include "nastaveni/nastaveni_programu.h"
 
 #include <QAbstractItemModelTester>
 #include <QCollator>
+#include <QSignalSpy>
 #include <QTest>
+#include <functional>
+
+using Zmena_tabulky = std::function<void(Tabulka_filmu&)>;
+Q_DECLARE_METATYPE(Zmena_tabulky)
 
 namespace {
 
@@ -49,6 +54,11 @@ QStringList Nazvy(const std::vector<Radek_filmu>& radky, const std::vector<int>&
     for (int i : poradi)
         n << radky[size_t(i)][s];
     return n;
+}
+
+Radek_filmu Oznaceny_film(const QString& nazev, bool oznaceny)
+{
+    return Film(nazev, Sloupec::vybrano, oznaceny ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 }  // namespace
@@ -289,6 +299,66 @@ private slots:
         t.Zapamatovat_film(2);
         t.Nahradit_radky({Film("A", Sloupec::url, "u1")});
         QCOMPARE(t.Najit_zapamatovany(), -1);
+    }
+
+    void pocet_vybranych_data()
+    {
+        QTest::addColumn<Zmena_tabulky>("zmena");
+        QTest::addColumn<int>("pocet");
+        QTest::addColumn<int>("ohlaseni");
+        QTest::addColumn<QString>("oznacene");  // titles of the marked rows afterwards, in order
+        auto z = [](Zmena_tabulky f) { return f; };
+        // Starting from "a" to "e" with "b" and "d" marked.
+        QTest::newRow("označit") << z([](Tabulka_filmu& t) { t.Nastavit_bunku(0, Sloupec::vybrano, "1"); }) << 3 << 1 << "abd";
+        QTest::newRow("odznačit") << z([](Tabulka_filmu& t) { t.Nastavit_bunku(1, Sloupec::vybrano, "0"); }) << 1 << 1 << "d";
+        QTest::newRow("prázdná buňka odznačí") << z([](Tabulka_filmu& t) { t.Nastavit_bunku(3, Sloupec::vybrano, ""); }) << 1 << 1
+                                              << "b";
+        QTest::newRow("znovu totéž") << z([](Tabulka_filmu& t) { t.Nastavit_bunku(1, Sloupec::vybrano, "1"); }) << 2 << 0 << "bd";
+        QTest::newRow("0 na prázdnou") << z([](Tabulka_filmu& t) { t.Nastavit_bunku(0, Sloupec::vybrano, ""); }) << 2 << 0 << "bd";
+        QTest::newRow("jiný sloupec") << z([](Tabulka_filmu& t) { t.Nastavit_bunku(0, Sloupec::zaskrtnuto, "1"); }) << 2 << 0
+                                      << "bd";
+        QTest::newRow("setData") << z([](Tabulka_filmu& t) { t.setData(t.index(4, +Sloupec::vybrano), "1"); }) << 3 << 1 << "bde";
+        QTest::newRow("přidat označený") << z([](Tabulka_filmu& t) { t.Pridat_radek(Oznaceny_film("f", true)); }) << 3 << 1
+                                         << "bdf";
+        QTest::newRow("přidat neoznačený") << z([](Tabulka_filmu& t) { t.Pridat_radek(Oznaceny_film("f", false)); }) << 2 << 0
+                                           << "bd";
+        QTest::newRow("odebrat blok") << z([](Tabulka_filmu& t) { t.Odebrat_radky({1, 2}); }) << 1 << 1 << "d";
+        QTest::newRow("odebrat rozptýlené") << z([](Tabulka_filmu& t) { t.Odebrat_radky({3, 1}); }) << 0 << 1 << "";
+        QTest::newRow("odebrat neoznačené") << z([](Tabulka_filmu& t) { t.Odebrat_radky({0, 4}); }) << 2 << 0 << "bd";
+        QTest::newRow("nahradit") << z([](Tabulka_filmu& t) {
+            t.Nahradit_radky({Oznaceny_film("x", false), Oznaceny_film("y", true)});
+        }) << 1 << 1 << "y";
+        QTest::newRow("nahradit se stejným počtem") << z([](Tabulka_filmu& t) {
+            t.Nahradit_radky({Oznaceny_film("x", true), Oznaceny_film("y", true)});
+        }) << 2 << 0 << "xy";
+        QTest::newRow("vyprázdnit") << z([](Tabulka_filmu& t) { t.Vyprazdnit(); }) << 0 << 1 << "";
+        QTest::newRow("seřadit") << z([](Tabulka_filmu& t) { t.sort(+Sloupec::title, Qt::DescendingOrder); }) << 2 << 0 << "db";
+    }
+
+    // The count follows the cells on every path, and is announced once per change of it.
+    void pocet_vybranych()
+    {
+        QFETCH(Zmena_tabulky, zmena);
+        QFETCH(int, pocet);
+        QFETCH(int, ohlaseni);
+        QFETCH(QString, oznacene);
+        Tabulka_filmu t;
+        t.Nahradit_radky({Oznaceny_film("a", false), Oznaceny_film("b", true), Oznaceny_film("c", false),
+                          Oznaceny_film("d", true), Oznaceny_film("e", false)});
+        QCOMPARE(t.Pocet_vybranych(), 2);
+        QSignalSpy spy(&t, &Tabulka_filmu::pocetVybranychZmenen);
+
+        zmena(t);
+        QCOMPARE(t.Pocet_vybranych(), pocet);
+        QString nazvy;
+        for (int r = 0; r < t.Pocet_filmu(); ++r)
+            if (t.Oznaceny(r))
+                nazvy += t.Bunka(r, Sloupec::title);
+        QCOMPARE(nazvy, oznacene);
+        QCOMPARE(spy.size(), ohlaseni);
+        if (ohlaseni > 0)
+            QCOMPARE(spy.last()[0].toInt(), pocet);
+        QVERIFY(!t.Oznaceny(-1) && !t.Oznaceny(t.Pocet_filmu()));
     }
 };
 

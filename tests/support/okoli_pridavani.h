@@ -4,15 +4,15 @@
 
 #include "fetch/pridavani.h"
 #include "list/seznam.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "support/nastaveni_testu.h"
 #include "support/skriptovane_otazky.h"
 
 #include <QTemporaryDir>
 
 struct Okoli_pridavani {
     QTemporaryDir slozka;
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
     Seznam seznam{nastaveni};
-    Pridavani p{seznam, nastaveni};
+    Pridavani p{seznam, *nastaveni};
     Skriptovane_otazky otazky;
 };
