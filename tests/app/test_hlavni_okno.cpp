@@ -9,10 +9,12 @@
 #include "list/xls.h"
 #include "list/zalohy.h"
 #include "nastaveni/nastaveni_programu.h"
-#include "nastaveni/spusteni.h"
 #include "platforma/datova_slozka.h"
+#include "support/okna.h"
 #include "support/pusteni.h"
+#include "support/sesit.h"
 #include "support/skriptovane_otazky.h"
+#include "support/slozky.h"
 #include "zaklad/hodiny.h"
 
 #include <QAction>
@@ -28,14 +30,13 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-QVector<QStringList> Sesit(const QStringList& nazvy)
+QVector<QStringList> Filmy(const QStringList& nazvy)
 {
-    QVector<QStringList> radky{QStringList(26, QString())};
+    QVector<QStringList> radky;
     for (const QString& n : nazvy) {
         QStringList r(26, QString());
         r[0] = n;
@@ -46,62 +47,29 @@ QVector<QStringList> Sesit(const QStringList& nazvy)
     return radky;
 }
 
-// Runs `akce` on the next modal dialog that appears.
-void Na_dialog(std::function<void(QWidget*)> akce)
-{
-    QTimer::singleShot(0, [akce] {
-        QTRY_VERIFY(QApplication::activeModalWidget());
-        akce(QApplication::activeModalWidget());
-    });
-}
-
 }  // namespace
 
 class Test_hlavni_okno : public QObject {
     Q_OBJECT
 
-    QTemporaryDir* data = nullptr;
-    QTemporaryDir* slozka = nullptr;
+    std::optional<Slozky_pripadu> slozky;
     Nastaveni_programu nastaveni;
 
     QString Seznam_s(const QString& jmeno, const QStringList& filmy)
     {
-        const QString cesta = slozka->filePath(jmeno);
-        if (!xls::Zapsat(cesta, Sesit(filmy), 26))
+        const QString cesta = Zapsat_seznam(slozky->slozka.filePath(jmeno), Filmy(filmy));
+        if (cesta.isEmpty())
             qFatal("nelze zapsat");
         return cesta;
-    }
-
-    void Dokoncit_otevirani(Hlavni_okno& okno)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!okno.casovac_otevrit.isActive() && !okno.casovac_druha_faze.isActive() &&
-                                     !okno.casovac_treti_faze.isActive(),
-                                 5000);
-        QTRY_VERIFY(okno.Povoleno());
-    }
-
-    // Shows the window, lets it open its list and waits until the opening is done.
-    void Zobrazit_a_otevrit(Hlavni_okno& okno)
-    {
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowActive(&okno));
-        okno.Spousteni();
-        Dokoncit_otevirani(okno);
     }
 
 private slots:
     void init()
     {
-        data = new QTemporaryDir;
-        slozka = new QTemporaryDir;
-        Nastavit_datovou_slozku(data->path());
+        slozky.emplace();
         nastaveni = Nastaveni_programu();
     }
-    void cleanup()
-    {
-        delete data;
-        delete slozka;
-    }
+    void cleanup() { slozky.reset(); }
 
     void tlacitka_a_menu()
     {
@@ -175,7 +143,7 @@ private slots:
         QVERIFY(!okno.Povoleno());
         QVERIFY(QApplication::topLevelWidgets().contains(okno.findChild<QDialog*>()));
         QCOMPARE(okno.windowTitle(), QString("Filmy - Kinotrax"));
-        Dokoncit_otevirani(okno);
+        Pockat_na_otevreni(okno);
         QVERIFY(okno.Tlacitko("&Nový seznam")->isEnabled());
         QCOMPARE(okno.Mrizka_filmu()->model()->rowCount(), 2);
         QCOMPARE(okno.Mrizka_filmu()->model()->index(0, 0).data().toString(), QString("Amélie"));
@@ -409,21 +377,21 @@ private slots:
         o.odpovedi << QVariant::fromValue(Odpoved::zrusit);
         QTest::keyClick(&okno, Qt::Key_Escape);
         QVERIFY(okno.isVisible());
-        QVERIFY(!QFileInfo::exists(data->filePath("Kinotrax.ini")));
+        QVERIFY(!QFileInfo::exists(slozky->data.filePath("Kinotrax.ini")));
 
         o.odpovedi << QVariant::fromValue(Odpoved::ne);
         QTest::keyClick(&okno, Qt::Key_W, Qt::ControlModifier);
         QVERIFY(!okno.isVisible());
         Nastaveni_programu precteno;
-        QVERIFY(Nacist_nastaveni(data->filePath("Kinotrax.ini"), precteno));
-        QCOMPARE(precteno.seznam, slozka->filePath("s.xls"));
-        QCOMPARE(precteno.seznamy, slozka->filePath("s.xls") + "|");
+        QVERIFY(Nacist_nastaveni(slozky->data.filePath("Kinotrax.ini"), precteno));
+        QCOMPARE(precteno.seznam, slozky->slozka.filePath("s.xls"));
+        QCOMPARE(precteno.seznamy, slozky->slozka.filePath("s.xls") + "|");
     }
 
     void nastaveni_nejdou_ulozit()
     {
         Skriptovane_otazky o;
-        Nastavit_datovou_slozku(data->filePath("neexistuje"));
+        Nastavit_datovou_slozku(slozky->data.filePath("neexistuje"));
         Hlavni_okno okno(nastaveni, false, {});
         okno.show();
         o.odpovedi << QVariant::fromValue(Odpoved::ano) << QVariant::fromValue(Odpoved::ne);
@@ -447,7 +415,7 @@ private slots:
         Pustit(&okno, {Seznam_s("c.xls", {"C"})});
         QVERIFY(!okno.close());
         QVERIFY(okno.isVisible());
-        Dokoncit_otevirani(okno);
+        Pockat_na_otevreni(okno);
         QCOMPARE(okno.seznam.cesta, a);
         QCOMPARE(okno.seznam.tabulka.Bunka(0, Sloupec::title), QString("Film"));
 
@@ -474,7 +442,7 @@ private slots:
         });
         okno.Tlacitko("O&tevřít")->click();
         QCOMPARE(okno.seznam.cesta, b);
-        Dokoncit_otevirani(okno);
+        Pockat_na_otevreni(okno);
     }
 
     void chybejici_seznam_obnoven_ze_zalohy()
@@ -488,7 +456,7 @@ private slots:
         o.odpovedi << 1;  // "&Obnovit"
         okno.Spousteni();
         QTRY_COMPARE(okno.seznam.cesta, a);
-        Dokoncit_otevirani(okno);
+        Pockat_na_otevreni(okno);
         QCOMPARE(okno.seznam.tabulka.Bunka(0, Sloupec::title), QString("Zachráněný"));
         QCOMPARE(o.zaznamy.size(), 1);
     }
@@ -500,7 +468,7 @@ private slots:
         Hlavni_okno okno(nastaveni, false, a);
         okno.show();
         okno.Spousteni();
-        Dokoncit_otevirani(okno);
+        Pockat_na_otevreni(okno);
         QVERIFY(okno.casovac_ukladani.isActive());
         QCOMPARE(okno.casovac_ukladani.interval(), 5 * 60000);
         okno.seznam.tabulka.Nastavit_bunku(0, Sloupec::note, "poznámka");
@@ -511,30 +479,6 @@ private slots:
         QVERIFY(xls::Precist(a, list));
         QCOMPARE(list.radky[1][+Sloupec::note], QString("poznámka"));
         QCOMPARE(Zalohy_seznamu(a).size(), 1);
-    }
-
-    void pripraveni_startu()
-    {
-        QTemporaryDir program;
-        qputenv("XDG_DATA_HOME", data->path().toUtf8());
-        const QString slozka_dat = data->path() + "/Kinotrax/";
-        QDir().mkpath(slozka_dat + "obrazky");
-        QFile prazdny(slozka_dat + "obrazky/prazdny.jpg"), plny(slozka_dat + "obrazky/plny.jpg"), log(slozka_dat + "chyby.log");
-        for (QFile* f : {&prazdny, &plny, &log}) {
-            QVERIFY(f->open(QIODevice::WriteOnly));
-            if (f != &prazdny)
-                f->write("x");
-            f->close();
-        }
-        Nastaveni_programu n;
-        QVERIFY(Pripravit_start(program.path(), n));  // no settings file: the first run
-        QCOMPARE(Datova_slozka(), slozka_dat);
-        QVERIFY(!QFileInfo::exists(slozka_dat + "chyby.log"));
-        QVERIFY(!QFileInfo::exists(slozka_dat + "obrazky"));
-        QVERIFY(QFileInfo::exists(slozka_dat + "obrázky/plny.jpg"));
-        QVERIFY(!QFileInfo::exists(slozka_dat + "obrázky/prazdny.jpg"));
-        QVERIFY(Zapsat_nastaveni(slozka_dat + "Kinotrax.ini", n));
-        QVERIFY(!Pripravit_start(program.path(), n));
     }
 };
 

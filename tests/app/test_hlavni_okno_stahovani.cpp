@@ -7,12 +7,13 @@
 #include "fetch/nacitani_dat_f.h"
 #include "fetch/pridat_f.h"
 #include "fetch/uloha_stahovani.h"
-#include "list/xls.h"
 #include "nastaveni/nastaveni_programu.h"
-#include "platforma/datova_slozka.h"
+#include "support/cas.h"
 #include "support/falesny_server.h"
 #include "support/pusteni.h"
+#include "support/sesit.h"
 #include "support/skriptovane_otazky.h"
+#include "support/slozky.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -43,7 +43,8 @@ class Test_hlavni_okno_stahovani : public QObject {
     Q_OBJECT
 
     Falesny_server server;
-    std::unique_ptr<QTemporaryDir> data, slozka;
+    Zkraceny_cas cas{0.01};
+    std::optional<Slozky_pripadu> slozky;
     Nastaveni_programu nastaveni;
 
     QString Film(int cislo) const { return server.Adresa(QStringLiteral("/film/%1").arg(cislo)); }
@@ -51,7 +52,7 @@ class Test_hlavni_okno_stahovani : public QObject {
     // A list of films titled "Film N" with their addresses on the fake server.
     QString Seznam(int pocet)
     {
-        QVector<QStringList> radky{QStringList(26, QString())};
+        QVector<QStringList> radky;
         for (int i = 1; i <= pocet; ++i) {
             QStringList r(26, QString());
             r[0] = QStringLiteral("Film %1").arg(i);
@@ -59,8 +60,7 @@ class Test_hlavni_okno_stahovani : public QObject {
             r[21] = Film(i);
             radky << r;
         }
-        const QString cesta = slozka->filePath(QStringLiteral("seznam.xls"));
-        return xls::Zapsat(cesta, radky, 26) ? cesta : QString();
+        return Zapsat_seznam(slozky->slozka.filePath(QStringLiteral("seznam.xls")), radky);
     }
 
     void Otevrit(Hlavni_okno& okno, const QString& cesta)
@@ -83,16 +83,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(server.Spustit(), qPrintable(server.chyba));
-        for (const char* promenna : {"KINOTRAX_CSFD_URL", "KINOTRAX_CSFD_IMG_URL", "KINOTRAX_IMDB_URL"})
-            qputenv(promenna, server.Koren().toUtf8());
-        Nastavit_meritko_casu(0.01);
+        server.Obsluhovat_sluzby();
         server.Pravidla({Stranky_filmu()});
     }
     void init()
     {
-        data = std::make_unique<QTemporaryDir>();
-        slozka = std::make_unique<QTemporaryDir>();
-        Nastavit_datovou_slozku(data->path() + u'/');
+        slozky.emplace();
         nastaveni = Nastaveni_programu();
     }
 
@@ -138,7 +134,7 @@ private slots:
         server.Pravidla({QJsonObject{{"cesta", "/hledat/*"}, {"soubor", "csfd/hledat-matrix-2026.html"}}, Stranky_filmu()});
         QStringList soubory;
         for (const char* nazev : {"Matrix.1999.mkv", "Matrix.Reloaded.2003.mkv"}) {
-            QFile f(slozka->filePath(QString::fromUtf8(nazev)));
+            QFile f(slozky->slozka.filePath(QString::fromUtf8(nazev)));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("data");
             soubory << f.fileName();
@@ -173,7 +169,7 @@ private slots:
     void zavreni_behem_stahovani()
     {
         Skriptovane_otazky otazky;
-        const QString cil = slozka->filePath(QStringLiteral("novy.xls"));
+        const QString cil = slozky->slozka.filePath(QStringLiteral("novy.xls"));
         otazky.odpovedi << cil;  // the list without a file is saved under a chosen name
         Hlavni_okno okno(nastaveni, false, {});
         okno.show();

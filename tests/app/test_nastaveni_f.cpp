@@ -1,12 +1,13 @@
 // The dialog "Nastavení" driven offscreen: what each control writes and announces, the account
-// fields, the missing-file options, the style message, closing, the desktop-shortcut offer and
-// the visual styles.
+// fields, the missing-file options, the style message, closing and the desktop-shortcut offer.
 #include "app/nastaveni_f.h"
 #include "app/vzhled.h"
 #include "nastaveni/nastaveni_programu.h"
 #include "platforma/datova_slozka.h"
 #include "platforma/zastupce.h"
+#include "support/okna.h"
 #include "support/skriptovane_otazky.h"
+#include "support/slozky.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,11 +17,8 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -70,15 +68,6 @@ void Ukazat(QDialog& d)
         qWarning("okno se neaktivovalo");
 }
 
-// Runs `akce` on the next modal dialog that appears.
-void Na_dialog(std::function<void(QWidget*)> akce)
-{
-    QTimer::singleShot(0, [akce] {
-        QTRY_VERIFY(QApplication::activeModalWidget());
-        akce(QApplication::activeModalWidget());
-    });
-}
-
 // SHA-512 digests computed independently (Python hashlib) of "abcdef", "žluťoučký kůň" in UTF-8 and 99 × "a".
 const QString digest_abcdef = QStringLiteral(
     "e32ef19623e8ed9d267f657a81944b3d07adbb768518068e88435745564e8d4150a0a703be2a7d88b61e3d390c2bb97e2d4c311fdc69d6b1267f05f59aa920e7");
@@ -96,19 +85,15 @@ const QString otazka_zastupce = QStringLiteral(
 
 class Test_nastaveni_f : public QObject {
     Q_OBJECT
-    QTemporaryDir* data = nullptr;
+    std::optional<Docasna_datova_slozka> data;
     QList<QUrl> otevrene_adresy;
 
 public slots:
     void Otevrit_adresu(const QUrl& adresa) { otevrene_adresy << adresa; }
 
 private slots:
-    void init()
-    {
-        data = new QTemporaryDir;
-        Nastavit_datovou_slozku(data->path());
-    }
-    void cleanup() { delete data; }
+    void init() { data.emplace(); }
+    void cleanup() { data.reset(); }
 
     void zobrazovat_sloupce_data()
     {
@@ -766,101 +751,6 @@ private slots:
             QCOMPARE(QString::fromUtf8(f.readAll()),
                      Obsah_zastupce(QCoreApplication::applicationFilePath(), Datova_slozka(), QStringLiteral("video-x-generic")));
         }
-    }
-
-    void obsah_zastupce_data()
-    {
-        QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("exec");
-        QTest::newRow("prostá cesta") << "/opt/kinotrax/kinotrax" << "Exec=\"/opt/kinotrax/kinotrax\"";
-        QTest::newRow("mezera a čeština") << "/home/jan/Moje filmy/kinotráx" << "Exec=\"/home/jan/Moje filmy/kinotráx\"";
-        QTest::newRow("dolar a uvozovky") << "/a/$b\"c`d" << "Exec=\"/a/\\\\$b\\\\\"c\\\\`d\"";
-        QTest::newRow("zpětné lomítko") << "/a\\b" << "Exec=\"/a\\\\\\\\b\"";
-        QTest::newRow("procento") << "/a/100%/k" << "Exec=\"/a/100%%/k\"";
-    }
-
-    void obsah_zastupce()
-    {
-        QFETCH(QString, program);
-        QFETCH(QString, exec);
-        const QString obsah = Obsah_zastupce(program, QStringLiteral("/home/jan/.local/share/Kinotrax/"), QStringLiteral("ikona"));
-        const QStringList radky = obsah.split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(radky.value(0), QStringLiteral("[Desktop Entry]"));
-        for (const QString& r : {QStringLiteral("Type=Application"), QStringLiteral("Name=Kinotrax"), exec,
-                                 QStringLiteral("Path=/home/jan/.local/share/Kinotrax/"), QStringLiteral("Icon=ikona"),
-                                 QStringLiteral("Terminal=false")})
-            QVERIFY2(radky.contains(r), qPrintable(r + QStringLiteral(" v ") + obsah));
-    }
-
-    // GLib, the desktop's own reader, gets back the program and the folder from the written file.
-    void zastupce_cte_glib()
-    {
-        const QString skript = QStringLiteral(
-            "import sys, json\n"
-            "try:\n"
-            "    import gi\n"
-            "    gi.require_version('GLib', '2.0')\n"
-            "    from gi.repository import GLib\n"
-            "except Exception:\n"
-            "    print('{}'); sys.exit(0)\n"
-            "k = GLib.KeyFile()\n"
-            "k.load_from_file(sys.argv[1], GLib.KeyFileFlags.NONE)\n"
-            "g = 'Desktop Entry'\n"
-            "argv = GLib.shell_parse_argv(k.get_string(g, 'Exec').replace('%%', '%'))[1]\n"
-            "print(json.dumps({'argv': argv, 'path': k.get_string(g, 'Path'), 'name': k.get_string(g, 'Name'),\n"
-            "                  'type': k.get_string(g, 'Type'), 'terminal': k.get_boolean(g, 'Terminal')}))\n");
-        QTemporaryDir slozka;
-        const QString program = QStringLiteral("/home/jan/Filmy $ \"čeština\" `x` 100% a\\b/kinotrax");
-        const QString pracovni = slozka.filePath("data s mezerou/");
-        QVERIFY(Vytvorit_zastupce(slozka.path(), program, pracovni));
-        QProcess python;
-        python.start(QStringLiteral(KINOTRAX_PYTHON), {QStringLiteral("-c"), skript, slozka.filePath("kinotrax.desktop")});
-        QVERIFY(python.waitForFinished());
-        QCOMPARE(python.exitCode(), 0);
-        const QJsonObject v = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-        if (v.isEmpty())
-            QSKIP("python3-gi is not installed");
-        QCOMPARE(v["argv"].toVariant().toStringList(), QStringList{program});
-        QCOMPARE(v["path"].toString(), pracovni);
-        QCOMPARE(v["name"].toString(), QStringLiteral("Kinotrax"));
-        QCOMPARE(v["type"].toString(), QStringLiteral("Application"));
-        QCOMPARE(v["terminal"].toBool(), false);
-    }
-
-    void vzhledy()
-    {
-        QCOMPARE(Nazvy_vzhledu().size(), 3);
-        QCOMPARE(Nazvy_vzhledu().mid(0, 2), (QStringList{"Windows", "Auric"}));
-        QVERIFY(Nastavit_vzhled(QStringLiteral("Windows")));
-        const QPalette systemova = QApplication::palette();
-        QCOMPARE(QApplication::style()->objectName(), QStringLiteral("fusion"));
-        Barvy_vzhledu b = Barvy_aktualniho_vzhledu();
-        QCOMPARE(b.text_pruhu, QColor(Qt::black));
-        QCOMPARE(b.konec_pruhu, systemova.color(QPalette::Base));
-        QCOMPARE(b.text_vyberu, systemova.color(QPalette::HighlightedText));
-
-        for (const QString& nazev : Nazvy_vzhledu().mid(1)) {
-            QVERIFY(Nastavit_vzhled(nazev));
-            QCOMPARE(Aktualni_vzhled(), nazev);
-            const QPalette p = QApplication::palette();
-            QVERIFY(p.color(QPalette::Window) != systemova.color(QPalette::Window));
-            b = Barvy_aktualniho_vzhledu();
-            QCOMPARE(b.text_pruhu, QColor(Qt::white));
-            QCOMPARE(b.konec_pruhu, p.color(QPalette::Base));
-            QCOMPARE(b.text_vyberu, p.color(QPalette::HighlightedText));
-            // An unknown name keeps the style.
-            QVERIFY(!Nastavit_vzhled(QStringLiteral("Neznámý")));
-            QCOMPARE(Aktualni_vzhled(), nazev);
-            QCOMPARE(QApplication::palette().color(QPalette::Window), p.color(QPalette::Window));
-        }
-        const QColor auric_okno = (Nastavit_vzhled(QStringLiteral("Auric")), QApplication::palette().color(QPalette::Window));
-        QVERIFY(Nastavit_vzhled(Nazvy_vzhledu()[2]));
-        QVERIFY(QApplication::palette().color(QPalette::Window) != auric_okno);
-
-        QVERIFY(Nastavit_vzhled(QStringLiteral("Windows")));
-        QCOMPARE(QApplication::palette().color(QPalette::Window), systemova.color(QPalette::Window));
-        QCOMPARE(QApplication::palette().color(QPalette::Highlight), systemova.color(QPalette::Highlight));
-        QVERIFY(qApp->styleSheet().isEmpty());
     }
 };
 

@@ -4,34 +4,27 @@
 #include "list/xls.h"
 #include "list/zalohy.h"
 #include "nastaveni/nastaveni_programu.h"
-#include "platforma/datova_slozka.h"
+#include "support/cas.h"
+#include "support/okna.h"
+#include "support/sesit.h"
 #include "support/skriptovane_otazky.h"
-#include "zaklad/hodiny.h"
+#include "support/slozky.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 
-QString Seznam_s(const QString& cesta, const QString& film)
-{
-    QDir().mkpath(QFileInfo(cesta).absolutePath());
-    QStringList radek(26);
-    radek[0] = film;
-    return xls::Zapsat(cesta, {QStringList(26), radek}, 26) ? cesta : QString();
-}
+QString Seznam_s(const QString& cesta, const QString& film) { return Zapsat_seznam(cesta, {{film}}); }
 
 // Acts on the backups window once it is shown, then closes it unless the action did.
 void V_okne(std::function<void(QWidget*)> akce)
 {
-    QTimer::singleShot(0, [akce] {
-        QTRY_VERIFY(QApplication::activeModalWidget());
-        QWidget* okno = QApplication::activeModalWidget();
+    Na_dialog([akce](QWidget* okno) {
         QVERIFY(QTest::qWaitForWindowActive(okno));
         akce(okno);
         if (okno->isVisible())
@@ -51,28 +44,18 @@ QStringList Texty(const QListWidget* l)
 
 class Test_zalohy_f : public QObject {
     Q_OBJECT
-    QTemporaryDir* data = nullptr;
-    QTemporaryDir* slozka = nullptr;
+    std::optional<Slozky_pripadu> slozky;
 
 private slots:
-    void init()
-    {
-        data = new QTemporaryDir;
-        slozka = new QTemporaryDir;
-        Nastavit_datovou_slozku(data->path());
-    }
-    void cleanup()
-    {
-        delete data;
-        delete slozka;
-    }
+    void init() { slozky.emplace(); }
+    void cleanup() { slozky.reset(); }
 
     void seznamy_a_mazani()
     {
         Skriptovane_otazky o;
-        const QString a = Seznam_s(slozka->filePath("x/seznam.xls"), "A");
-        const QString b = Seznam_s(slozka->filePath("y/seznam.xls"), "B");
-        const QString c = Seznam_s(slozka->filePath("jiný.xls"), "C");
+        const QString a = Seznam_s(slozky->slozka.filePath("x/seznam.xls"), "A");
+        const QString b = Seznam_s(slozky->slozka.filePath("y/seznam.xls"), "B");
+        const QString c = Seznam_s(slozky->slozka.filePath("jiný.xls"), "C");
         for (const QString& s : {a, b, c})
             QVERIFY(Vytvorit_zalohu(s));
         const QDateTime drive(QDate(2020, 1, 2), QTime(3, 4, 5));
@@ -146,9 +129,9 @@ private slots:
     {
         Skriptovane_otazky o;
         Nastaveni_programu n;
-        const QString cesta = Seznam_s(slozka->filePath("ztracený/s.xls"), "Původní");
+        const QString cesta = Seznam_s(slozky->slozka.filePath("ztracený/s.xls"), "Původní");
         QVERIFY(Vytvorit_zalohu(cesta));
-        QVERIFY(QDir(slozka->filePath("ztracený")).removeRecursively());
+        QVERIFY(QDir(slozky->slozka.filePath("ztracený")).removeRecursively());
         Hlavni_okno okno(n, false, {});
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
@@ -168,10 +151,11 @@ private slots:
     {
         Skriptovane_otazky o;
         Nastaveni_programu n;
-        const QString cesta = Seznam_s(slozka->filePath("s.xls"), "Původní");
-        Nastavit_hodiny([] { return QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)); });
-        QVERIFY(Vytvorit_zalohu(cesta));
-        Nastavit_hodiny({});
+        const QString cesta = Seznam_s(slozky->slozka.filePath("s.xls"), "Původní");
+        {
+            Pevne_hodiny hodiny(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
+            QVERIFY(Vytvorit_zalohu(cesta));
+        }
         Hlavni_okno okno(n, false, {});
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));

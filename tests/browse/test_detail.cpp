@@ -1,11 +1,10 @@
-// The detail panel and the actor side bar: the actors line, the file box's texts, the page
-// addresses and the red names as rules; then the panel and the bar over a small table.
+// The detail panel and the actor side bar: the actors line, the page addresses and the red names
+// as rules; then the panel and the bar over a small table.
 #include "browse/detail_f.h"
 #include "browse/detail_pravidla.h"
 #include "browse/herci_f.h"
-#include "files/soubory_filmu.h"
 #include "nastaveni/nastaveni_programu.h"
-#include "platforma/datova_slozka.h"
+#include "support/slozky.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -21,7 +20,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -48,7 +46,7 @@ bool Ulozit_obrazek(const QString& cesta, const char* format)
 class Test_detail : public QObject {
     Q_OBJECT
 
-    QTemporaryDir data;
+    Docasna_datova_slozka data;
     Nastaveni_programu nastaveni;
     Seznam* seznam = nullptr;
     Detail_f* detail = nullptr;
@@ -70,7 +68,6 @@ private slots:
     {
         QVERIFY(data.isValid());
         qputenv("KINOTRAX_CSFD_URL", "http://127.0.0.1:9");
-        Nastavit_datovou_slozku(data.path());
         QVERIFY(QDir().mkpath(Slozka_hercu()));
         QVERIFY(Ulozit_obrazek(data.path() + QStringLiteral("/obrázky/plakat.jpg"), "JPEG"));
     }
@@ -208,41 +205,6 @@ private slots:
         QCOMPARE(j, jmena);
         QCOMPARE(k, klice);
         QCOMPARE(c, cisla);
-    }
-
-    void polozky_souboru_data()
-    {
-        QTest::addColumn<QString>("bunka");
-        QTest::addColumn<bool>("s_cestou");
-        QTest::addColumn<bool>("s_velikosti");
-        QTest::addColumn<bool>("windows");
-        QTest::addColumn<QStringList>("polozky");
-        const QString dva = QStringLiteral("D:\\Filmy\\A.mkv (1999999)|D:\\Filmy\\B (1).avi (700)|");
-        QTest::newRow("jména") << dva << false << false << true << QStringList{"A.mkv", "B (1).avi"};
-        QTest::newRow("jména a MB") << dva << false << true << true << QStringList{"A.mkv (1MB)", "B (1).avi (0MB)"};
-        QTest::newRow("cesty") << dva << true << false << true << QStringList{"D:\\Filmy\\A.mkv", "D:\\Filmy\\B (1).avi"};
-        QTest::newRow("cesty a MB") << dva << true << true << true
-                                    << QStringList{"D:\\Filmy\\A.mkv (1MB)", "D:\\Filmy\\B (1).avi (0MB)"};
-        const QString dvd = QStringLiteral("X:\\F\\VIDEO_TS\\VIDEO_TS.IFO (8000000000)|");
-        QTest::newRow("DVD") << dvd << false << false << true << QStringList{"VIDEO_TS"};
-        QTest::newRow("DVD s cestou a MB") << dvd << true << true << true << QStringList{"X:\\F\\VIDEO_TS (8000MB)"};
-        QTest::newRow("Blu-ray") << "X:\\F\\BDMV (5000000)|" << false << false << true << QStringList{"BDMV"};
-        QTest::newRow("Blu-ray se zpětným lomítkem") << "X:\\F\\BDMV\\ (5000000)|" << true << false << true
-                                                     << QStringList{"X:\\F\\BDMV"};
-        QTest::newRow("64 bitů") << "/data/Velký.mkv (12345678901234)|" << false << true << false
-                                 << QStringList{"Velký.mkv (12345678MB)"};
-        QTest::newRow("POSIX DVD") << "/m/F/VIDEO_TS/VIDEO_TS.IFO (1)|" << true << false << false
-                                   << QStringList{"/m/F/VIDEO_TS"};
-        QTest::newRow("žádné") << "" << false << true << false << QStringList{};
-    }
-    void polozky_souboru()
-    {
-        QFETCH(QString, bunka);
-        QFETCH(bool, s_cestou);
-        QFETCH(bool, s_velikosti);
-        QFETCH(bool, windows);
-        QFETCH(QStringList, polozky);
-        QCOMPARE(Polozky_souboru(bunka, s_cestou, s_velikosti, windows ? Styl_cesty::windows : Styl_cesty::posix), polozky);
     }
 
     void adresy_stranek_data()

@@ -7,7 +7,8 @@
 #include "browse/vlastni_data.h"
 #include "browse/vlastni_sloupec_f.h"
 #include "nastaveni/nastaveni_programu.h"
-#include "zaklad/hodiny.h"
+#include "support/cas.h"
+#include "support/filmy.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@ using Radky = QList<int>;
 class Test_editory : public QObject {
     Q_OBJECT
 
+    Pevne_hodiny hodiny{QDateTime(QDate(2024, 3, 15), QTime(12, 0))};
     Nastaveni_programu nastaveni;
     Seznam* seznam = nullptr;
     QSortFilterProxyModel* filtr = nullptr;
@@ -59,20 +61,13 @@ class Test_editory : public QObject {
 private slots:
     void init()
     {
-        Nastavit_hodiny([] { return QDateTime(QDate(2024, 3, 15), QTime(12, 0)); });
         nastaveni = Nastaveni_programu();
         nastaveni.moje_hodnoceni = nastaveni.zhlednuto = nastaveni.vlastni2 = true;
         nastaveni.vlastni2_nazev = QStringLiteral("Půjčeno");
         seznam = new Seznam(nastaveni);
-        std::vector<Radek_filmu> radky;
-        for (int i = 0; i < pocet; ++i) {
-            Radek_filmu r;
-            r[Sloupec::title] = QStringLiteral("Film %1").arg(i);
-            r[Sloupec::watched] = "0";
-            r[Sloupec::vybrano] = "0";
-            r[Sloupec::custom2] = QStringLiteral("t%1").arg(i);
-            radky.push_back(r);
-        }
+        std::vector<Radek_filmu> radky = Ocislovane_filmy(pocet);
+        for (int i = 0; i < pocet; ++i)
+            radky[size_t(i)][Sloupec::custom2] = QStringLiteral("t%1").arg(i);
         seznam->tabulka.Nahradit_radky(radky);
         filtr = new QSortFilterProxyModel;
         filtr->setSourceModel(&seznam->tabulka);
@@ -92,7 +87,6 @@ private slots:
         delete okno;
         delete filtr;
         delete seznam;
-        Nastavit_hodiny({});
     }
 
     // ---- rating dialog ----

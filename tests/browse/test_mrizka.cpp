@@ -1,8 +1,8 @@
 // The main grid driven offscreen: own rating by click zones, marking (right button, drag,
 // long press, Insert, Ctrl+A/Q), propagation to marked rows, the watched box and sorting.
-#include "app/kolecko_na_sipky.h"
 #include "browse/mrizka.h"
 #include "nastaveni/nastaveni_programu.h"
+#include "support/filmy.h"
 #include "support/skriptovane_otazky.h"
 
 #include <QHeaderView>
@@ -53,16 +53,7 @@ private slots:
         nastaveni.moje_hodnoceni = true;
         nastaveni.zhlednuto = true;
         seznam = new Seznam(nastaveni);
-        std::vector<Radek_filmu> radky;
-        for (int i = 0; i < 10; ++i) {
-            Radek_filmu r;
-            r[Sloupec::title] = QStringLiteral("Film %1").arg(i);
-            r[Sloupec::watched] = "0";
-            r[Sloupec::vybrano] = "0";
-            radky.push_back(r);
-        }
-
-        seznam->tabulka.Nahradit_radky(radky);
+        seznam->tabulka.Nahradit_radky(Ocislovane_filmy(10));
         filtr = new QSortFilterProxyModel;
         filtr->setSourceModel(&seznam->tabulka);
         mrizka = new Mrizka(*seznam, nastaveni, filtr);
@@ -177,10 +168,10 @@ private slots:
 
     void kolecko()
     {
-        auto otocit = [this](int kam, bool do_strany = false) {
+        auto otocit = [this](int kam) {
             const QPoint bod = Bod(0, Sloupec::title);
-            QWheelEvent e(bod, mrizka->viewport()->mapToGlobal(bod), QPoint(), do_strany ? QPoint(kam, 0) : QPoint(0, kam),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent e(bod, mrizka->viewport()->mapToGlobal(bod), QPoint(), QPoint(0, kam), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
             QApplication::sendEvent(mrizka->viewport(), &e);
         };
         for (int i = 10; i < 100; ++i) {
@@ -196,24 +187,6 @@ private slots:
         QCOMPARE(mrizka->currentIndex().row(), 2);
         otocit(240);
         QCOMPARE(mrizka->verticalScrollBar()->value(), 0);
-
-        // With `rolovat` the wheel moves the current film by one.
-        Kolecko_na_sipky kolecko(nastaveni);
-        qApp->installEventFilter(&kolecko);
-        nastaveni.rolovat = true;
-        otocit(-120);
-        QCOMPARE(mrizka->currentIndex().row(), 3);
-        otocit(120);
-        otocit(120);
-        QCOMPARE(mrizka->currentIndex().row(), 1);
-        // A sideways wheel still scrolls sideways.
-        QScrollBar* vodorovny = mrizka->horizontalScrollBar();
-        QTRY_VERIFY(vodorovny->maximum() > 0);
-        vodorovny->setValue(0);
-        otocit(-120, true);
-        QVERIFY(vodorovny->value() > 0);
-        QCOMPARE(mrizka->currentIndex().row(), 1);
-        qApp->removeEventFilter(&kolecko);
     }
 
     void razeni_hlavickou()

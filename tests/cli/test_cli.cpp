@@ -1,6 +1,8 @@
 // kinotrax-cli run as a separate process: output, exit codes and messages.
 #include "list/xls.h"
 #include "nastaveni/nastaveni_programu.h"
+#include "support/sesit.h"
+#include "support/soubory.h"
 #include "support/spusteni_cli.h"
 
 #include <QDir>
@@ -19,14 +21,7 @@ class Test_cli : public QObject {
 
     QString Seznam_s(const QString& jmeno, const QVector<QStringList>& filmy, int sloupcu = 26)
     {
-        QVector<QStringList> radky{QStringList(sloupcu, "záhlaví")};
-        for (QStringList f : filmy) {
-            while (f.size() < sloupcu)
-                f << QString();
-            radky << f;
-        }
-        const QString cesta = slozka.filePath(jmeno);
-        return xls::Zapsat(cesta, radky, sloupcu) ? cesta : QString();
+        return Zapsat_seznam(slozka.filePath(jmeno), filmy, "záhlaví", sloupcu);
     }
 
 private slots:
@@ -76,10 +71,7 @@ private slots:
 
         // Converted again over it, by paths relative to the working folder: the list that was
         // there goes to the backups, under its full path's name as the program's backups are.
-        const QByteArray predtim = [&] {
-            QFile f(vystup);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
+        const QByteArray predtim = Precist_soubor(vystup);
         QCOMPARE(Spustit_cli({"preved", "vstup.xls", "výstup.xls"}, xdg.path(), {}, slozka.path()).kod, 0);
         const QFileInfoList zalohy = QDir(xdg.path() + "/Kinotrax/zálohy").entryInfoList({"*.xls"}, QDir::Files);
         QCOMPARE(zalohy.size(), 1);

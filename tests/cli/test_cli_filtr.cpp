@@ -1,7 +1,7 @@
 // kinotrax-cli filtr run as a separate process: the films that pass, their order, the settings it
 // takes and its exit codes.
-#include "list/xls.h"
 #include "nastaveni/nastaveni_programu.h"
+#include "support/sesit.h"
 #include "support/spusteni_cli.h"
 
 #include <QDir>
@@ -54,8 +54,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(xdg.isValid() && slozka.isValid());
-        QVector<QStringList> radky{QStringList(26, "záhlaví")};
-        radky << Film("Přátelé", "Friends", "Komedie, Romantický", "Kevin Bright, James Burrows", "USA", "1994",
+        QVector<QStringList> filmy;
+        filmy << Film("Přátelé", "Friends", "Komedie, Romantický", "Kevin Bright, James Burrows", "USA", "1994",
                       "22", "88", "89", "", "1", "0", "1")
               << Film("Návrat Batmana", "Batman Returns", "Akční, Krimi, Fantasy", "Tim Burton", "USA", "1992",
                       "126", "69", "70", "", "0", "2", "0")
@@ -66,12 +66,12 @@ private slots:
                       "75", "2", "0", "0", "0")
               << Film("Amadeus", "Amadeus", "Drama, Hudební", "Miloš Forman", "USA", "1984", "160", "90", "84",
                       "5", "1", "1", "0");
-        radky[1][15] = "Matthew Perry (10-matthew-perry)";
-        radky[5][15] = "Michael Keaton (2-michael-keaton), Jack Nicholson (3-jack-nicholson)";
-        radky[2][12] = "půjčeno Petrovi";
-        radky[6][22] = "Výborný";
-        seznam = slozka.filePath("seznam.xls");
-        QVERIFY(xls::Zapsat(seznam, radky, 26));
+        filmy[0][15] = "Matthew Perry (10-matthew-perry)";
+        filmy[4][15] = "Michael Keaton (2-michael-keaton), Jack Nicholson (3-jack-nicholson)";
+        filmy[1][12] = "půjčeno Petrovi";
+        filmy[5][22] = "Výborný";
+        seznam = Zapsat_seznam(slozka.filePath("seznam.xls"), filmy, "záhlaví");
+        QVERIFY(!seznam.isEmpty());
     }
 
     void cleanup() { QFile::remove(Ini()); }

@@ -1,9 +1,9 @@
 // kinotrax-cli pridat and aktualizovat against the fake ČSFD server: one line per address, the
 // list saved with its backup, the counts of an update.
 #include "list/vedlejsi_soubory.h"
-#include "list/xls.h"
 #include "platforma/datova_slozka.h"
 #include "support/falesny_server.h"
+#include "support/sesit.h"
 #include "support/spusteni_cli.h"
 
 #include <QDir>
@@ -24,23 +24,20 @@ class Test_cli_stahovani : public QObject {
 
     Vysledek_cli Spustit(const QStringList& argumenty)
     {
-        return Spustit_cli(argumenty, xdg.path(),
-                           {{"KINOTRAX_CSFD_URL", server.Koren()}, {"KINOTRAX_CSFD_IMG_URL", server.Koren()},
-                            {"KINOTRAX_IMDB_URL", server.Koren()}});
+        return Spustit_cli(argumenty, xdg.path(), server.Promenne_sluzeb());
     }
 
     // A list with the given films (title, address).
     QString Seznam(const QList<QPair<QString, QString>>& filmy)
     {
-        QVector<QStringList> radky{QStringList(26, QStringLiteral("záhlaví"))};
+        QVector<QStringList> radky;
         for (const auto& [nazev, adresa] : filmy) {
             QStringList r(26);
             r[0] = nazev;
             r[21] = adresa;
             radky << r;
         }
-        const QString cesta = slozka.filePath(QStringLiteral("seznam.xls"));
-        return xls::Zapsat(cesta, radky, 26) ? cesta : QString();
+        return Zapsat_seznam(slozka.filePath(QStringLiteral("seznam.xls")), radky, QStringLiteral("záhlaví"));
     }
 
     QJsonArray Vypis(const QString& cesta)

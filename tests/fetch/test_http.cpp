@@ -3,10 +3,10 @@
 // silent retries, the questions, the abort flag and the error-log entries.
 #include "fetch/http_klient.h"
 #include "fetch/stahovani.h"
-#include "platforma/datova_slozka.h"
 #include "support/falesny_server.h"
+#include "support/cas.h"
 #include "support/skriptovane_otazky.h"
-#include "zaklad/hodiny.h"
+#include "support/slozky.h"
 #include "zaklad/log_chyb.h"
 
 #include <QDir>
@@ -16,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -60,37 +59,22 @@ class Test_http : public QObject {
     Q_OBJECT
 
     Falesny_server server;
-    QTemporaryDir data;
+    Docasna_datova_slozka data;
+    Pevne_hodiny hodiny{QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))};
+    // 5000 ms become 250 ms, 10000 ms become 500 ms.
+    Zkraceny_cas cas{0.05};
     QString koren;
 
     QString Adresa(const QString& cesta) const { return server.Adresa(cesta); }
-
-    QByteArray Log() const
-    {
-        QFile f(Datova_slozka() + QStringLiteral("chyby.log"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 
 private slots:
     void initTestCase()
     {
         QVERIFY2(server.Spustit(), qPrintable(server.chyba));
         koren = server.Koren();
-        qputenv("KINOTRAX_CSFD_URL", koren.toUtf8());
-        qputenv("KINOTRAX_CSFD_IMG_URL", koren.toUtf8());
-        qputenv("KINOTRAX_CSFD_LOGIN_URL", koren.toUtf8());
-        qputenv("KINOTRAX_IMDB_URL", koren.toUtf8());
+        server.Obsluhovat_sluzby(true);
         QVERIFY(data.isValid());
-        Nastavit_datovou_slozku(data.path() + u'/');
-        Nastavit_hodiny([] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)); });
-        // 5000 ms become 250 ms, 10000 ms become 500 ms.
-        Nastavit_meritko_casu(0.05);
         server.Pravidla({QJsonObject{{"cesta", "/text"}, {"telo", text_stranky}}});
-    }
-    void cleanupTestCase()
-    {
-        Nastavit_hodiny({});
-        Nastavit_meritko_casu(1);
     }
     void init()
     {
@@ -423,7 +407,7 @@ private slots:
         if (selhani > 0)
             QCOMPARE(klient.Limit_cteni(), 10000);
         QVERIFY(otazky.zaznamy.isEmpty());
-        QVERIFY(Log().isEmpty());
+        QVERIFY(Precist_log_chyb().isEmpty());
         QCOMPARE(stavy, QList<Stav_prubehu>(selhani + 1, Stav_prubehu::normalni));
         QVERIFY(!uloha.prerusit);
     }
@@ -488,7 +472,7 @@ private slots:
                                                  "HTTP/1.1 503 Service Unavailable\r\n\r\n")
                                       .arg(adresa)
                                       .toUtf8();
-        QCOMPARE(Log(), zaznam.repeated(boxu));
+        QCOMPARE(Precist_log_chyb(), zaznam.repeated(boxu));
 
         // Every attempt sets the normal state, every box the error state, giving up normal again.
         QList<Stav_prubehu> ocekavane;
@@ -524,7 +508,7 @@ private slots:
             QCOMPARE(z.typ, Typ_zpravy::chyba);
             QCOMPARE(z.tlacitka, Tlacitka::ano_ne);
         }
-        QVERIFY(Log().startsWith("2026-01-02 03:04:05\r\nstahování obrázku z ČSFD\r\n"
+        QVERIFY(Precist_log_chyb().startsWith("2026-01-02 03:04:05\r\nstahování obrázku z ČSFD\r\n"
                                  "adresa: http:/163/579/163579352_bf8737.jpg\r\nHTTP/1.1 500 Internal Server Error\r\n\r\n"));
     }
 
@@ -566,7 +550,7 @@ private slots:
         QCOMPARE(otazky.zaznamy[0].druh, ano_ne ? QStringLiteral("otazka") : QStringLiteral("zprava"));
         const QByteArray ocekavany = log.isEmpty() ? QByteArray()
                                                    : ("2026-01-02 03:04:05\r\n" + QString(log).replace(QStringLiteral("%1"), adresa) + "\r\nHTTP/1.1 404 Not Found\r\n\r\n").toUtf8();
-        QCOMPARE(Log(), ocekavany);
+        QCOMPARE(Precist_log_chyb(), ocekavany);
     }
 
     void prazdna_odpoved_data()
@@ -591,7 +575,7 @@ private slots:
         QCOMPARE(server.Pocet(cesta), 1);
         QCOMPARE(stav.vzdano.load(), prazdne_je_selhani);
         QVERIFY(otazky.zaznamy.isEmpty());
-        QVERIFY(Log().isEmpty());
+        QVERIFY(Precist_log_chyb().isEmpty());
     }
 
     void kontrola_robota_je_selhani()
@@ -607,8 +591,8 @@ private slots:
         QVERIFY(!Stahnout_s_opakovanim(klient, Adresa(cesta), p, data));
         QCOMPARE(server.Pocet(cesta), 6);
         QCOMPARE(otazky.zaznamy.size(), 1);
-        QVERIFY(Log().contains("vyhledávání\r\nadresa: " + Adresa(cesta).toUtf8() + "\r\n"));
-        QVERIFY(Log().contains("bot check"));
+        QVERIFY(Precist_log_chyb().contains("vyhledávání\r\nadresa: " + Adresa(cesta).toUtf8() + "\r\n"));
+        QVERIFY(Precist_log_chyb().contains("bot check"));
     }
 
     void prerusena_uloha_neopakuje()
@@ -625,7 +609,7 @@ private slots:
         QCOMPARE(server.Pocet(cesta), 1);
         QCOMPARE(stav.pokusu.load(), 1);
         QVERIFY(otazky.zaznamy.isEmpty());
-        QVERIFY(Log().isEmpty());
+        QVERIFY(Precist_log_chyb().isEmpty());
         QVERIFY(uloha.prerusit);
     }
 
@@ -716,7 +700,7 @@ private slots:
         QCOMPARE(zopakovat, ano);
         QCOMPARE(chyba, !ano);
         QCOMPARE(http.Limit_cteni(), ano ? 500000 : limity[3] * 1000);
-        QVERIFY(Log().isEmpty());
+        QVERIFY(Precist_log_chyb().isEmpty());
     }
 };
 

@@ -6,17 +6,16 @@
 #include "fetch/krok_filmu.h"
 #include "fetch/texty.h"
 #include "fetch/tvurce.h"
-#include "platforma/datova_slozka.h"
 #include "support/falesny_server.h"
+#include "support/cas.h"
 #include "support/skriptovane_otazky.h"
-#include "zaklad/hodiny.h"
+#include "support/slozky.h"
 #include "zaklad/log_chyb.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -25,27 +24,15 @@ const QString fixtures = QStringLiteral(KINOTRAX_SHARED_FIXTURES);
 const QString cesta_filmu = QStringLiteral("/film/1-na-spatne-strane");
 const QString cesta_imdb = QStringLiteral("/title/tt6315800/");
 
-QByteArray Precist(const QString& cesta)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Zapsat(const QString& cesta, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(cesta).path());
-    QFile f(cesta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
 }  // namespace
 
 class Test_krok_filmu : public QObject {
     Q_OBJECT
 
     Falesny_server server;
-    std::unique_ptr<QTemporaryDir> data;
+    Pevne_hodiny hodiny{QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))};
+    Zkraceny_cas cas{0.05};
+    std::unique_ptr<Docasna_datova_slozka> data;
     // The captured pages as the parsers read them, for the expectations.
     Vysledek_stranky_filmu stranka;
     QString pripona_fotky;
@@ -59,8 +46,6 @@ class Test_krok_filmu : public QObject {
         v.volby.url = Url();
         return v;
     }
-
-    QByteArray Log() const { return Precist(Datova_slozka() + QStringLiteral("chyby.log")); }
 
     // A picture as the server sends it for an address.
     QByteArray Obrazek(const QString& adresa) const
@@ -88,32 +73,23 @@ private slots:
         if (!QFile::exists(fixtures + QStringLiteral("/csfd/film-na-spatne-strane-2026.html")))
             QSKIP("the captured pages are not beside the project");
         QVERIFY2(server.Spustit(), qPrintable(server.chyba));
-        for (const char* promenna : {"KINOTRAX_CSFD_URL", "KINOTRAX_CSFD_IMG_URL", "KINOTRAX_CSFD_LOGIN_URL", "KINOTRAX_IMDB_URL"})
-            qputenv(promenna, server.Koren().toUtf8());
-        Nastavit_hodiny([] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)); });
-        Nastavit_meritko_casu(0.05);
+        server.Obsluhovat_sluzby(true);
 
         Volby_stranky_filmu volby;
         volby.url = server.Adresa(cesta_filmu);
-        stranka = Precist_stranku_filmu(Text_stranky(Precist(fixtures + "/csfd/film-na-spatne-strane-2026.html")), volby);
+        stranka = Precist_stranku_filmu(Text_stranky(Precist_soubor(fixtures + "/csfd/film-na-spatne-strane-2026.html")), volby);
         QVERIFY(stranka.ziskana);
         QVERIFY(!stranka.cesta_plakatu.isEmpty());
         QVERIFY(stranka.herci.size() >= 3);
-        pripona_fotky = Precist_stranku_tvurce(Text_stranky(Precist(fixtures + "/csfd/tvurce-reziser-2026.html"))).pripona;
+        pripona_fotky = Precist_stranku_tvurce(Text_stranky(Precist_soubor(fixtures + "/csfd/tvurce-reziser-2026.html"))).pripona;
         QVERIFY(!pripona_fotky.isEmpty());
-        hodnoceni_imdb = Precist_hodnoceni_imdb(Text_stranky(Precist(fixtures + "/imdb/title-2022.html"))).hodnoceni;
+        hodnoceni_imdb = Precist_hodnoceni_imdb(Text_stranky(Precist_soubor(fixtures + "/imdb/title-2022.html"))).hodnoceni;
         QVERIFY(!hodnoceni_imdb.isEmpty());
-    }
-    void cleanupTestCase()
-    {
-        Nastavit_hodiny({});
-        Nastavit_meritko_casu(1);
     }
     void init()
     {
-        data = std::make_unique<QTemporaryDir>();
+        data = std::make_unique<Docasna_datova_slozka>();
         QVERIFY(data->isValid());
-        Nastavit_datovou_slozku(data->path() + u'/');
         server.Reset();
         Pravidla();
     }
@@ -128,7 +104,7 @@ private slots:
 
         QVERIFY(v.ziskana);
         QVERIFY(otazky.zaznamy.isEmpty());
-        QVERIFY(Log().isEmpty());
+        QVERIFY(Precist_log_chyb().isEmpty());
         // The prepared title wins over the heading; the rest is the page's.
         QCOMPARE(v[Sloupec::title], std::optional<QString>(QStringLiteral("Můj název ze souboru")));
         for (int c : {+Sloupec::originalTitle, +Sloupec::genres, +Sloupec::director, +Sloupec::country, +Sloupec::year,
@@ -141,7 +117,7 @@ private slots:
 
         // The poster: its name in column 20, the bytes as served in "obrázky".
         QCOMPARE(v[Sloupec::poster], std::optional<QString>(stranka.soubor_plakatu));
-        const QByteArray plakat = Precist(Slozka_obrazku() + stranka.soubor_plakatu);
+        const QByteArray plakat = Precist_soubor(Slozka_obrazku() + stranka.soubor_plakatu);
         QVERIFY(plakat.startsWith("\x89PNG"));
         QCOMPARE(plakat, Obrazek(stranka.adresa_plakatu));
 
@@ -157,9 +133,9 @@ private slots:
     {
         // A poster already saved is downloaded but kept; an actor with a photo of any extension
         // is not asked for at all.
-        Zapsat(Slozka_obrazku() + stranka.soubor_plakatu, "stary plakat");
+        Zapsat_soubor(Slozka_obrazku() + stranka.soubor_plakatu, "stary plakat");
         const Herec_filmu& prvni = stranka.herci.first();
-        Zapsat(Slozka_fotek_hercu() + prvni.cislo_tvurce + QStringLiteral(".png"), "stara fotka");
+        Zapsat_soubor(Slozka_fotek_hercu() + prvni.cislo_tvurce + QStringLiteral(".png"), "stara fotka");
         Skriptovane_otazky otazky;
         Http_klient klient(Profil_klienta::csfd);
         const Vysledek_kroku_filmu v = Stahnout_film(klient, Pridani());
@@ -167,8 +143,8 @@ private slots:
         QVERIFY(v.ziskana);
         QVERIFY(otazky.zaznamy.isEmpty());
         QCOMPARE(v[Sloupec::poster], std::optional<QString>(stranka.soubor_plakatu));
-        QCOMPARE(Precist(Slozka_obrazku() + stranka.soubor_plakatu), QByteArray("stary plakat"));
-        QCOMPARE(Precist(Slozka_fotek_hercu() + prvni.cislo_tvurce + QStringLiteral(".png")), QByteArray("stara fotka"));
+        QCOMPARE(Precist_soubor(Slozka_obrazku() + stranka.soubor_plakatu), QByteArray("stary plakat"));
+        QCOMPARE(Precist_soubor(Slozka_fotek_hercu() + prvni.cislo_tvurce + QStringLiteral(".png")), QByteArray("stara fotka"));
         QVERIFY(!QFile::exists(Slozka_fotek_hercu() + prvni.cislo_tvurce + u'.' + pripona_fotky));
         QCOMPARE(server.Pocet(QStringLiteral("/tvurce/") + prvni.cesta_tvurce + u'/'), 0);
         QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/tvurce/")), stranka.herci.size() - 1);
@@ -177,12 +153,12 @@ private slots:
         server.Reset();
         Pravidla();
         const QString fotka_tretiho = Slozka_fotek_hercu() + stranka.herci[2].cislo_tvurce + u'.' + pripona_fotky;
-        const QByteArray fotka = Precist(fotka_tretiho);
+        const QByteArray fotka = Precist_soubor(fotka_tretiho);
         QVERIFY(!fotka.isEmpty());
         QVERIFY(Stahnout_film(klient, Pridani()).ziskana);
         QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/tvurce/")), 1);  // only the actor without a photo
-        QCOMPARE(Precist(fotka_tretiho), fotka);
-        QCOMPARE(Precist(Slozka_obrazku() + stranka.soubor_plakatu), QByteArray("stary plakat"));
+        QCOMPARE(Precist_soubor(fotka_tretiho), fotka);
+        QCOMPARE(Precist_soubor(Slozka_obrazku() + stranka.soubor_plakatu), QByteArray("stary plakat"));
     }
 
     void selhani_fotek_jsou_ticha_data()
@@ -207,7 +183,7 @@ private slots:
 
         QVERIFY(v.ziskana);
         QVERIFY(otazky.zaznamy.isEmpty());
-        QVERIFY(Log().isEmpty());
+        QVERIFY(Precist_log_chyb().isEmpty());
         QCOMPARE(v[Sloupec::actors], stranka[Sloupec::actors]);
         QVERIFY(QDir(Slozka_fotek_hercu()).entryList(QDir::Files).isEmpty());
         // No retry: one request per actor and page.
@@ -256,7 +232,7 @@ private slots:
             QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/tvurce/")), 0);
         }
         if (otazek > 0)
-            QVERIFY(Log().startsWith(("2026-01-02 03:04:05\r\nstahování informací z ČSFD\r\nadresa: " + Url() + "\r\n").toUtf8()));
+            QVERIFY(Precist_log_chyb().startsWith(("2026-01-02 03:04:05\r\nstahování informací z ČSFD\r\nadresa: " + Url() + "\r\n").toUtf8()));
     }
 
     void prihlaseny_cte_variantu_s_hodnocenim()
@@ -285,13 +261,13 @@ private slots:
         QCOMPARE(otazky.zaznamy.size(), 2);
         QCOMPARE(otazky.zaznamy[0].tlacitka, Tlacitka::ano_ne);
         QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/cache/resized/w140/")), 12);
-        QVERIFY(Log().contains(("stahování obrázku z ČSFD\r\nadresa: http:" + stranka.cesta_plakatu + "\r\n").toUtf8()));
+        QVERIFY(Precist_log_chyb().contains(("stahování obrázku z ČSFD\r\nadresa: http:" + stranka.cesta_plakatu + "\r\n").toUtf8()));
     }
 
     void slozka_nejde_vytvorit()
     {
         // "obrázky" is a file: the folder question comes, No skips saving, the name stays.
-        Zapsat(data->path() + QStringLiteral("/obrázky"), "soubor");
+        Zapsat_soubor(data->path() + QStringLiteral("/obrázky"), "soubor");
         Pravidla({QJsonObject{{"cesta", "/tvurce/*"}, {"selhat", "500"}}});
         Skriptovane_otazky otazky;
         otazky.odpovedi << QVariant::fromValue(Odpoved::ano) << QVariant::fromValue(Odpoved::ne);
@@ -306,7 +282,7 @@ private slots:
             QCOMPARE(z.typ, Typ_zpravy::chyba);
             QCOMPARE(z.tlacitka, Tlacitka::ano_ne);
         }
-        QCOMPARE(Precist(data->path() + QStringLiteral("/obrázky")), QByteArray("soubor"));
+        QCOMPARE(Precist_soubor(data->path() + QStringLiteral("/obrázky")), QByteArray("soubor"));
     }
 
     void imdb_data()
@@ -348,7 +324,7 @@ private slots:
         QCOMPARE(otazky.zaznamy.size(), odpoved >= 0 ? 1 : 0);
         if (odpoved >= 0) {
             QCOMPARE(otazky.zaznamy[0].text, QStringLiteral("Nepodařilo se stáhnout data z IMDb. Přejete si to zkusit znovu?"));
-            QCOMPARE(Log(), ("2026-01-02 03:04:05\r\nstahování informací z IMDb\r\nadresa: " + stazena
+            QCOMPARE(Precist_log_chyb(), ("2026-01-02 03:04:05\r\nstahování informací z IMDb\r\nadresa: " + stazena
                              + "\r\nHTTP/1.1 503 Service Unavailable\r\n\r\n").toUtf8());
         }
         // The stored address is requested without "combined".

@@ -6,8 +6,9 @@
 #include "fetch/uloha_stahovani.h"
 #include "list/seznam.h"
 #include "nastaveni/nastaveni_programu.h"
-#include "platforma/datova_slozka.h"
+#include "support/cas.h"
 #include "support/falesny_server.h"
+#include "support/slozky.h"
 #include "zaklad/prubeh_f.h"
 
 #include <QApplication>
@@ -17,14 +18,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 class Test_nacitani_dat_f : public QObject {
     Q_OBJECT
 
     Falesny_server server;
-    QTemporaryDir data;
+    Docasna_datova_slozka data;
+    Zkraceny_cas cas{0.01};
     Nastaveni_programu nastaveni;
     std::unique_ptr<Seznam> seznam;
     std::unique_ptr<Uloha_stahovani> uloha;
@@ -43,10 +44,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(server.Spustit(), qPrintable(server.chyba));
-        for (const char* promenna : {"KINOTRAX_CSFD_URL", "KINOTRAX_CSFD_IMG_URL", "KINOTRAX_IMDB_URL"})
-            qputenv(promenna, server.Koren().toUtf8());
-        Nastavit_datovou_slozku(data.path() + u'/');
-        Nastavit_meritko_casu(0.01);
+        server.Obsluhovat_sluzby();
         server.Pravidla({QJsonObject{{"cesta", "/film/*"}, {"telo", QString(3000, u' ') + QStringLiteral("<h1>Film</h1>")}}});
     }
     void init()

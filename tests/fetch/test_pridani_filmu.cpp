@@ -8,9 +8,10 @@
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
 #include "nastaveni/nastaveni_programu.h"
-#include "platforma/datova_slozka.h"
+#include "support/cas.h"
 #include "support/falesny_server.h"
 #include "support/skriptovane_otazky.h"
+#include "support/slozky.h"
 #include "support/soubory.h"
 
 #include <QDir>
@@ -26,7 +27,9 @@ class Test_pridani_filmu : public QObject {
     Q_OBJECT
 
     Falesny_server server;
-    std::unique_ptr<QTemporaryDir> data, filmy;
+    Zkraceny_cas cas{0.01};
+    std::unique_ptr<Docasna_datova_slozka> data;
+    std::unique_ptr<QTemporaryDir> filmy;
     Nastaveni_programu nastaveni;
     std::unique_ptr<Seznam> seznam;
     std::unique_ptr<Pridavani> pridavani;
@@ -76,15 +79,12 @@ private slots:
         if (!QFile::exists(QStringLiteral(KINOTRAX_SHARED_FIXTURES "/csfd/hledat-matrix-2026.html")))
             QSKIP("the captured pages are not beside the project");
         QVERIFY2(server.Spustit(), qPrintable(server.chyba));
-        for (const char* promenna : {"KINOTRAX_CSFD_URL", "KINOTRAX_CSFD_IMG_URL", "KINOTRAX_IMDB_URL"})
-            qputenv(promenna, server.Koren().toUtf8());
-        Nastavit_meritko_casu(0.01);
+        server.Obsluhovat_sluzby();
     }
     void init()
     {
-        data = std::make_unique<QTemporaryDir>();
+        data = std::make_unique<Docasna_datova_slozka>();
         filmy = std::make_unique<QTemporaryDir>();
-        Nastavit_datovou_slozku(data->path() + u'/');
         server.Reset();
         server.Pravidla({QJsonObject{{"cesta", "/hledat/*"}, {"soubor", "csfd/hledat-matrix-2026.html"}},
                          QJsonObject{{"cesta", "/film/*"}, {"telo", QString(3000, u' ') + QStringLiteral("<h1>Ze stránky</h1>")}}});

@@ -8,7 +8,7 @@
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
 #include "nastaveni/nastaveni_programu.h"
-#include "support/skriptovane_otazky.h"
+#include "support/okoli_pridavani.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +24,6 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -52,13 +51,8 @@ protected:
     }
 };
 
-struct Okoli {
-    QTemporaryDir slozka;
-    Nastaveni_programu nastaveni;
-    Seznam seznam{nastaveni};
-    Pridavani p{seznam, nastaveni};
+struct Okoli : Okoli_pridavani {
     Uloha_stahovani uloha{seznam, nastaveni, &p};
-    Skriptovane_otazky otazky;
     Zkusebni_pridat_f dialog{p, uloha, nastaveni};
 
     template <class T>

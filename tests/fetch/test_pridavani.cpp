@@ -6,12 +6,12 @@
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
 #include "nastaveni/nastaveni_programu.h"
+#include "support/okoli_pridavani.h"
 #include "support/soubory.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <map>
 
@@ -40,11 +40,7 @@ QString Zbytek_vysledku(int od, int pocet)
     return t;
 }
 
-struct Okoli {
-    QTemporaryDir slozka;
-    Nastaveni_programu nastaveni;
-    Seznam seznam{nastaveni};
-    Pridavani p{seznam, nastaveni};
+struct Okoli : Okoli_pridavani {
 
     QString Koren() const { return slozka.path(); }
     QString Cesta(const QString& relativni) const { return slozka.path() + u'/' + relativni; }

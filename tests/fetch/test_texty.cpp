@@ -1,33 +1,13 @@
-// Text helpers of the page parsers, the search name and the configured service roots.
+// Text helpers of the page parsers and the search name.
 #include "fetch/csfd_hledani.h"
 #include "fetch/procistit_nazev.h"
 #include "fetch/texty.h"
-#include "list/adresa_csfd.h"
-#include "list/tabulka_filmu.h"
-#include "zaklad/sluzby.h"
+#include "support/promenna.h"
 
 #include <QTest>
 
 class Test_texty : public QObject {
     Q_OBJECT
-
-    // Runs `f` with the variable set (or unset for a null value) and restores it.
-    template <typename F>
-    static void S_promennou(const char* nazev, const QByteArray& hodnota, F f)
-    {
-        const bool byla = qEnvironmentVariableIsSet(nazev);
-        const QByteArray puvodni = qgetenv(nazev);
-        if (hodnota.isNull())
-            qunsetenv(nazev);
-        else
-            qputenv(nazev, hodnota);
-        f();
-        if (byla)
-            qputenv(nazev, puvodni);
-        else
-            qunsetenv(nazev);
-    }
-
 private slots:
     void odstranit_html_data()
     {
@@ -102,26 +82,6 @@ private slots:
         QCOMPARE(Odstranit_diakritiku(vstup), vystup);
     }
 
-    void adresa_csfd_data()
-    {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<QString>("vystup");
-        QTest::newRow("bez ;") << "https://www.csfd.cz/film/9499" << "https://www.csfd.cz/film/9499";
-        QTest::newRow("s IMDb") << "https://www.csfd.cz/film/9499;https://www.imdb.com/title/tt0133093/"
-                                << "https://www.csfd.cz/film/9499";
-        QTest::newRow("první ;") << "a;b;c" << "a";
-        QTest::newRow("prázdná") << "" << "";
-    }
-    void adresa_csfd()
-    {
-        QFETCH(QString, url);
-        QFETCH(QString, vystup);
-        Radek_filmu r;
-        r[Sloupec::url] = url;
-        QCOMPARE(Adresa_CSFD(r), vystup);
-        QCOMPARE(Adresa_CSFD(url), vystup);
-    }
-
     void procistit_nazev_data()
     {
         QTest::addColumn<QString>("vstup");
@@ -194,20 +154,6 @@ private slots:
             QSKIP("Sdílené stránky ../shared/fixtures nejsou k dispozici.");
         QVERIFY(Je_kontrola_robota(Text_stranky(f.readAll())));
         QVERIFY(!Je_kontrola_robota(QStringLiteral("<h1>Robot</h1> nejste robot")));
-    }
-
-    void sluzby_z_promennych()
-    {
-        S_promennou("KINOTRAX_CSFD_URL", QByteArray(), [] { QCOMPARE(Koren_CSFD(), QStringLiteral(VYCHOZI_CSFD)); });
-        S_promennou("KINOTRAX_CSFD_URL", "http://127.0.0.1:1/", [] { QCOMPARE(Koren_CSFD(), "http://127.0.0.1:1"); });
-        S_promennou("KINOTRAX_CSFD_IMG_URL", "http://127.0.0.1:2", [] { QCOMPARE(Koren_CSFD_obrazky(), "http://127.0.0.1:2"); });
-        S_promennou("KINOTRAX_CSFD_LOGIN_URL", "http://127.0.0.1:3", [] { QCOMPARE(Koren_CSFD_prihlaseni(), "http://127.0.0.1:3"); });
-        S_promennou("KINOTRAX_IMDB_URL", "http://127.0.0.1:4//", [] { QCOMPARE(Koren_IMDb(), "http://127.0.0.1:4"); });
-        S_promennou("KINOTRAX_WEB_URL", "http://127.0.0.1:5", [] { QCOMPARE(Koren_webu(), "http://127.0.0.1:5"); });
-        S_promennou("KINOTRAX_UPDATE_URLS", "http://127.0.0.1:6/; http://127.0.0.1:7;", [] {
-            QCOMPARE(Adresy_aktualizaci(), QStringList({"http://127.0.0.1:6", "http://127.0.0.1:7"}));
-        });
-        QCOMPARE(Host_korene("https://www.csfd.cz"), "www.csfd.cz");
     }
 };
 

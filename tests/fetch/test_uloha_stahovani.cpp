@@ -5,15 +5,14 @@
 #include "fetch/uloha_stahovani.h"
 #include "list/seznam.h"
 #include "nastaveni/nastaveni_programu.h"
-#include "platforma/datova_slozka.h"
 #include "support/falesny_server.h"
+#include "support/cas.h"
 #include "support/skriptovane_otazky.h"
-#include "zaklad/hodiny.h"
+#include "support/slozky.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -29,7 +28,9 @@ class Test_uloha_stahovani : public QObject {
     Q_OBJECT
 
     Falesny_server server;
-    std::unique_ptr<QTemporaryDir> data;
+    Pevne_hodiny hodiny{QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))};
+    Zkraceny_cas cas{0.01};
+    std::unique_ptr<Docasna_datova_slozka> data;
     Nastaveni_programu nastaveni;
     std::unique_ptr<Seznam> seznam;
     std::unique_ptr<Uloha_stahovani> uloha;
@@ -54,20 +55,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(server.Spustit(), qPrintable(server.chyba));
-        for (const char* promenna : {"KINOTRAX_CSFD_URL", "KINOTRAX_CSFD_IMG_URL", "KINOTRAX_IMDB_URL"})
-            qputenv(promenna, server.Koren().toUtf8());
-        Nastavit_hodiny([] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)); });
-        Nastavit_meritko_casu(0.01);
-    }
-    void cleanupTestCase()
-    {
-        Nastavit_hodiny({});
-        Nastavit_meritko_casu(1);
+        server.Obsluhovat_sluzby();
     }
     void init()
     {
-        data = std::make_unique<QTemporaryDir>();
-        Nastavit_datovou_slozku(data->path() + u'/');
+        data = std::make_unique<Docasna_datova_slozka>();
         server.Reset();
         server.Pravidla({QJsonObject{{"cesta", "/film/*"}, {"telo", Stranka_filmu(QStringLiteral("Film ze stránky"))}}});
         nastaveni = Nastaveni_programu();

@@ -140,6 +140,41 @@ private slots:
         QCOMPARE(Odstranit_DVD_soubor(cesta), bez_dvd_souboru);
     }
 
+    void polozky_souboru_data()
+    {
+        QTest::addColumn<QString>("bunka");
+        QTest::addColumn<bool>("s_cestou");
+        QTest::addColumn<bool>("s_velikosti");
+        QTest::addColumn<bool>("windows");
+        QTest::addColumn<QStringList>("polozky");
+        const QString dva = QStringLiteral("D:\\Filmy\\A.mkv (1999999)|D:\\Filmy\\B (1).avi (700)|");
+        QTest::newRow("jména") << dva << false << false << true << QStringList{"A.mkv", "B (1).avi"};
+        QTest::newRow("jména a MB") << dva << false << true << true << QStringList{"A.mkv (1MB)", "B (1).avi (0MB)"};
+        QTest::newRow("cesty") << dva << true << false << true << QStringList{"D:\\Filmy\\A.mkv", "D:\\Filmy\\B (1).avi"};
+        QTest::newRow("cesty a MB") << dva << true << true << true
+                                    << QStringList{"D:\\Filmy\\A.mkv (1MB)", "D:\\Filmy\\B (1).avi (0MB)"};
+        const QString dvd = QStringLiteral("X:\\F\\VIDEO_TS\\VIDEO_TS.IFO (8000000000)|");
+        QTest::newRow("DVD") << dvd << false << false << true << QStringList{"VIDEO_TS"};
+        QTest::newRow("DVD s cestou a MB") << dvd << true << true << true << QStringList{"X:\\F\\VIDEO_TS (8000MB)"};
+        QTest::newRow("Blu-ray") << "X:\\F\\BDMV (5000000)|" << false << false << true << QStringList{"BDMV"};
+        QTest::newRow("Blu-ray se zpětným lomítkem") << "X:\\F\\BDMV\\ (5000000)|" << true << false << true
+                                                     << QStringList{"X:\\F\\BDMV"};
+        QTest::newRow("64 bitů") << "/data/Velký.mkv (12345678901234)|" << false << true << false
+                                 << QStringList{"Velký.mkv (12345678MB)"};
+        QTest::newRow("POSIX DVD") << "/m/F/VIDEO_TS/VIDEO_TS.IFO (1)|" << true << false << false
+                                   << QStringList{"/m/F/VIDEO_TS"};
+        QTest::newRow("žádné") << "" << false << true << false << QStringList{};
+    }
+    void polozky_souboru()
+    {
+        QFETCH(QString, bunka);
+        QFETCH(bool, s_cestou);
+        QFETCH(bool, s_velikosti);
+        QFETCH(bool, windows);
+        QFETCH(QStringList, polozky);
+        QCOMPARE(Polozky_souboru(bunka, s_cestou, s_velikosti, windows ? Styl_cesty::windows : Styl_cesty::posix), polozky);
+    }
+
     void polozky_a_aktualni_soubor_data()
     {
         QTest::addColumn<QString>("bunka");

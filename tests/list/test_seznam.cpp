@@ -5,14 +5,14 @@
 #include "list/zalohy.h"
 #include "nastaveni/nastaveni_programu.h"
 #include "platforma/cesty.h"
-#include "platforma/datova_slozka.h"
 #include "support/skriptovane_otazky.h"
+#include "support/slozky.h"
+#include "support/soubory.h"
 #include "zaklad/hodiny.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -27,23 +27,16 @@ Radek_filmu Film(const QString& nazev, const QString& poznamka = {})
     return r;
 }
 
-QByteArray Obsah(const QString& cesta)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 }  // namespace
 
 class Test_seznam : public QObject {
     Q_OBJECT
 
-    QTemporaryDir* data = nullptr;
-    QTemporaryDir* slozka = nullptr;
+    std::optional<Slozky_pripadu> slozky;
     Nastaveni_programu nastaveni;
     int sekundy = 0;
 
-    QString Cesta(const QString& nazev) const { return slozka->filePath(nazev); }
+    QString Cesta(const QString& nazev) const { return slozky->slozka.filePath(nazev); }
 
     // A saved list with the given films at `cesta`.
     void Pripravit_seznam(const QString& cesta, const std::vector<Radek_filmu>& filmy)
@@ -57,9 +50,7 @@ class Test_seznam : public QObject {
 private slots:
     void init()
     {
-        data = new QTemporaryDir;
-        slozka = new QTemporaryDir;
-        Nastavit_datovou_slozku(data->path());
+        slozky.emplace();
         nastaveni = Nastaveni_programu();
         sekundy = 0;
         // Every call of the clock is one second later, so backups get distinct names.
@@ -68,8 +59,7 @@ private slots:
     void cleanup()
     {
         Nastavit_hodiny({});
-        delete data;
-        delete slozka;
+        slozky.reset();
     }
 
     void ulozeni_a_otevreni_zachova_bunky()
@@ -108,7 +98,7 @@ private slots:
     {
         Skriptovane_otazky o;
         Pripravit_seznam(Cesta("a.xls"), {Film("Stará")});
-        const QByteArray stary = Obsah(Cesta("a.xls"));
+        const QByteArray stary = Precist_soubor(Cesta("a.xls"));
         Seznam s(nastaveni);
         s.nikdy_neulozeny = true;
         s.tabulka.Nahradit_radky({Film("Nová")});
@@ -118,7 +108,7 @@ private slots:
         QCOMPARE(o.zaznamy[1].nazev_okna, QString("Přepis seznamu"));
         QCOMPARE(o.zaznamy[1].text, QString("Chcete seznam přepsat?"));
         QCOMPARE(o.zaznamy[1].typ, Typ_zpravy::varovani);
-        QCOMPARE(Obsah(Cesta("a.xls")), stary);
+        QCOMPARE(Precist_soubor(Cesta("a.xls")), stary);
         QVERIFY(QFileInfo::exists(Cesta("b.xls")));
         // Cancelling the dialog.
         o.odpovedi << QString();
@@ -130,7 +120,7 @@ private slots:
         QVERIFY(s.Ulozit(Rezim_ulozeni::s_dialogem));
         const QVector<Zaloha> zalohy = Zalohy_seznamu(Cesta("a.xls"));
         QCOMPARE(zalohy.size(), 1);
-        QCOMPARE(Obsah(Cesta_zalohy(zalohy[0])), stary);
+        QCOMPARE(Precist_soubor(Cesta_zalohy(zalohy[0])), stary);
     }
 
     void otazka_pri_zavreni_data()
@@ -187,7 +177,7 @@ private slots:
         Skriptovane_otazky o;
         nastaveni.zalohovat = false;
         Pripravit_seznam(Cesta("s.xls"), {Film("A")});
-        const QByteArray stary = Obsah(Cesta("s.xls"));
+        const QByteArray stary = Precist_soubor(Cesta("s.xls"));
         Seznam s(nastaveni);
         s.cesta = Cesta("chybí/s.xls");
         s.tabulka.Nahradit_radky({Film("B")});
@@ -198,7 +188,7 @@ private slots:
         QCOMPARE(o.zaznamy[0].nazev_okna, QString("Uložení seznamu"));
         QCOMPARE(o.zaznamy[0].typ, Typ_zpravy::chyba);
         QVERIFY(s.zmeneno);
-        QCOMPARE(Obsah(Cesta("s.xls")), stary);
+        QCOMPARE(Precist_soubor(Cesta("s.xls")), stary);
     }
 
     void vedlejsi_soubory()
@@ -213,8 +203,8 @@ private slots:
         s.ignorovane_neexistujici = {"/x.avi"};
         QVERIFY(s.Ulozit(Rezim_ulozeni::automaticky));
         const QString sledovane = Cesta_vedlejsiho_souboru(Vedlejsi_soubor::sledovane_slozky, cesta);
-        QCOMPARE(sledovane, data->path() + "/sledované složky/" + Nazev_vedlejsiho_souboru(cesta) + ".dat");
-        QCOMPARE(Obsah(sledovane), QByteArray("\xEF\xBB\xBF/filmy/\xC4\x8D" "esk\xC3\xA1\r\n/mnt/disk|2\r\n"));
+        QCOMPARE(sledovane, slozky->data.path() + "/sledované složky/" + Nazev_vedlejsiho_souboru(cesta) + ".dat");
+        QCOMPARE(Precist_soubor(sledovane), QByteArray("\xEF\xBB\xBF/filmy/\xC4\x8D" "esk\xC3\xA1\r\n/mnt/disk|2\r\n"));
         QVERIFY(!QFileInfo::exists(Cesta_vedlejsiho_souboru(Vedlejsi_soubor::ignorovane, cesta)));
 
         Seznam otevreny(nastaveni);
@@ -249,7 +239,7 @@ private slots:
         Skriptovane_otazky o;
         nastaveni.zalohovat = false;
         // A file where the folder should be.
-        QFile prekazka(data->path() + "/sledované složky");
+        QFile prekazka(slozky->data.path() + "/sledované složky");
         QVERIFY(prekazka.open(QIODevice::WriteOnly));
         prekazka.close();
         Seznam s(nastaveni);

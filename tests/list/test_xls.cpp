@@ -1,6 +1,7 @@
 // The list workbook: what we write must read back in xlrd and in our reader, what xlwt writes must
 // read in ours, and bad files and failed saves must leave nothing broken behind.
 #include "list/xls.h"
+#include "support/soubory.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,12 +110,6 @@ QString Text(QRandomGenerator& nahoda, qsizetype delka, bool cesky)
     for (qsizetype i = 0; i < delka; ++i)
         s += abeceda[nahoda.bounded(int(abeceda.size()))];
     return s;
-}
-
-QByteArray Obsah(const QString& cesta)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void Ulozit(const QString& cesta, const QByteArray& obsah)
@@ -291,7 +286,7 @@ void Vymenit_proud(const QString& cesta, const QByteArray& proud)
 {
     QVector<QStringList> vypln{{QString(6000, QChar(u'x'))}};
     QVERIFY(xls::Zapsat(cesta, vypln, 1));
-    QByteArray soubor = Obsah(cesta);
+    QByteArray soubor = Precist_soubor(cesta);
     QVERIFY(soubor.mid(512, 6) == QByteArray("\x09\x08\x10\x00\x00\x06", 6));
     QVERIFY(proud.size() < 6000);
     soubor.replace(512, proud.size(), proud);
@@ -302,7 +297,7 @@ void Vymenit_proud(const QString& cesta, const QByteArray& proud)
 // Replaces the first occurrence of `co` in the file with `cim` of the same length.
 void Prepsat(const QString& cesta, const QByteArray& co, const QByteArray& cim)
 {
-    QByteArray soubor = Obsah(cesta);
+    QByteArray soubor = Precist_soubor(cesta);
     const qsizetype i = soubor.indexOf(co);
     QVERIFY2(i >= 0, "vzor v souboru nenalezen");
     soubor.replace(i, cim.size(), cim);
@@ -479,7 +474,7 @@ private slots:
         QCOMPARE(Polozky(dir.filePath("Filmy čeština")), QStringList{"můj seznam ěšč.xls"});
         // The Workbook stream is never small enough for the compound file's mini-stream: the
         // header counts no mini allocation table sectors.
-        QCOMPARE(Obsah(cesta).mid(0x40, 4), QByteArray(4, '\0'));
+        QCOMPARE(Precist_soubor(cesta).mid(0x40, 4), QByteArray(4, '\0'));
         const Tabulka nase = Precist(cesta, sloupcu);
         if (QTest::currentTestFailed())
             return;
@@ -632,7 +627,7 @@ private slots:
             Ulozit(cesta, "Název\tRok\nPelíšky\t1999\n");
         } else if (druh.startsWith("zkrácený")) {
             QVERIFY(xls::Zapsat(cesta, tri_radky, 2));
-            const QByteArray cely = Obsah(cesta);
+            const QByteArray cely = Precist_soubor(cesta);
             Ulozit(cesta, cely.left(druh.endsWith("600 B") ? 600 : cely.size() / 2));
         } else if (druh == "bez sešitu") {
             // A compound file of another program, here ours with the stream renamed.
@@ -702,7 +697,7 @@ private slots:
         QTemporaryDir dir;
         const QString puvodni = dir.filePath("seznam.xls");
         QVERIFY(xls::Zapsat(puvodni, {{"Název"}, {"Pelíšky"}}, 1));
-        const QByteArray puvodni_obsah = Obsah(puvodni);
+        const QByteArray puvodni_obsah = Precist_soubor(puvodni);
         QVERIFY(QDir(dir.path()).mkdir("složka.xls"));
         const QStringList polozky = Polozky(dir.path());
 
@@ -729,7 +724,7 @@ private slots:
         }
         QVERIFY(!zapsano);
         QCOMPARE(duvod, chyba);
-        QCOMPARE(Obsah(puvodni), puvodni_obsah);
+        QCOMPARE(Precist_soubor(puvodni), puvodni_obsah);
         QCOMPARE(Polozky(dir.path()), polozky);
         QVERIFY(Polozky(dir.filePath("složka.xls")).isEmpty());
     }

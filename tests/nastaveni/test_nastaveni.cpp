@@ -1,6 +1,7 @@
 // The settings file "Kinotrax.ini" and the credentials store.
 #include "nastaveni/nastaveni_programu.h"
 #include "nastaveni/tajemstvi.h"
+#include "support/soubory.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,12 +13,6 @@
 namespace {
 const QByteArray bom("\xEF\xBB\xBF");
 
-QByteArray Obsah(const QString& cesta)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 bool Zapsat_bajty(const QString& cesta, const QByteArray& data)
 {
     QFile f(cesta);
@@ -28,7 +23,7 @@ bool Zapsat_bajty(const QString& cesta, const QByteArray& data)
 QMap<QString, QString> Klice_souboru(const QString& cesta)
 {
     QMap<QString, QString> klice;
-    const QStringList radky = QString::fromUtf8(Obsah(cesta).mid(bom.size())).split(QStringLiteral("\r\n"));
+    const QStringList radky = QString::fromUtf8(Precist_soubor(cesta).mid(bom.size())).split(QStringLiteral("\r\n"));
     for (const QString& r : radky) {
         const qsizetype i = r.indexOf(u'=');
         if (i > 0)
@@ -308,7 +303,7 @@ umisteni_posledni_slozky_s_filmy=
 )");
         QString s_crlf = ocekavano;
         s_crlf.replace(u'\n', QStringLiteral("\r\n"));
-        const QByteArray obsah = Obsah(Cesta());
+        const QByteArray obsah = Precist_soubor(Cesta());
         QCOMPARE(QString::fromUtf8(obsah.mid(bom.size())), s_crlf);
         QCOMPARE(obsah, bom + s_crlf.toUtf8());
     }
@@ -417,7 +412,7 @@ umisteni_posledni_slozky_s_filmy=
     {
         const Nastaveni_programu n = Vse_zmenene();
         QVERIFY(Zapsat_nastaveni(Cesta(), n));
-        const QByteArray obsah = Obsah(Cesta());
+        const QByteArray obsah = Precist_soubor(Cesta());
         QVERIFY(!obsah.contains(n.heslo.toUtf8()));
         QVERIFY(!obsah.contains(n.kinotrax_com_heslo.toUtf8()));
         QVERIFY(!obsah.contains("\nheslo="));
@@ -441,7 +436,7 @@ umisteni_posledni_slozky_s_filmy=
         QCOMPARE(n.kinotrax_com_heslo, QStringLiteral("abc123"));
 
         QVERIFY(Zapsat_nastaveni(Cesta(), n));
-        const QByteArray obsah = Obsah(Cesta());
+        const QByteArray obsah = Precist_soubor(Cesta());
         QVERIFY(obsah.contains("\r\nlogin=pepa\r\n"));
         QVERIFY(!obsah.contains("heslo="));
         QVERIFY(!obsah.contains("staré") && !obsah.contains("abc123"));
@@ -489,14 +484,14 @@ umisteni_posledni_slozky_s_filmy=
         Nastaveni_programu n;
         n.vzhled = QStringLiteral("Auric");
         QVERIFY(Zapsat_nastaveni(Cesta(QStringLiteral("samotna.ini")), n));
-        QString nase = QString::fromUtf8(Obsah(Cesta(QStringLiteral("samotna.ini"))).mid(bom.size()));
+        QString nase = QString::fromUtf8(Precist_soubor(Cesta(QStringLiteral("samotna.ini"))).mid(bom.size()));
         nase.chop(2);  // the last line's CR LF
 
         QVERIFY(Zapsat_bajty(Cesta(), puvodni));
         QVERIFY(Zapsat_nastaveni(Cesta(), n));
         ocekavano.replace(u'\n', QStringLiteral("\r\n"));
         ocekavano.replace(QStringLiteral("<hlavní>"), nase);
-        QCOMPARE(QString::fromUtf8(Obsah(Cesta())), QString::fromUtf8(bom) + ocekavano + QStringLiteral("\r\n"));
+        QCOMPARE(QString::fromUtf8(Precist_soubor(Cesta())), QString::fromUtf8(bom) + ocekavano + QStringLiteral("\r\n"));
 
         Nastaveni_programu precteno;
         QVERIFY(Nacist_nastaveni(Cesta(), precteno));

@@ -59,6 +59,24 @@ public:
     QString Koren() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
     QString Adresa(const QString& cesta) const { return Koren() + cesta; }
 
+    // The environment that points ČSFD, its pictures and IMDb at this server, and with
+    // `i_prihlaseni` the ČSFD login too.
+    QList<std::pair<QString, QString>> Promenne_sluzeb(bool i_prihlaseni = false) const
+    {
+        QList<std::pair<QString, QString>> promenne;
+        for (const char* nazev : {"KINOTRAX_CSFD_URL", "KINOTRAX_CSFD_IMG_URL", "KINOTRAX_IMDB_URL"})
+            promenne.append({QString::fromLatin1(nazev), Koren()});
+        if (i_prihlaseni)
+            promenne.append({QStringLiteral("KINOTRAX_CSFD_LOGIN_URL"), Koren()});
+        return promenne;
+    }
+    // The same for this test process.
+    void Obsluhovat_sluzby(bool i_prihlaseni = false) const
+    {
+        for (const auto& [nazev, hodnota] : Promenne_sluzeb(i_prihlaseni))
+            qputenv(nazev.toLatin1().constData(), hodnota.toUtf8());
+    }
+
     QByteArray Ovladani(const QString& cesta, const QByteArray* telo = nullptr)
     {
         QNetworkAccessManager spravce;

@@ -1,5 +1,5 @@
 #pragma once
-// Writes a file for a test, creating its folders: `bajtu` bytes of "x", or the given content.
+// Files for a test: writing one, creating its folders, and reading one back.
 
 #include <QByteArray>
 #include <QDir>
@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QString>
 
+// Writes the content, creating the folders; the second form writes `bajtu` bytes of "x".
 inline void Zapsat_soubor(const QString& cesta, const QByteArray& obsah)
 {
     QDir().mkpath(QFileInfo(cesta).absolutePath());
@@ -16,3 +17,10 @@ inline void Zapsat_soubor(const QString& cesta, const QByteArray& obsah)
 }
 
 inline void Zapsat_soubor(const QString& cesta, int bajtu) { Zapsat_soubor(cesta, QByteArray(bajtu, 'x')); }
+
+// The file's bytes; empty when it cannot be read.
+inline QByteArray Precist_soubor(const QString& cesta)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

@@ -6,10 +6,11 @@
 #include "browse/detail_f.h"
 #include "browse/mrizka.h"
 #include "files/soubory_filmu.h"
-#include "list/xls.h"
 #include "nastaveni/nastaveni_programu.h"
-#include "platforma/datova_slozka.h"
+#include "support/okna.h"
+#include "support/sesit.h"
 #include "support/skriptovane_otazky.h"
+#include "support/slozky.h"
 #include "support/soubory.h"
 
 #include <QAction>
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -35,16 +35,15 @@ struct Film {
 
 }  // namespace
 
-class Test_soubory_v_okne : public QObject {
+class Test_hlavni_okno_soubory : public QObject {
     Q_OBJECT
 
-    QTemporaryDir* data = nullptr;
-    QTemporaryDir* slozka = nullptr;
+    std::optional<Slozky_pripadu> slozky;
     Nastaveni_programu nastaveni;
 
     QString Seznam_s(const QList<Film>& filmy)
     {
-        QVector<QStringList> radky{QStringList(26, QString())};
+        QVector<QStringList> radky;
         for (const Film& f : filmy) {
             QStringList r(26, QString());
             r[+Sloupec::title] = f.nazev;
@@ -55,8 +54,8 @@ class Test_soubory_v_okne : public QObject {
             r[+Sloupec::serial] = f.serial ? "1" : "0";
             radky << r;
         }
-        const QString cesta = slozka->filePath("seznam.xls");
-        if (!xls::Zapsat(cesta, radky, 26))
+        const QString cesta = Zapsat_seznam(slozky->slozka.filePath("seznam.xls"), radky);
+        if (cesta.isEmpty())
             qFatal("nelze zapsat seznam");
         return cesta;
     }
@@ -65,13 +64,7 @@ class Test_soubory_v_okne : public QObject {
     void Otevrit(Hlavni_okno& okno)
     {
         okno.casovac_druha_faze.setInterval(0);  // its stages, not its pause, matter here
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowActive(&okno));
-        okno.Spousteni();
-        QTRY_VERIFY_WITH_TIMEOUT(!okno.casovac_otevrit.isActive() && !okno.casovac_druha_faze.isActive() &&
-                                     !okno.casovac_treti_faze.isActive(),
-                                 5000);
-        QTRY_VERIFY(okno.Povoleno());
+        Zobrazit_a_otevrit(okno);
     }
 
     static void Vybrat(Hlavni_okno& okno, const QString& nazev)
@@ -98,16 +91,10 @@ class Test_soubory_v_okne : public QObject {
 private slots:
     void init()
     {
-        data = new QTemporaryDir;
-        slozka = new QTemporaryDir;
-        Nastavit_datovou_slozku(data->path());
+        slozky.emplace();
         nastaveni = Nastaveni_programu();
     }
-    void cleanup()
-    {
-        delete data;
-        delete slozka;
-    }
+    void cleanup() { slozky.reset(); }
 
     void delete_v_mrizce_data()
     {
@@ -148,7 +135,7 @@ private slots:
         QFETCH(QString, potom_vybrany);
         QFETCH(bool, smazano);
         Skriptovane_otazky o;
-        const QString a = slozka->filePath("a.mkv");
+        const QString a = slozky->slozka.filePath("a.mkv");
         Zapsat_soubor(a, 10);
         Hlavni_okno okno(nastaveni, false, Seznam_s({{"A", Text_zaznamu(a, 10) + "|"}, {"B", {}}, {"C", {}}}));
         Otevrit(okno);
@@ -219,7 +206,7 @@ private slots:
     void posledni_film()
     {
         Skriptovane_otazky o;
-        const QString a = slozka->filePath("a.mkv");
+        const QString a = slozky->slozka.filePath("a.mkv");
         Zapsat_soubor(a, 10);
         Hlavni_okno okno(nastaveni, false, Seznam_s({{"A", Text_zaznamu(a, 10) + "|"}}));
         Otevrit(okno);
@@ -245,7 +232,7 @@ private slots:
     void soubory_v_boxu()
     {
         Skriptovane_otazky o;
-        const QString velky = slozka->filePath("Velký.mkv"), maly = slozka->filePath("malý.avi");
+        const QString velky = slozky->slozka.filePath("Velký.mkv"), maly = slozky->slozka.filePath("malý.avi");
         Zapsat_soubor(velky, 20);
         Zapsat_soubor(maly, 10);
         Hlavni_okno okno(nastaveni, false,
@@ -313,7 +300,7 @@ private slots:
     {
         QFETCH(bool, serial);
         Skriptovane_otazky o;
-        const QString b = slozka->filePath("Filmy/b.mkv"), a = slozka->filePath("Filmy/a.mkv");
+        const QString b = slozky->slozka.filePath("Filmy/b.mkv"), a = slozky->slozka.filePath("Filmy/a.mkv");
         Zapsat_soubor(b, 3);
         Zapsat_soubor(a, 2);
         Hlavni_okno okno(nastaveni, false, Seznam_s({{"A", Text_zaznamu(b, 3) + "|", serial}}));
@@ -323,7 +310,7 @@ private slots:
         okno.Tlacitko("Přidat so&ubor")->click();
         QCOMPARE(o.zaznamy.size(), 3);
         QCOMPARE(o.zaznamy[0].druh, QString("otevrit"));
-        QVERIFY(o.zaznamy[0].text.startsWith(slozka->filePath("Filmy") + "|video formáty|index.bdmv;*.3g2;"));
+        QVERIFY(o.zaznamy[0].text.startsWith(slozky->slozka.filePath("Filmy") + "|video formáty|index.bdmv;*.3g2;"));
         QCOMPARE(o.zaznamy[1].nazev_okna, QString("Přidání souboru"));
         QCOMPARE(o.zaznamy[1].text, QString(serial ? "Zvolený soubor je již k seriálu přiřazen. Přejete si zvolit jiný?"
                                                    : "Zvolený soubor je již k filmu přiřazen. Přejete si zvolit jiný?"));
@@ -338,9 +325,9 @@ private slots:
         QCOMPARE(okno.Detail()->findChild<QComboBox*>("soubory")->count(), 2);
 
         // A path with "|" cannot be stored; an ignored file is not attached; Cancel ends.
-        const QString svislitko = slozka->filePath("Filmy/x|y.mkv");
+        const QString svislitko = slozky->slozka.filePath("Filmy/x|y.mkv");
         Zapsat_soubor(svislitko, 1);
-        const QString ignorovany = slozka->filePath("Filmy/c.mkv");
+        const QString ignorovany = slozky->slozka.filePath("Filmy/c.mkv");
         Zapsat_soubor(ignorovany, 1);
         okno.seznam.ignorovane << ignorovany;
         o.zaznamy.clear();
@@ -362,9 +349,7 @@ private slots:
         Hlavni_okno okno(nastaveni, false, Seznam_s({{"A", "/f/b.mkv (3000000000)|/f/a.mkv (5000000)|"},
                                                     {"S", "/s/2.mkv (700000000)|/s/1.mkv (900000000)|", true}}));
         Otevrit(okno);
-        QTimer::singleShot(0, [] {
-            QTRY_VERIFY(QApplication::activeModalWidget());
-            QWidget* d = QApplication::activeModalWidget();
+        Na_dialog([](QWidget* d) {
             d->findChild<QRadioButton*>("razeni_souboru_0")->click();
             d->findChild<QSpinBox*>("HD_film_min")->setValue(2500);
             d->findChild<QSpinBox*>("HD_serial_min")->setValue(800);
@@ -384,5 +369,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Test_soubory_v_okne)
-#include "test_soubory_v_okne.moc"
+QTEST_MAIN(Test_hlavni_okno_soubory)
+#include "test_hlavni_okno_soubory.moc"
