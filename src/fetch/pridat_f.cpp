@@ -96,6 +96,7 @@ Pridat_f::Pridat_f(Pridavani& p, Uloha_stahovani& u, Nastaveni_programu& n, QWid
     connect(&pridavani, &Pridavani::modelReset, this, &Pridat_f::Zobrazit_vyber);
     connect(&pridavani, &Pridavani::vycisteno, this, [this](bool vse) {
         vybrat_prvni = true;
+        posledni_tazeny = -1;
         if (vse)
             hledani->clear();
         Povolit_tlacitka();
@@ -109,7 +110,7 @@ Pridat_f::Pridat_f(Pridavani& p, Uloha_stahovani& u, Nastaveni_programu& n, QWid
             return;
         // Up and Down with the right button held carry the marking along.
         if (QApplication::mouseButtons() & Qt::RightButton)
-            pridavani.Tahnout_oznaceni(i.row());
+            Tahnout_oznaceni(i.row());
         pridavani.Vybrat_radek(i.row());
     });
 
@@ -335,6 +336,32 @@ void Pridat_f::Zvolit_slot(int k)
         return;
     volby[size_t(k)]->setChecked(true);
     pridavani.Zvolit_slot(k);
+}
+
+void Pridat_f::Prepnout_oznaceni(int r)
+{
+    if (r < 0 || r >= pridavani.Pocet_radku())
+        return;
+    rezim_tazeni = !pridavani.Oznaceny(r);
+    posledni_tazeny = r;
+    pridavani.Nastavit_oznaceni(r, rezim_tazeni);
+}
+
+void Pridat_f::Tahnout_oznaceni(int r)
+{
+    if (r < 0 || r >= pridavani.Pocet_radku())
+        return;
+    if (posledni_tazeny < 0 || posledni_tazeny >= pridavani.Pocet_radku()) {
+        posledni_tazeny = r;
+        pridavani.Nastavit_oznaceni(r, rezim_tazeni);
+        return;
+    }
+    const int krok = r > posledni_tazeny ? 1 : -1;
+    for (int i = posledni_tazeny; i != r;) {
+        i += krok;
+        pridavani.Nastavit_oznaceni(i, rezim_tazeni);
+    }
+    posledni_tazeny = r;
 }
 
 void Pridat_f::Zobrazit()
@@ -633,7 +660,7 @@ bool Pridat_f::Klavesa_mrizky(QKeyEvent* e)
     case Qt::Key_Insert:
         // Holding the key does not flip the mark back and forth.
         if (!e->isAutoRepeat())
-            pridavani.Prepnout_oznaceni(pridavani.Aktualni_radek());
+            Prepnout_oznaceni(pridavani.Aktualni_radek());
         return true;
     case Qt::Key_A:
         if (m == Qt::ControlModifier) {
@@ -696,13 +723,13 @@ bool Pridat_f::eventFilter(QObject* objekt, QEvent* udalost)
         if (udalost->type() == QEvent::MouseButtonPress || udalost->type() == QEvent::MouseButtonDblClick) {
             const auto* e = static_cast<QMouseEvent*>(udalost);
             if (e->button() == Qt::RightButton) {
-                pridavani.Prepnout_oznaceni(mrizka->rowAt(int(e->position().y())));
+                Prepnout_oznaceni(mrizka->rowAt(int(e->position().y())));
                 return true;
             }
         } else if (udalost->type() == QEvent::MouseMove) {
             const auto* e = static_cast<QMouseEvent*>(udalost);
             if (e->buttons() & Qt::RightButton) {
-                pridavani.Tahnout_oznaceni(mrizka->rowAt(int(e->position().y())));
+                Tahnout_oznaceni(mrizka->rowAt(int(e->position().y())));
                 return true;
             }
         }

@@ -78,6 +78,10 @@ private:
     void Zobrazit_vyber();
     void Nastavit_barvu_textu();
     void Zvolit_slot(int k);
+    // Toggles a row's mark and remembers the new state for a drag with the right button.
+    void Prepnout_oznaceni(int r);
+    // The drag reached row r: every row passed since the last one gets the remembered state.
+    void Tahnout_oznaceni(int r);
     void Po_uloze(Druh_ulohy druh);
     // Enter, Shift+Enter and Ctrl+Enter in the grid and on the radio buttons.
     bool Klavesa_enter(const QKeyEvent* e);
@@ -130,4 +134,6 @@ private:
     QColor vychozi_text_vyberu;
     bool synchronizace = false;  // the grid follows the model's current row
     bool vybrat_prvni = true;    // no batch search since the dialog was cleared
+    bool rezim_tazeni = true;    // a right-button drag marks (or unmarks) the rows it passes
+    int posledni_tazeny = -1;    // the row the drag reached last
 };

@@ -386,7 +386,6 @@ void Pridavani::Vycistit(bool vse)
     }
     pocet_oznacenych = 0;
     aktualni = 0;
-    posledni_tazeny = -1;
     hledany_text.clear();
     if (vse)
         Nastavit_serial(false);
@@ -517,33 +516,6 @@ void Pridavani::Nastavit_oznaceni(int r, bool oznacit)
     Upravit_radek(r, [oznacit](Radek_pridani& radek) { radek.oznacen = oznacit; });
     if (r == aktualni)
         Zabarvit_text_vyberu();
-}
-
-bool Pridavani::Prepnout_oznaceni(int r)
-{
-    if (r < 0 || r >= Pocet_radku())
-        return false;
-    rezim_tazeni = !Oznaceny(r);
-    posledni_tazeny = r;
-    Nastavit_oznaceni(r, rezim_tazeni);
-    return rezim_tazeni;
-}
-
-void Pridavani::Tahnout_oznaceni(int r)
-{
-    if (r < 0 || r >= Pocet_radku())
-        return;
-    if (posledni_tazeny < 0 || posledni_tazeny >= Pocet_radku()) {
-        posledni_tazeny = r;
-        Nastavit_oznaceni(r, rezim_tazeni);
-        return;
-    }
-    const int krok = r > posledni_tazeny ? 1 : -1;
-    for (int i = posledni_tazeny; i != r;) {
-        i += krok;
-        Nastavit_oznaceni(i, rezim_tazeni);
-    }
-    posledni_tazeny = r;
 }
 
 void Pridavani::Oznacit_vse()

@@ -183,10 +183,6 @@ public:
     // Marking (for removing several rows or assigning one search to several rows).
     bool Oznaceny(int r) const;
     void Nastavit_oznaceni(int r, bool oznacit);
-    // Toggles a row and remembers the new state for a drag with the right button.
-    bool Prepnout_oznaceni(int r);
-    // The drag reached row r: every row passed since the last one gets the remembered state.
-    void Tahnout_oznaceni(int r);
     void Oznacit_vse();
     void Zrusit_oznaceni();
 
@@ -272,8 +268,6 @@ private:
 
     Barva barva_textu_vyberu = bez_barvy;
     std::array<Zobrazeni_slotu, 4> sloty;
-    bool rezim_tazeni = true;
-    int posledni_tazeny = -1;
     // The rows' entry paths, lower-cased, with their counts: a large folder is checked against
     // the dialog once per file.
     QHash<QString, int> cesty_v_dialogu;

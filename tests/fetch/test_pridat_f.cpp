@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -595,6 +596,45 @@ private slots:
         QVERIFY(!o2.dialog.isVisible());
         QCOMPARE(hlavni.size(), 2);
         QCOMPARE(hlavni.last().first().toBool(), true);
+    }
+
+    void oznacovani_tazenim()
+    {
+        Okoli o;
+        for (const QString& s : QStringList{"a.mkv", "b.mkv", "c.mkv", "d.mkv", "e.mkv"}) {
+            o.Soubor(s);
+            o.p.Pridani_souboru_automaticky(o.slozka.path(), s);
+        }
+        o.dialog.Zobrazit();
+        QVERIFY(QTest::qWaitForWindowExposed(&o.dialog));
+        auto* mrizka = o.Prvek<QTableView>(QStringLiteral("mrizka"));
+        auto mys = [mrizka](QEvent::Type typ, int r) {
+            const QPointF bod(10, mrizka->rowViewportPosition(r) + mrizka->rowHeight(r) / 2);
+            QMouseEvent e(typ, bod, mrizka->viewport()->mapToGlobal(bod), typ == QEvent::MouseMove ? Qt::NoButton : Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(mrizka->viewport(), &e);
+        };
+        auto oznacene = [&o] {
+            QList<int> r;
+            for (int i = 0; i < o.p.Pocet_radku(); ++i)
+                if (o.p.Oznaceny(i))
+                    r << i;
+            return r;
+        };
+        // A right-button drag from row 1 down to 3 gives every row passed the new mark.
+        mys(QEvent::MouseButtonPress, 1);
+        mys(QEvent::MouseMove, 3);
+        QCOMPARE(oznacene(), (QList<int>{1, 2, 3}));
+        QCOMPARE(o.p.pocet_oznacenych, 3);
+        // Starting on a marked row unmarks along the way, upwards too.
+        mys(QEvent::MouseButtonPress, 3);
+        mys(QEvent::MouseMove, 2);
+        QCOMPARE(oznacene(), QList<int>{1});
+        // Insert toggles the current row.
+        mrizka->setFocus();
+        o.p.Vybrat_radek(4);
+        QTest::keyClick(mrizka, Qt::Key_Insert);
+        QCOMPARE(oznacene(), (QList<int>{1, 4}));
     }
 
     void po_uloze()

@@ -211,11 +211,11 @@ private slots:
         QCOMPARE(o.p.Barva_textu_vyberu(), text_vyberu);
 
         // A marked row shows the mark colour and red selection text; unmarking restores its match.
-        o.p.Prepnout_oznaceni(r);
+        o.p.Nastavit_oznaceni(r, true);
         o.p.Zazelenat(r);
         QCOMPARE(o.p.Barva_radku(r), Barva_rgb(0xFF, 0x7F, 0x7F));
         QCOMPARE(o.p.Barva_textu_vyberu(), Barva_rgb(255, 0, 0));
-        o.p.Prepnout_oznaceni(r);
+        o.p.Nastavit_oznaceni(r, false);
         QCOMPARE(o.p.Barva_radku(r), barva);
         QCOMPARE(o.p.Barva_textu_vyberu(), text_vyberu);
 
@@ -502,8 +502,8 @@ private slots:
         --o.p.pocet_cekajicich;
 
         // Marked rows go, one of them still waiting; a DVD leaves its VIDEO_TS folder.
-        o.p.Prepnout_oznaceni(0);
-        o.p.Prepnout_oznaceni(3);
+        o.p.Nastavit_oznaceni(0, true);
+        o.p.Nastavit_oznaceni(3, true);
         QCOMPARE(o.p.pocet_oznacenych, 2);
         o.p.Odebrat();
         QCOMPARE(o.Sloupec(&Radek_pridani::nazev), (QStringList{"b", "c"}));
@@ -550,7 +550,7 @@ private slots:
         o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.sloty[0].nazev = QStringLiteral("A"); });
         o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.hledany = QStringLiteral("A"); });
         o.p.Zazelenat(0);
-        o.p.Prepnout_oznaceni(1);
+        o.p.Nastavit_oznaceni(1, true);
         // Before a batch search rows are sorted by name, letter case aside; cells, colours and
         // marks move with their rows.
         o.p.Seradit_podle_nazvu();
@@ -583,15 +583,13 @@ private slots:
                     r << i;
             return r;
         };
-        // A right-button drag from row 1 down to 3 gives every row passed the new mark.
-        QVERIFY(o.p.Prepnout_oznaceni(1));
-        o.p.Tahnout_oznaceni(3);
+        for (int r : {1, 2, 3})
+            o.p.Nastavit_oznaceni(r, true);
         QCOMPARE(oznacene(), (QList<int>{1, 2, 3}));
         QCOMPARE(o.p.pocet_oznacenych, 3);
-        // Starting on a marked row unmarks along the way, upwards too.
-        QVERIFY(!o.p.Prepnout_oznaceni(3));
-        o.p.Tahnout_oznaceni(2);
-        QCOMPARE(oznacene(), QList<int>{1});
+        o.p.Nastavit_oznaceni(2, false);
+        QCOMPARE(oznacene(), (QList<int>{1, 3}));
+        QCOMPARE(o.p.pocet_oznacenych, 2);
         o.p.Oznacit_vse();
         QCOMPARE(o.p.pocet_oznacenych, 5);
         QCOMPARE(o.p.Barva_textu_vyberu(), Barva_rgb(255, 0, 0));
@@ -649,8 +647,8 @@ private slots:
         o.Radek_s_vysledkem(QStringLiteral("c.mkv"), QString(), QString(), QString(), QStringLiteral("Cosy Dens"));
         o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.sloty[2].nazev = QStringLiteral("Pelíšky 2"); });
         o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.zbytek = QStringLiteral("zbytek"); });
-        o.p.Prepnout_oznaceni(0);
-        o.p.Prepnout_oznaceni(2);
+        o.p.Nastavit_oznaceni(0, true);
+        o.p.Nastavit_oznaceni(2, true);
         o.p.Vybrat_radek(0);
 
         // A single search of a marked row gives its results to every marked row.
@@ -668,7 +666,7 @@ private slots:
         QCOMPARE(o.p.Barva_radku(2), Barva_rgb(0, 255, 0));
 
         // Without a group only the searched row takes the result; a pick (a = 0) keeps the marks.
-        o.p.Prepnout_oznaceni(0);
+        o.p.Nastavit_oznaceni(0, true);
         o.p.Priradit_film(0);
         QVERIFY(o.p.Oznaceny(0));
         o.p.Priradit_film(1);
