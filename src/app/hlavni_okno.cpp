@@ -39,75 +39,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
-
-struct Popis_tlacitka {
-    const char* popisek;
-    const char* napoveda;
-    bool povoleno;  // commands that are not available yet stay disabled
-};
-
-// The top row, in order.
-const Popis_tlacitka horni_tlacitka[] = {
-    {"&Nový seznam", "Vytvoří nový seznam filmů", false},
-    {"O&tevřít", "Otevře nabídku pro otevření seznamu filmů", true},
-    {"&Přidat", "Otevře okno pro přidání filmů či seriálů", false},
-    {"&Odebrat", "Odebere označené filmy", false},
-    {"Aktuali&zovat", "Aktualizuje označené nebo všechny filmy", false},
-    {"&Nastavení", "Otevře nabídku nastavení", true},
-    {"S&ynchronizovat", "Synchronizuje filmy s webovou verzí aplikace Kinotrax", false},
-    {"S&tatistika", "Otevře statistiku aktuálně zobrazených filmů", false},
-};
-
-const char* const polozky_dalsi[] = {
-    "&Uložit",
-    "Vybrat náhodný &film (Control + H)",
-    "O&debrat a smazat soubory",
-    "Odeslat moje &hodnocení na ČSFD - bohužel kvůli změně ČSFD nejde",
-    "&Sledované složky a ignorované",
-    "&Ignorované neexistující",
-    "&Prohledat sledované složky (Control + + (1))",
-    "Ode&brat soubory/filmy chybějící na disku (Control + ě (2))",
-    "Změnit &název",
-    "Změnit originální náze&v",
-    "Pře&jmenovat soubory",
-    "Změnit &umístění souborů",
-    "&Média tohoto filmu (Control + I)",
-    "&Export / Tisk...",
-    "Vytvořit přenosnou ve&rzi",
-    "&Zálohy",
-    "&O programu",
-};
-
-// The grid's context menu, in order.
-const char* const polozky_mrizky[] = {
-    "&Kopírovat",
-    "&Vložit",
-    "&Odebrat",
-    "O&debrat a smazat soubory",
-    "&Aktualizovat",
-    "Odeslat &hodnocení - bohužel kvůli změně ČSFD nejde",
-    "Změnit &název",
-    "Změnit originální náze&v",
-    "Pře&jmenovat soubory",
-    "Změnit &umístění souborů",
-    "&Export / Tisk",
-};
-
-QPushButton* Nove_tlacitko(const QString& popisek, const QString& napoveda, bool povoleno, QWidget* rodic)
-{
-    auto* t = new QPushButton(popisek, rodic);
-    t->setObjectName(popisek);
-    t->setToolTip(napoveda);
-    t->setEnabled(povoleno);
-    t->setFocusPolicy(Qt::TabFocus);
-    return t;
-}
-
-}  // namespace
-
 Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, QWidget* rodic)
-    : QMainWindow(rodic), seznam(n), nastaveni(n), prvni_spusteni(prvni), argument(arg)
+    : QMainWindow(rodic), seznam(n), nastaveni(n), prikazy(this), prvni_spusteni(prvni), argument(arg)
 {
     setWindowTitle(QStringLiteral("Kinotrax"));
     setAcceptDrops(true);
@@ -147,7 +80,7 @@ Hlavni_okno::Hlavni_okno(Nastaveni_programu& n, bool prvni, const QString& arg, 
     connect(vlastni_f, &Vlastni_sloupec_f::zobrazeno, this, [this] { Povolit_okno(false); });
     connect(vlastni_f, &Vlastni_sloupec_f::zavreno, this, [this] { Povolit_okno(true); });
 
-    connect(&seznam, &Seznam::zmenenoZmeneno, this, [this](bool z) { Polozka_menu(QStringLiteral("&Uložit"))->setEnabled(z); });
+    connect(&seznam, &Seznam::zmenenoZmeneno, this, &Hlavni_okno::Obnovit_prikazy);
     connect(&seznam, &Seznam::predZapisem, this, &Hlavni_okno::Zapamatovat_film);
     connect(&seznam, &Seznam::poZapisu, this, &Hlavni_okno::Povolit_filtry);
     connect(filtry, &Filtry_f::podminkyZmeneny, this, [this] {
@@ -228,26 +161,21 @@ void Hlavni_okno::Vytvorit_ovladani()
     auto* stred = new QWidget(this);
     auto* svisle = new QVBoxLayout(stred);
     auto* horni = new QHBoxLayout;
-    for (const Popis_tlacitka& p : horni_tlacitka)
-        horni->addWidget(Nove_tlacitko(QString::fromUtf8(p.popisek), QString::fromUtf8(p.napoveda), p.povoleno, stred));
-
-    tl_dalsi = Nove_tlacitko(QStringLiteral("Dal&ší..."), QString(), true, stred);
-    menu_dalsi = new QMenu(tl_dalsi);
-    for (const char* p : polozky_dalsi) {
-        QAction* a = menu_dalsi->addAction(QString::fromUtf8(p));
-        a->setObjectName(a->text());
-        a->setEnabled(false);
+    for (Prikaz p : Prikazy_okna::horni_rada) {
+        QPushButton* t = prikazy.Vytvorit_tlacitko(p, stred, p == Prikaz::dalsi);
+        horni_tlacitka << t;
+        horni->addWidget(t);
     }
-    Polozka_menu(QStringLiteral("&Zálohy"))->setEnabled(true);
-    connect(Polozka_menu(QStringLiteral("&Uložit")), &QAction::triggered, this, [this] { Ulozit(Rezim_ulozeni::s_dialogem); });
-    connect(Polozka_menu(QStringLiteral("&Zálohy")), &QAction::triggered, this, &Hlavni_okno::Zobrazit_zalohy);
-    connect(Polozka_menu(QStringLiteral("Vybrat náhodný &film (Control + H)")), &QAction::triggered, this,
-            [this] { mrizka->Vybrat_nahodny_film(); });
     // The menu opens just below its button with the first item highlighted; a click on the
     // button while it is open only closes it.
-    tl_dalsi->setMenu(menu_dalsi);
+    tl_dalsi = horni_tlacitka.last();
+    menu_dalsi = tl_dalsi->menu();
+    prikazy.Naplnit_menu_dalsi(menu_dalsi);
     connect(menu_dalsi, &QMenu::aboutToShow, this, [this] { menu_dalsi->setActiveAction(menu_dalsi->actions().first()); });
-    horni->addWidget(tl_dalsi);
+    connect(prikazy.dalsi, &QAction::triggered, tl_dalsi, &QPushButton::showMenu);
+    connect(prikazy.ulozit, &QAction::triggered, this, [this] { Ulozit(Rezim_ulozeni::s_dialogem); });
+    connect(prikazy.zalohy, &QAction::triggered, this, &Hlavni_okno::Zobrazit_zalohy);
+    connect(prikazy.nahodny_film, &QAction::triggered, this, [this] { mrizka->Vybrat_nahodny_film(); });
     horni->addStretch();
     svisle->addLayout(horni);
     filtry = new Filtry_f(nastaveni, stred);
@@ -260,11 +188,7 @@ void Hlavni_okno::Vytvorit_ovladani()
     mrizka = new Mrizka(seznam, nastaveni, filtr, stred);
     prostredni->addWidget(mrizka, 1);
     menu_mrizky = new QMenu(mrizka);
-    for (const char* p : polozky_mrizky) {
-        QAction* a = menu_mrizky->addAction(QString::fromUtf8(p));
-        a->setObjectName(a->text());
-        a->setEnabled(false);  // their commands join as they are built
-    }
+    prikazy.Naplnit_menu_mrizky(menu_mrizky);
     connect(mrizka, &Mrizka::kontextoveMenu, this, [this](const QPoint& kde) { menu_mrizky->popup(kde); });
 
     herci = new Herci_f(stred);
@@ -280,13 +204,14 @@ void Hlavni_okno::Vytvorit_ovladani()
 
     auto* dolni = new QHBoxLayout;
     dolni->addStretch();
-    dolni->addWidget(Nove_tlacitko(QStringLiteral("Přidat so&ubor"), QStringLiteral("Otevře okno pro přidání souboru k filmu"), false, stred));
-    dolni->addWidget(Nove_tlacitko(QStringLiteral("Přehrát"), QStringLiteral("Přehraje film"), false, stred));
+    dolni->addWidget(prikazy.Vytvorit_tlacitko(Prikaz::pridat_soubor, stred));
+    tl_prehrat = prikazy.Vytvorit_tlacitko(Prikaz::prehrat, stred);
+    dolni->addWidget(tl_prehrat);
     svisle->addLayout(dolni);
     setCentralWidget(stred);
 
-    connect(Tlacitko(QStringLiteral("&Nový seznam")), &QPushButton::clicked, this, &Hlavni_okno::Novy_seznam);
-    connect(Tlacitko(QStringLiteral("O&tevřít")), &QPushButton::clicked, this, [this] {
+    connect(prikazy.novy_seznam, &QAction::triggered, this, &Hlavni_okno::Novy_seznam);
+    connect(prikazy.otevrit, &QAction::triggered, this, [this] {
         if (Polozky_seznamu(nastaveni.seznamy).isEmpty())
             Otevrit(false);
         else
@@ -297,7 +222,7 @@ void Hlavni_okno::Vytvorit_ovladani()
 // The settings dialog acts on the window at once, while it is open.
 void Hlavni_okno::Propojit_nastaveni()
 {
-    connect(Tlacitko(QStringLiteral("&Nastavení")), &QPushButton::clicked, this, [this] {
+    connect(prikazy.nastaveni, &QAction::triggered, this, [this] {
         Povolit_okno(false);
         nastaveni_f->exec();
     });
@@ -334,21 +259,7 @@ void Hlavni_okno::Vytvorit_klavesy()
                 akce();
         });
     };
-    auto stisknout = [this](const QString& popisek) {
-        return [this, popisek] {
-            if (QPushButton* t = Tlacitko(popisek); t->isEnabled())
-                t->click();
-        };
-    };
-    for (const QKeySequence& k : {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_N)})
-        klavesa(k, stisknout(QStringLiteral("&Nový seznam")));
-    klavesa(QKeySequence(Qt::Key_F2), stisknout(QStringLiteral("O&tevřít")));
-    klavesa(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Tlacitko(QStringLiteral("O&tevřít"))->click(); });
-    klavesa(QKeySequence(Qt::Key_F3), stisknout(QStringLiteral("&Přidat")));
-    for (const QKeySequence& k : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)})
-        klavesa(k, stisknout(QStringLiteral("Aktuali&zovat")));
-    klavesa(QKeySequence(Qt::Key_F6), stisknout(QStringLiteral("&Nastavení")));
-    klavesa(QKeySequence(Qt::Key_F9), [this] { tl_dalsi->showMenu(); });
+    prikazy.Vytvorit_klavesy(this, [this] { return Povoleno(); });
     // The film's pages, as the detail panel's buttons open them.
     const std::pair<Qt::Key, const char*> stranky[] = {{Qt::Key_F10, "csfd_filmu"}, {Qt::Key_F11, "imdb_filmu"}};
     for (const auto& [klavesa_stranky, tlacitko] : stranky)
@@ -356,15 +267,6 @@ void Hlavni_okno::Vytvorit_klavesy()
             if (auto* t = detail->findChild<QPushButton*>(nazev); t && t->isEnabled())
                 t->click();
         });
-    klavesa(QKeySequence(Qt::CTRL | Qt::Key_H), [this] { mrizka->Vybrat_nahodny_film(); });
-    klavesa(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
-        if (Polozka_menu(QStringLiteral("&Uložit"))->isEnabled())
-            Ulozit(Rezim_ulozeni::s_dialogem);
-    });
-    klavesa(QKeySequence(Qt::CTRL | Qt::Key_L), [this] {
-        if (Polozka_menu(QStringLiteral("&Zálohy"))->isEnabled())
-            Zobrazit_zalohy();
-    });
     // Alt+H, Alt+L and Alt+S cycle the HD, watched and series boxes; Alt+A and Alt+M focus the actor
     // filter and the note.
     const std::pair<Qt::Key, const char*> trojstavy[] = {{Qt::Key_H, "hd"}, {Qt::Key_L, "zhlednuto"}, {Qt::Key_S, "serial"}};
@@ -395,9 +297,22 @@ QPushButton* Hlavni_okno::Tlacitko(const QString& popisek) const
     return findChild<QPushButton*>(popisek);
 }
 
-QAction* Hlavni_okno::Polozka_menu(const QString& popisek) const
+namespace {
+
+QAction* Polozka_s_popiskem(const QMenu* menu, const QString& popisek)
 {
-    return menu_dalsi->findChild<QAction*>(popisek);
+    const QList<QAction*> polozky = menu->actions();
+    const auto a = std::find_if(polozky.begin(), polozky.end(), [&](QAction* p) { return p->text() == popisek; });
+    return a == polozky.end() ? nullptr : *a;
+}
+
+}  // namespace
+
+QAction* Hlavni_okno::Polozka_menu(const QString& popisek) const { return Polozka_s_popiskem(menu_dalsi, popisek); }
+
+QAction* Hlavni_okno::Polozka_kontextoveho_menu(const QString& popisek) const
+{
+    return Polozka_s_popiskem(menu_mrizky, popisek);
 }
 
 void Hlavni_okno::keyPressEvent(QKeyEvent* e)
@@ -405,10 +320,11 @@ void Hlavni_okno::keyPressEvent(QKeyEvent* e)
     // The first Alt gives accelerators to the captions that have none, for the rest of the run.
     if (e->key() == Qt::Key_Alt && !akceleratory_pridany) {
         akceleratory_pridany = true;
+        tl_prehrat->setText(QStringLiteral("Př&ehrát"));
         const std::pair<const char*, const char*> popisky[] = {
-            {"Přehrát", "Př&ehrát"}, {"csfd_filmu", "ČSF&D"}, {"imdb_filmu", "IMD&B"}, {"csfd_herce", "ČS&FD"}};
+            {"csfd_filmu", "ČSF&D"}, {"imdb_filmu", "IMD&B"}, {"csfd_herce", "ČS&FD"}};
         for (const auto& [nazev, popisek] : popisky)
-            if (QPushButton* t = Tlacitko(QString::fromUtf8(nazev)))
+            if (auto* t = findChild<QPushButton*>(QString::fromLatin1(nazev)))
                 t->setText(QString::fromUtf8(popisek));
         // Labels show their key underlined without becoming a mnemonic of their own: "Zh&l." would
         // clash with the window's Alt+L, and a label without a buddy would draw the "&".
@@ -426,6 +342,20 @@ bool Hlavni_okno::Povoleno() const
 {
     return centralWidget()->isEnabled() && !QApplication::activeModalWidget();
 }
+
+Stav_okna Hlavni_okno::Stav() const
+{
+    Stav_okna s;
+    s.seznam_s_filmy = seznam.Pocet_filmu() > 0;
+    s.filmy_zobrazeny = filmy_zobrazeny;
+    s.zmeneno = seznam.zmeneno;
+    s.uloha_bezi = uloha && uloha->Bezi();
+    s.pocet_oznacenych = mrizka->Pocet_vybranych();
+    s.oznaceni_zruseno = oznaceni_zruseno;
+    return s;
+}
+
+void Hlavni_okno::Obnovit_prikazy() { prikazy.Povolit(Povolene_prikazy(Stav())); }
 
 void Hlavni_okno::Povolit_okno(bool povolit)
 {
@@ -509,9 +439,8 @@ void Hlavni_okno::Zmenit_velikosti()
     const int sirka_nazvu = mrizka->columnWidth(0) + (mrizka->isColumnHidden(1) ? 0 : mrizka->columnWidth(1));
     filtry->Umistit_nad_sloupce(mrizka->viewport()->mapTo(this, QPoint()).x() - filtry->mapTo(this, QPoint()).x(),
                                 {sirka_nazvu, mrizka->columnWidth(2), mrizka->columnWidth(3), mrizka->columnWidth(4)});
-    for (int i = 0; i < 8; ++i)
-        Tlacitko(QString::fromUtf8(horni_tlacitka[i].popisek))->setFixedWidth(r.sirky_tlacitek[i]);
-    tl_dalsi->setFixedWidth(r.sirky_tlacitek[8]);
+    for (int i = 0; i < horni_tlacitka.size(); ++i)
+        horni_tlacitka[i]->setFixedWidth(r.sirky_tlacitek[i]);
 }
 
 void Hlavni_okno::resizeEvent(QResizeEvent* e)
@@ -551,34 +480,29 @@ void Hlavni_okno::Povolit(bool vse)
 {
     if (seznam.Pocet_filmu() == 0 || seznam.tabulka.Bunka(0, Sloupec::title).isEmpty())
         return;
-    Polozka_menu(QStringLiteral("&Uložit"))->setEnabled(seznam.zmeneno);
-    Polozka_menu(QStringLiteral("Vybrat náhodný &film (Control + H)"))->setEnabled(true);
     if (vse && filtr->rowCount() > 0)
         mrizka->setCurrentIndex(filtr->index(0, 0));
     mrizka->setEnabled(true);
-    Povolit_odebirani(true);
-    Povolit_stahovani(true);
+    filmy_zobrazeny = true;
+    oznaceni_zruseno = false;
+    Obnovit_prikazy();
     herci->Zobrazit_popisek(true);
     detail->Obnovit_detail(mrizka->Aktualni_radek());
 }
 
 void Hlavni_okno::Zakazat()
 {
-    Polozka_menu(QStringLiteral("&Uložit"))->setEnabled(false);
-    Polozka_menu(QStringLiteral("Vybrat náhodný &film (Control + H)"))->setEnabled(false);
     mrizka->setEnabled(false);
-    Povolit_odebirani(false);
-    Povolit_stahovani(false);
+    filmy_zobrazeny = false;
+    Obnovit_prikazy();
     herci->Zobrazit_popisek(false);
     detail->Obnovit_detail(-1);
 }
 
 void Hlavni_okno::Vycistit(bool filtry)
 {
-    if (!filtry) {
-        Tlacitko(QStringLiteral("&Nový seznam"))->setEnabled(false);
+    if (!filtry)
         Zakazat();
-    }
     this->filtry->Vycistit(nastaveni.pamatovat_filtry);
 }
 
@@ -667,7 +591,6 @@ void Hlavni_okno::Otevrit(bool automaticky)
     Povolit_okno(false);
     otevirani_f->show();
     casovac_druha_faze.start();
-    Tlacitko(QStringLiteral("&Nový seznam"))->setEnabled(true);
     Povolit(false);
     Aktualizovat_titulek();
 }
@@ -835,23 +758,15 @@ void Hlavni_okno::closeEvent(QCloseEvent* e)
 
 void Hlavni_okno::Propojit_soubory()
 {
-    connect(Tlacitko(QStringLiteral("&Odebrat")), &QPushButton::clicked, this, [this] { Odebrat(false); });
-    connect(menu_mrizky->findChild<QAction*>(QStringLiteral("&Odebrat")), &QAction::triggered, this,
-            [this] { Odebrat(false); });
-    for (QAction* a : {Polozka_menu(QStringLiteral("O&debrat a smazat soubory")),
-                       menu_mrizky->findChild<QAction*>(QStringLiteral("O&debrat a smazat soubory"))})
-        connect(a, &QAction::triggered, this, [this] { Odebrat(true); });
-    connect(Tlacitko(QStringLiteral("Přidat so&ubor")), &QPushButton::clicked, this, [this] {
+    for (QAction* a : {prikazy.odebrat_oznacene, prikazy.odebrat})
+        connect(a, &QAction::triggered, this, [this] { Odebrat(false); });
+    connect(prikazy.odebrat_a_smazat, &QAction::triggered, this, [this] { Odebrat(true); });
+    connect(prikazy.pridat_soubor, &QAction::triggered, this, [this] {
         Pridani_souboru();
         if (mrizka->isEnabled())
             mrizka->setFocus();
     });
     connect(mrizka, &Mrizka::pocetVybranychZmenen, this, &Hlavni_okno::Pocet_vybranych_zmenen);
-    auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
-    connect(f4, &QShortcut::activated, this, [this] {
-        if (Povoleno() && Tlacitko(QStringLiteral("&Odebrat"))->isEnabled())
-            Odebrat(false);
-    });
     // Delete reaches the grid's own key handling, where it would start the title filter.
     mrizka->installEventFilter(this);
 
@@ -868,7 +783,7 @@ bool Hlavni_okno::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Delete) {
             // Ctrl removes the selected film even while nothing is marked.
-            if (Tlacitko(QStringLiteral("&Odebrat"))->isEnabled() || (k->modifiers() & Qt::ControlModifier))
+            if (prikazy.odebrat_oznacene->isEnabled() || (k->modifiers() & Qt::ControlModifier))
                 Odebrat(k->modifiers() & Qt::ShiftModifier);
             return true;
         }
@@ -876,26 +791,11 @@ bool Hlavni_okno::eventFilter(QObject* o, QEvent* e)
     return QMainWindow::eventFilter(o, e);
 }
 
-void Hlavni_okno::Povolit_odebirani(bool povolit)
-{
-    // "&Odebrat" is the button of the marked films; the other commands act on the selected film
-    // as well.
-    Tlacitko(QStringLiteral("&Odebrat"))->setEnabled(povolit && mrizka->Pocet_vybranych() > 0);
-    Tlacitko(QStringLiteral("Přidat so&ubor"))->setEnabled(povolit);
-    Polozka_menu(QStringLiteral("O&debrat a smazat soubory"))->setEnabled(povolit);
-    for (const QString& p : {QStringLiteral("&Odebrat"), QStringLiteral("O&debrat a smazat soubory")})
-        menu_mrizky->findChild<QAction*>(p)->setEnabled(povolit);
-}
-
 void Hlavni_okno::Pocet_vybranych_zmenen(int pocet)
 {
-    if (pocet > 0) {
-        if (mrizka->isEnabled())
-            Tlacitko(QStringLiteral("&Odebrat"))->setEnabled(true);
-        return;
-    }
-    Tlacitko(QStringLiteral("&Odebrat"))->setEnabled(false);
-    Polozka_menu(QStringLiteral("O&debrat a smazat soubory"))->setEnabled(false);
+    if (pocet == 0)
+        oznaceni_zruseno = true;
+    Obnovit_prikazy();
 }
 
 void Hlavni_okno::Odebrat(bool smazat_soubory)
@@ -915,7 +815,6 @@ void Hlavni_okno::Odebrat(bool smazat_soubory)
         mrizka->Zrusit_oznaceni();
 
     if (seznam.Pocet_filmu() == 0) {
-        Tlacitko(QStringLiteral("&Nový seznam"))->setEnabled(false);
         Zakazat();
         return;
     }

@@ -2,6 +2,7 @@
 // The main window: the command buttons, the program menu, the film grid and the list's lifecycle
 // (start-up choice of the list, opening in stages, saving, autosave, closing).
 
+#include "app/prikazy_okna.h"
 #include "fetch/uloha_stahovani.h"
 #include "list/seznam.h"
 
@@ -63,11 +64,11 @@ public:
     // The window counts as disabled while a dialog or the opening of a list is under way.
     bool Povoleno() const;
 
-    // Controls, for the tests.
+    // Controls by their captions, for the tests.
     QPushButton* Tlacitko(const QString& popisek) const;
     QAction* Polozka_menu(const QString& popisek) const;
+    QAction* Polozka_kontextoveho_menu(const QString& popisek) const;
     Mrizka* Mrizka_filmu() const { return mrizka; }
-    QMenu* Kontextove_menu() const { return menu_mrizky; }
     Filtry_f* Filtry() const { return filtry; }
     Detail_f* Detail() const { return detail; }
     Otevrit_seznam_f* Dialog_otevrit() const { return otevrit_f; }
@@ -104,26 +105,29 @@ private:
     void Automaticky_ulozit();
     void Prijmout_soubory(const QStringList& soubory);
     void Povolit_okno(bool povolit);
+    // The commands' enabled states from the facts they depend on; called whenever one changes.
+    Stav_okna Stav() const;
+    void Obnovit_prikazy();
     void Aktualizovat_titulek();
     bool Zapsat_nastaveni_pri_zavreni();
 
     // Removing films and attaching files: the commands, Delete in the grid, and what follows the
     // settings dialog when it changed the HD thresholds or the files' order.
     void Propojit_soubory();
-    // The commands that remove films or attach a file, with the rest of the film controls.
-    void Povolit_odebirani(bool povolit);
     void Pocet_vybranych_zmenen(int pocet);
     void Po_zavreni_nastaveni(bool hd_zmena, bool poradi_zmena);
 
     // The download job: the update and add commands, pasting, the window around a job.
     void Propojit_stahovani();
-    void Povolit_stahovani(bool stav);
     void Vlozit();
     void Pridat_soubory_z_jineho_okna(const QStringList& soubory);
     void Po_uloze(Druh_ulohy druh, const QString& adresa);
     void Po_uloze_se_seznamem(Druh_ulohy druh, const QString& adresa);
 
     Nastaveni_programu& nastaveni;
+    Prikazy_okna prikazy;
+    bool filmy_zobrazeny = false;    // see Stav_okna
+    bool oznaceni_zruseno = false;
     bool prvni_spusteni;
     QString argument;
     Mrizka* mrizka = nullptr;
@@ -133,7 +137,9 @@ private:
     Detail_f* detail = nullptr;
     Herci_f* herci = nullptr;
     QMenu* menu_dalsi = nullptr;
+    QList<QPushButton*> horni_tlacitka;  // in the order of Prikazy_okna::horni_rada
     QPushButton* tl_dalsi = nullptr;
+    QPushButton* tl_prehrat = nullptr;
     Otevrit_seznam_f* otevrit_f = nullptr;
     Zalohy_f* zalohy_f = nullptr;
     Prubeh_f* otevirani_f = nullptr;

@@ -13,11 +13,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
 #include <QMimeData>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTimer>
 
 void Hlavni_okno::Propojit_stahovani()
@@ -27,14 +24,10 @@ void Hlavni_okno::Propojit_stahovani()
     nacitani_f = new Nacitani_dat_f(uloha->Beh(), this);
     pridat_f = new Pridat_f(*pridavani, *uloha, nastaveni, this);
 
-    QPushButton* aktualizovat = Tlacitko(QStringLiteral("Aktuali&zovat"));
-    connect(aktualizovat, &QPushButton::clicked, this, [this] { uloha->Spustit_aktualizaci(); });
-    connect(menu_mrizky->findChild<QAction*>(QStringLiteral("&Aktualizovat")), &QAction::triggered, aktualizovat,
-            &QPushButton::click);
-    connect(menu_mrizky->findChild<QAction*>(QStringLiteral("&Vložit")), &QAction::triggered, this, &Hlavni_okno::Vlozit);
-    QPushButton* pridat = Tlacitko(QStringLiteral("&Přidat"));
-    pridat->setEnabled(true);
-    connect(pridat, &QPushButton::clicked, this, [this] { pridat_f->Zobrazit(); });
+    connect(prikazy.aktualizovat, &QAction::triggered, this, [this] { uloha->Spustit_aktualizaci(); });
+    for (QAction* a : {prikazy.vlozit, prikazy.vlozit_ze_schranky})
+        connect(a, &QAction::triggered, this, &Hlavni_okno::Vlozit);
+    connect(prikazy.pridat, &QAction::triggered, this, [this] { pridat_f->Zobrazit(); });
     connect(pridat_f, &Pridat_f::zobrazeno, this, [this] { Povolit_okno(false); });
     connect(pridat_f, &Pridat_f::povolitHlavniOkno, this, &Hlavni_okno::Povolit_okno);
     connect(pridat_f, &Pridat_f::zavreno, this, [this] {
@@ -42,19 +35,12 @@ void Hlavni_okno::Propojit_stahovani()
             Povolit_okno(true);
     });
 
-    // Ctrl+V wherever the focus is, except where a text box pastes text itself.
-    auto* vlozit = new QShortcut(QKeySequence::Paste, this);
-    connect(vlozit, &QShortcut::activated, this, [this] {
-        if (Povoleno())
-            Vlozit();
-    });
-    connect(detail, &Detail_f::vlozeniAdresy, this, &Hlavni_okno::Vlozit);
-    connect(filtry, &Filtry_f::vlozeniAdresy, this, &Hlavni_okno::Vlozit);
+    connect(detail, &Detail_f::vlozeniAdresy, prikazy.vlozit_ze_schranky, &QAction::trigger);
+    connect(filtry, &Filtry_f::vlozeniAdresy, prikazy.vlozit_ze_schranky, &QAction::trigger);
 
     connect(&uloha->Beh(), &Beh_ulohy::spusteno, this, [this] {
         Povolit_okno(false);
-        Tlacitko(QStringLiteral("&Přidat"))->setEnabled(false);
-        Povolit_stahovani(false);
+        Obnovit_prikazy();
         const Druh_ulohy druh = uloha->Druh();
         if (druh == Druh_ulohy::aktualizace_vse || druh == Druh_ulohy::aktualizace_oznacene) {
             horni_radek_pred_ulohou = mrizka->verticalScrollBar()->value();
@@ -74,16 +60,6 @@ void Hlavni_okno::Propojit_stahovani()
             mrizka->Nastavit_aktualni_radek(radek);
     });
     connect(uloha, &Uloha_stahovani::dokonceno, this, &Hlavni_okno::Po_uloze);
-}
-
-void Hlavni_okno::Povolit_stahovani(bool stav)
-{
-    if (stav && uloha && uloha->Bezi())
-        return;
-    Tlacitko(QStringLiteral("Aktuali&zovat"))->setEnabled(stav);
-    Polozka_menu(QStringLiteral("Vybrat náhodný &film (Control + H)"))->setEnabled(stav);
-    for (const char* polozka : {"&Aktualizovat", "&Vložit"})
-        menu_mrizky->findChild<QAction*>(QString::fromUtf8(polozka))->setEnabled(stav);
 }
 
 void Hlavni_okno::Vlozit()
@@ -111,10 +87,7 @@ void Hlavni_okno::Pridat_soubory_z_jineho_okna(const QStringList& soubory)
 
 void Hlavni_okno::Po_uloze(Druh_ulohy druh, const QString& adresa)
 {
-    Tlacitko(QStringLiteral("&Přidat"))->setEnabled(true);
-    const bool filmy = seznam.Pocet_filmu() > 0;
-    if (filmy)
-        Povolit_stahovani(true);
+    Obnovit_prikazy();
     Aktualizovat_titulek();
     // A search fills the add dialog; the list is only touched by the other jobs.
     if (druh != Druh_ulohy::hledani_davka && druh != Druh_ulohy::hledani_jedno)
@@ -155,7 +128,6 @@ void Hlavni_okno::Po_uloze_se_seznamem(Druh_ulohy druh, const QString& adresa)
         // An update run leaves the view as it was; after adding, the film is in the middle.
         if (aktualizace)
             mrizka->verticalScrollBar()->setValue(horni_radek_pred_ulohou);
-        Tlacitko(QStringLiteral("&Nový seznam"))->setEnabled(true);
     } else {
         Povolit_filtry();
     }

@@ -184,7 +184,7 @@ private slots:
         QVERIFY(!odebrat->isEnabled());
         QVERIFY(menu_smazat->isEnabled());
         QVERIFY(okno.Tlacitko("Přidat so&ubor")->isEnabled());
-        QVERIFY(okno.Kontextove_menu()->findChild<QAction*>("&Odebrat")->isEnabled());
+        QVERIFY(okno.Polozka_kontextoveho_menu("&Odebrat")->isEnabled());
 
         QTest::keyClick(mrizka, Qt::Key_Insert);
         QVERIFY(odebrat->isEnabled());
@@ -199,6 +199,9 @@ private slots:
         QTest::keyClick(mrizka, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!odebrat->isEnabled());
         QVERIFY(!menu_smazat->isEnabled());
+        // The grid's menu shares the item; its "&Odebrat" still removes the selected film.
+        QVERIFY(!okno.Polozka_kontextoveho_menu("O&debrat a smazat soubory")->isEnabled());
+        QVERIFY(okno.Polozka_kontextoveho_menu("&Odebrat")->isEnabled());
         QTest::keyClick(&okno, Qt::Key_F4);
         QCOMPARE(Nazvy(okno), QStringList{"B"});
     }
@@ -211,7 +214,7 @@ private slots:
         Hlavni_okno okno(nastaveni, false, Seznam_s({{"A", Text_zaznamu(a, 10) + "|"}}));
         Otevrit(okno);
         o.odpovedi << QVariant::fromValue(Odpoved::ano);
-        okno.Kontextove_menu()->findChild<QAction*>("O&debrat a smazat soubory")->trigger();
+        okno.Polozka_kontextoveho_menu("O&debrat a smazat soubory")->trigger();
         QCOMPARE(o.Texty(), QStringList{"Opravdu si přejete smazat soubory?"});
         QVERIFY(!QFileInfo::exists(a));
         QCOMPARE(okno.seznam.Pocet_filmu(), 0);
@@ -221,7 +224,7 @@ private slots:
             QVERIFY2(!okno.Tlacitko(QString::fromUtf8(t))->isEnabled(), t);
         for (const char* p : {"O&debrat a smazat soubory", "&Uložit", "Vybrat náhodný &film (Control + H)"})
             QVERIFY2(!okno.Polozka_menu(QString::fromUtf8(p))->isEnabled(), p);
-        QVERIFY(!okno.Kontextove_menu()->findChild<QAction*>("&Odebrat")->isEnabled());
+        QVERIFY(!okno.Polozka_kontextoveho_menu("&Odebrat")->isEnabled());
         QVERIFY(okno.Detail()->findChild<QLabel*>("nazev_filmu")->text().isEmpty());
         QVERIFY(okno.seznam.zmeneno);
         // Nothing left to remove: the keys do nothing.

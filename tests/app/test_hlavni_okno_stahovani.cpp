@@ -114,7 +114,7 @@ private slots:
         QVERIFY(!okno.Okno_nacitani()->isVisible());
         QVERIFY(okno.Tlacitko("Aktuali&zovat")->isEnabled());
         QVERIFY(okno.Tlacitko("&Nový seznam")->isEnabled());
-        QVERIFY(okno.Kontextove_menu()->findChild<QAction*>("&Aktualizovat")->isEnabled());
+        QVERIFY(okno.Polozka_kontextoveho_menu("&Aktualizovat")->isEnabled());
         QVERIFY(okno.seznam.zmeneno);
         QVERIFY(okno.Mrizka_filmu()->isColumnHidden(+Sloupec::zaskrtnuto));
         // The list had no films: its first film is the selected one.
