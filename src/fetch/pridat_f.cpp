@@ -32,6 +32,8 @@ namespace SP = Sloupec_pridani;
 
 namespace {
 
+const QString nadpis_pridani = QStringLiteral("Přidání souborů");
+
 // Paints the colour the rows give under their colour role as the cells' background.
 class Barvy_radku : public QStyledItemDelegate {
 public:
@@ -82,7 +84,6 @@ Pridat_f::Pridat_f(Pridavani& p, Uloha_stahovani& u, Spravce_nastaveni& n, QWidg
     setAcceptDrops(true);
     Sestavit();
     vynechane = new Vynechane_soubory_f(pridavani, this);
-    pridavani.zobrazit_vynechane = [this] { vynechane->Zobrazit(); };
     connect(vynechane, &Vynechane_soubory_f::zavreno, this, [this] {
         if (!isVisible())
             emit povolitHlavniOkno(true);
@@ -95,6 +96,7 @@ Pridat_f::Pridat_f(Pridavani& p, Uloha_stahovani& u, Spravce_nastaveni& n, QWidg
     connect(&pridavani, &Pridavani::modelReset, this, &Pridat_f::Zobrazit_vyber);
     connect(&pridavani, &Pridavani::vycisteno, this, [this](bool vse) {
         vybrat_prvni = true;
+        posledni_tazeny = -1;
         if (vse)
             hledani->clear();
         Povolit_tlacitka();
@@ -108,7 +110,7 @@ Pridat_f::Pridat_f(Pridavani& p, Uloha_stahovani& u, Spravce_nastaveni& n, QWidg
             return;
         // Up and Down with the right button held carry the marking along.
         if (QApplication::mouseButtons() & Qt::RightButton)
-            pridavani.Tahnout_oznaceni(i.row());
+            Tahnout_oznaceni(i.row());
         pridavani.Vybrat_radek(i.row());
     });
 
@@ -339,6 +341,32 @@ void Pridat_f::Zvolit_slot(int k)
     pridavani.Zvolit_slot(k);
 }
 
+void Pridat_f::Prepnout_oznaceni(int r)
+{
+    if (r < 0 || r >= pridavani.Pocet_radku())
+        return;
+    rezim_tazeni = !pridavani.Oznaceny(r);
+    posledni_tazeny = r;
+    pridavani.Nastavit_oznaceni(r, rezim_tazeni);
+}
+
+void Pridat_f::Tahnout_oznaceni(int r)
+{
+    if (r < 0 || r >= pridavani.Pocet_radku())
+        return;
+    if (posledni_tazeny < 0 || posledni_tazeny >= pridavani.Pocet_radku()) {
+        posledni_tazeny = r;
+        pridavani.Nastavit_oznaceni(r, rezim_tazeni);
+        return;
+    }
+    const int krok = r > posledni_tazeny ? 1 : -1;
+    for (int i = posledni_tazeny; i != r;) {
+        i += krok;
+        pridavani.Nastavit_oznaceni(i, rezim_tazeni);
+    }
+    posledni_tazeny = r;
+}
+
 void Pridat_f::Zobrazit()
 {
     pridavani.odebrane.clear();
@@ -364,13 +392,90 @@ void Pridat_f::Pridani_souboru(const QStringList& cesty, bool z_jineho_okna)
 {
     if (z_jineho_okna)
         emit povolitHlavniOkno(false);
-    const bool hledat = pridavani.Pridani_souboru(cesty, Volby(), z_jineho_okna);
+    pridavani.pridavani_souboru = true;
+    pridavani.Zacit_pridavani();
+    const Volby_hledani volby_hledani = Volby();
+    Opakovat_hledani([&](bool ignorovane) { pridavani.Pruchod_souboru(cesty, volby_hledani, ignorovane); });
+    bool hledat = pridavani.pocet_cekajicich > 0;
+    if (hledat && z_jineho_okna && pridavani.pocet_cekajicich > 1)
+        hledat = Zeptat_se_na_serial();
+    Oznamit_nelze_pridat();
     if (hledat)
         Vyhledat_filmy();
     else if (z_jineho_okna)
         emit povolitHlavniOkno(true);
     pridavani.pridavani_souboru = false;
     Povolit_tlacitka();
+}
+
+bool Pridat_f::Zeptat_se_na_serial()
+{
+    const int volba = otazky().Zobrazit_zpravu(
+        nadpis_pridani, QStringLiteral("Jsou vložené soubory filmy nebo seriál?"), Typ_zpravy::otazka,
+        {QStringLiteral("Sto&rno"), QStringLiteral("&Seriál"), QStringLiteral("&Filmy")}, 0);
+    if (volba == 1 || volba == 2) {
+        pridavani.Nastavit_serial(volba == 1);
+        return true;
+    }
+    pridavani.Vycistit(true);
+    return false;
+}
+
+void Pridat_f::Opakovat_hledani(const std::function<void(bool ignorovane)>& pruchod)
+{
+    Dalsi_pruchod kolo = Dalsi_pruchod::zadny;
+    for (;;) {
+        pruchod(kolo != Dalsi_pruchod::bez_kontroly_slozek);
+        if (pridavani.pocet_cekajicich > 0)
+            return;
+        const Dalsi_pruchod dalsi = Nepridan();
+        // A pass without the folder check that again finds only ignored items cannot find more.
+        if (dalsi == Dalsi_pruchod::zadny || (dalsi == Dalsi_pruchod::bez_kontroly_slozek && kolo == dalsi))
+            return;
+        kolo = dalsi;
+    }
+}
+
+Pridat_f::Dalsi_pruchod Pridat_f::Nepridan()
+{
+    using N = Pridavani::Nepridano;
+    switch (pridavani.Nepridan()) {
+    case N::nic: return Dalsi_pruchod::zadny;
+    case N::jen_ignorovane: return Dalsi_pruchod::bez_kontroly_slozek;
+    case N::ignorovane_i_v_seznamu:
+        if (otazky().Zeptat_se(nadpis_pridani,
+                               QStringLiteral("Některé soubory se již v seznamu vyskytují, některé jsou ignorovány. "
+                                              "Přejete si zjistit více?"),
+                               Typ_zpravy::otazka, Tlacitka::ano_ne) != Odpoved::ano)
+            return Dalsi_pruchod::zadny;
+        vynechane->Zobrazit();
+        // Items the user un-ignored there are searched for again.
+        return pridavani.Odskrtnuto_vynechane() ? Dalsi_pruchod::znovu : Dalsi_pruchod::zadny;
+    case N::jeden_v_seznamu:
+        Oznamit(nadpis_pridani, QStringLiteral("Soubor se již v seznamu vyskytuje u filmu: ") + pridavani.Posledni_film(),
+                Typ_zpravy::informace);
+        return Dalsi_pruchod::zadny;
+    case N::u_vice_filmu:
+        if (otazky().Zeptat_se(nadpis_pridani, QStringLiteral("Soubory se již v seznamu vyskytují. Přejete si zjistit více?"),
+                               Typ_zpravy::otazka, Tlacitka::ano_ne) == Odpoved::ano)
+            vynechane->Zobrazit();
+        return Dalsi_pruchod::zadny;
+    case N::u_jednoho_filmu:
+        Oznamit(nadpis_pridani, QStringLiteral("Soubory se již v seznamu vyskytují u filmu: ") + pridavani.Posledni_film(),
+                Typ_zpravy::informace);
+        return Dalsi_pruchod::zadny;
+    }
+    return Dalsi_pruchod::zadny;
+}
+
+void Pridat_f::Oznamit_nelze_pridat()
+{
+    const QStringList cesty = pridavani.Vzit_nelze_pridat();
+    if (cesty.isEmpty())
+        return;
+    Oznamit(nadpis_pridani,
+            QStringLiteral("Některé soubory nelze přidat, protože jejich cesta obsahuje znak \"|\":") + u'\r' + cesty.join(u'\r'),
+            Typ_zpravy::informace);
 }
 
 void Pridat_f::Pridani_souboru_automaticky(const QString& cesta, const QString& nazev)
@@ -380,7 +485,7 @@ void Pridat_f::Pridani_souboru_automaticky(const QString& cesta, const QString& 
 
 void Pridat_f::Vyhledat_filmy()
 {
-    pridavani.Oznamit_nelze_pridat();
+    Oznamit_nelze_pridat();
     if (pridavani.pridavani_souboru && !isVisible())
         Zobrazit();
     setEnabled(false);
@@ -393,11 +498,23 @@ void Pridat_f::Vyhledat_filmy()
 
 void Pridat_f::Prohledat()
 {
-    switch (pridavani.Prohledat(umisteni->text(), Volby())) {
-    case Pridavani::Vysledek_prohledani::neexistuje: umisteni->setFocus(); return;
-    case Pridavani::Vysledek_prohledani::hledat: Vyhledat_filmy(); return;
-    case Pridavani::Vysledek_prohledani::nic: Povolit_tlacitka(); return;
+    const QString misto = umisteni->text();
+    if (!misto.isEmpty() && !QFileInfo(misto).isDir()) {
+        Oznamit(QStringLiteral("Prohledávání složky"), QStringLiteral("Daná složka neexistuje."), Typ_zpravy::chyba);
+        umisteni->setFocus();
+        return;
     }
+    if (!misto.isEmpty()) {
+        pridavani.Zacit_pridavani();
+        const QString slozka = QDir(misto).absolutePath();
+        const Volby_hledani volby_hledani = Volby();
+        Opakovat_hledani([&](bool ignorovane) { pridavani.Pruchod_slozky(slozka, volby_hledani, ignorovane); });
+        Oznamit_nelze_pridat();
+    }
+    if (pridavani.Pocet_radku() > 0)
+        Vyhledat_filmy();
+    else
+        Povolit_tlacitka();
 }
 
 void Pridat_f::Vyhledat()
@@ -546,7 +663,7 @@ bool Pridat_f::Klavesa_mrizky(QKeyEvent* e)
     case Qt::Key_Insert:
         // Holding the key does not flip the mark back and forth.
         if (!e->isAutoRepeat())
-            pridavani.Prepnout_oznaceni(pridavani.Aktualni_radek());
+            Prepnout_oznaceni(pridavani.Aktualni_radek());
         return true;
     case Qt::Key_A:
         if (m == Qt::ControlModifier) {
@@ -609,13 +726,13 @@ bool Pridat_f::eventFilter(QObject* objekt, QEvent* udalost)
         if (udalost->type() == QEvent::MouseButtonPress || udalost->type() == QEvent::MouseButtonDblClick) {
             const auto* e = static_cast<QMouseEvent*>(udalost);
             if (e->button() == Qt::RightButton) {
-                pridavani.Prepnout_oznaceni(mrizka->rowAt(int(e->position().y())));
+                Prepnout_oznaceni(mrizka->rowAt(int(e->position().y())));
                 return true;
             }
         } else if (udalost->type() == QEvent::MouseMove) {
             const auto* e = static_cast<QMouseEvent*>(udalost);
             if (e->buttons() & Qt::RightButton) {
-                pridavani.Tahnout_oznaceni(mrizka->rowAt(int(e->position().y())));
+                Tahnout_oznaceni(mrizka->rowAt(int(e->position().y())));
                 return true;
             }
         }

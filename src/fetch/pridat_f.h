@@ -1,12 +1,14 @@
 #pragma once
 // The add dialog "Přidat": files and folders (scanned, dropped, pasted) or a typed name are looked
 // up on ČSFD by the download job, the user checks and corrects the four results of every row and
-// adds the films. The rows and their rules live in `Pridavani`; this window only shows them.
+// adds the films. The rows and their rules live in `Pridavani`; this window shows them and asks
+// the user what the model's operations leave open.
 
 #include "fetch/pridavani.h"
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -77,12 +79,25 @@ private:
     void Zobrazit_vyber();
     void Nastavit_barvu_textu();
     void Zvolit_slot(int k);
+    // Toggles a row's mark and remembers the new state for a drag with the right button.
+    void Prepnout_oznaceni(int r);
+    // The drag reached row r: every row passed since the last one gets the remembered state.
+    void Tahnout_oznaceni(int r);
     void Po_uloze(Druh_ulohy druh);
     // Enter, Shift+Enter and Ctrl+Enter in the grid and on the radio buttons.
     bool Klavesa_enter(const QKeyEvent* e);
     bool Klavesa_mrizky(QKeyEvent* e);
     // The keys of the grid, the radio buttons and the boxes; true when taken.
     bool Klavesa(QObject* objekt, QKeyEvent* e);
+    // Search passes until rows wait or nothing more can be found: when a pass adds nothing new
+    // the user is told why and may search again. `pruchod` runs one pass, checking ignored
+    // folders when asked.
+    void Opakovat_hledani(const std::function<void(bool ignorovane)>& pruchod);
+    enum class Dalsi_pruchod { zadny, znovu, bez_kontroly_slozek };
+    Dalsi_pruchod Nepridan();
+    // Several rows dropped on another window: films or a series? False when cancelled.
+    bool Zeptat_se_na_serial();
+    void Oznamit_nelze_pridat();
     // Files from a drop or the clipboard; a single list file (".xls") is not taken.
     void Vlozit_soubory(const QList<QUrl>& adresy);
     bool Vlozit_ze_schranky();
@@ -121,4 +136,6 @@ private:
     QColor vychozi_text_vyberu;
     bool synchronizace = false;  // the grid follows the model's current row
     bool vybrat_prvni = true;    // no batch search since the dialog was cleared
+    bool rezim_tazeni = true;    // a right-button drag marks (or unmarks) the rows it passes
+    int posledni_tazeny = -1;    // the row the drag reached last
 };

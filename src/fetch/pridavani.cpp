@@ -5,18 +5,17 @@
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
 #include "nastaveni/nastaveni_programu.h"
-#include "zaklad/otazky.h"
 
 #include <QDir>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace SP = Sloupec_pridani;
 
 namespace {
 
-const QString nadpis_pridani = QStringLiteral("Přidání souborů");
 constexpr Barva barva_limetkova = Barva_rgb(0, 255, 0);
 // The selection text for a full match; paler matches get a darker green on the same scale.
 constexpr Barva barva_zelena = Barva_rgb(0, 128, 0);
@@ -387,7 +386,6 @@ void Pridavani::Vycistit(bool vse)
     }
     pocet_oznacenych = 0;
     aktualni = 0;
-    posledni_tazeny = -1;
     hledany_text.clear();
     if (vse)
         Nastavit_serial(false);
@@ -520,33 +518,6 @@ void Pridavani::Nastavit_oznaceni(int r, bool oznacit)
         Zabarvit_text_vyberu();
 }
 
-bool Pridavani::Prepnout_oznaceni(int r)
-{
-    if (r < 0 || r >= Pocet_radku())
-        return false;
-    rezim_tazeni = !Oznaceny(r);
-    posledni_tazeny = r;
-    Nastavit_oznaceni(r, rezim_tazeni);
-    return rezim_tazeni;
-}
-
-void Pridavani::Tahnout_oznaceni(int r)
-{
-    if (r < 0 || r >= Pocet_radku())
-        return;
-    if (posledni_tazeny < 0 || posledni_tazeny >= Pocet_radku()) {
-        posledni_tazeny = r;
-        Nastavit_oznaceni(r, rezim_tazeni);
-        return;
-    }
-    const int krok = r > posledni_tazeny ? 1 : -1;
-    for (int i = posledni_tazeny; i != r;) {
-        i += krok;
-        Nastavit_oznaceni(i, rezim_tazeni);
-    }
-    posledni_tazeny = r;
-}
-
 void Pridavani::Oznacit_vse()
 {
     for (int r = 0; r < Pocet_radku(); ++r)
@@ -670,8 +641,7 @@ void Pridavani::Prevzit(const Vysledek_hledani_souboru& v)
         odebrane.removeOne(Odstranit_DVD_soubor(n.polozka));
     }
     for (const QString& cesta : v.nelze_pridat)
-        if (!nelze_pridat.contains(cesta))
-            nelze_pridat << cesta;
+        Nelze_pridat(cesta);
 }
 
 void Pridavani::Pridat_radek(const QString& nazev, const QString& zaznam)
@@ -717,8 +687,7 @@ void Pridavani::Pridani_souboru_automaticky(const QString& cesta, const QString&
     if (soubor.isFile()) {
         const QString c = soubor.absoluteFilePath();
         if (!Lze_ulozit_cestu(c)) {
-            if (!nelze_pridat.contains(c))
-                nelze_pridat << c;
+            Nelze_pridat(c);
             return;
         }
         if (V_dialogu(c))
@@ -732,8 +701,7 @@ void Pridavani::Pridani_souboru_automaticky(const QString& cesta, const QString&
                                     ? slozka
                                     : QDir(slozka).filePath(QStringLiteral("VIDEO_TS.IFO"));
         if (!Lze_ulozit_cestu(polozka)) {
-            if (!nelze_pridat.contains(polozka))
-                nelze_pridat << polozka;
+            Nelze_pridat(polozka);
             return;
         }
         if (V_dialogu(polozka))
@@ -744,114 +712,54 @@ void Pridavani::Pridani_souboru_automaticky(const QString& cesta, const QString&
     Pridat_radek(radek_nazev, zaznam);
 }
 
-void Pridavani::Opakovat_hledani(const std::function<void(bool ignorovane)>& pruchod)
+void Pridavani::Zacit_pridavani()
 {
-    int kolo = 0;
-    for (;;) {
-        Vycistit_vynechane();
-        pruchod(kolo < 2);
-        if (pocet_cekajicich > 0)
-            return;
-        const int dalsi = Nepridan();
-        // A pass without the folder check that again finds only ignored items cannot find more.
-        if (dalsi == 0 || (dalsi == 2 && kolo == 2))
-            return;
-        kolo = dalsi;
-    }
-}
-
-Pridavani::Vysledek_prohledani Pridavani::Prohledat(const QString& umisteni, const Volby_hledani& volby)
-{
-    if (!umisteni.isEmpty() && !QFileInfo(umisteni).isDir()) {
-        Oznamit(QStringLiteral("Prohledávání složky"), QStringLiteral("Daná složka neexistuje."), Typ_zpravy::chyba);
-        return Vysledek_prohledani::neexistuje;
-    }
-    if (!umisteni.isEmpty()) {
-        if (radky.empty())
-            Vycistit(false);
-        const QString slozka = QDir(umisteni).absolutePath();
-        Opakovat_hledani(
-            [&](bool ignorovane) { Hledani_souboru(slozka, volby.maska, volby.koncovky, ignorovane, false); });
-        Oznamit_nelze_pridat();
-    }
-    return radky.empty() ? Vysledek_prohledani::nic : Vysledek_prohledani::hledat;
-}
-
-bool Pridavani::Pridani_souboru(const QStringList& cesty, const Volby_hledani& volby, bool z_jineho_okna)
-{
-    pridavani_souboru = true;
     if (radky.empty())
         Vycistit(false);
-    Opakovat_hledani([&](bool ignorovane) {
-        Zadani_hledani_souboru z = Zadani(cesty, volby.maska, volby.koncovky, ignorovane, false);
-        z.filtr = volby.filtr;
-        Prevzit(Hledat_soubory(z));
-    });
-    bool hledat = pocet_cekajicich > 0;
-    if (hledat && z_jineho_okna && pocet_cekajicich > 1) {
-        const int volba = otazky().Zobrazit_zpravu(
-            nadpis_pridani, QStringLiteral("Jsou vložené soubory filmy nebo seriál?"), Typ_zpravy::otazka,
-            {QStringLiteral("Sto&rno"), QStringLiteral("&Seriál"), QStringLiteral("&Filmy")}, 0);
-        if (volba == 1) {
-            Nastavit_serial(true);
-        } else if (volba == 2) {
-            Nastavit_serial(false);
-        } else {
-            Vycistit(true);
-            hledat = false;
-        }
-    }
-    Oznamit_nelze_pridat();
-    return hledat;
 }
 
-int Pridavani::Nepridan()
+void Pridavani::Pruchod_slozky(const QString& slozka, const Volby_hledani& volby, bool ignorovane)
 {
-    const int i = pocet_ignorovanych;
-    const int j = pocet_jiz_v_seznamu;
-    if (i == 0 && j == 0)
-        return 0;
-    if (j == 0)
-        return 2;
-    if (i > 0) {
-        if (otazky().Zeptat_se(nadpis_pridani,
-                               QStringLiteral("Některé soubory se již v seznamu vyskytují, některé jsou ignorovány. "
-                                              "Přejete si zjistit více?"),
-                               Typ_zpravy::otazka, Tlacitka::ano_ne) != Odpoved::ano)
-            return 0;
-        if (zobrazit_vynechane)
-            zobrazit_vynechane();
-        // Items the user un-ignored there are searched for again.
-        const bool odskrtnuto = std::any_of(vynechane.begin(), vynechane.end(), [](const Vynechany_soubor& v) {
-            return v.ignorovany && !v.zaskrtnuto;
-        });
-        return odskrtnuto ? 1 : 0;
-    }
-    if (j == 1) {
-        Oznamit(nadpis_pridani, QStringLiteral("Soubor se již v seznamu vyskytuje u filmu: ") + posledni_film,
-                Typ_zpravy::informace);
-        return 0;
-    }
-    if (filmy_vynechanych.size() > 1) {
-        if (otazky().Zeptat_se(nadpis_pridani, QStringLiteral("Soubory se již v seznamu vyskytují. Přejete si zjistit více?"),
-                               Typ_zpravy::otazka, Tlacitka::ano_ne) == Odpoved::ano &&
-            zobrazit_vynechane)
-            zobrazit_vynechane();
-        return 0;
-    }
-    Oznamit(nadpis_pridani, QStringLiteral("Soubory se již v seznamu vyskytují u filmu: ") + posledni_film,
-            Typ_zpravy::informace);
-    return 0;
+    Vycistit_vynechane();
+    Hledani_souboru(slozka, volby.maska, volby.koncovky, ignorovane, false);
 }
 
-void Pridavani::Oznamit_nelze_pridat()
+void Pridavani::Pruchod_souboru(const QStringList& cesty, const Volby_hledani& volby, bool ignorovane)
 {
-    if (nelze_pridat.isEmpty())
-        return;
-    const QString text = QStringLiteral("Některé soubory nelze přidat, protože jejich cesta obsahuje znak \"|\":") + u'\r' +
-                         nelze_pridat.join(u'\r');
-    nelze_pridat.clear();
-    Oznamit(nadpis_pridani, text, Typ_zpravy::informace);
+    Vycistit_vynechane();
+    Zadani_hledani_souboru z = Zadani(cesty, volby.maska, volby.koncovky, ignorovane, false);
+    z.filtr = volby.filtr;
+    Prevzit(Hledat_soubory(z));
+}
+
+Pridavani::Nepridano Pridavani::Nepridan() const
+{
+    if (pocet_cekajicich > 0 || (pocet_ignorovanych == 0 && pocet_jiz_v_seznamu == 0))
+        return Nepridano::nic;
+    if (pocet_jiz_v_seznamu == 0)
+        return Nepridano::jen_ignorovane;
+    if (pocet_ignorovanych > 0)
+        return Nepridano::ignorovane_i_v_seznamu;
+    if (pocet_jiz_v_seznamu == 1)
+        return Nepridano::jeden_v_seznamu;
+    return filmy_vynechanych.size() > 1 ? Nepridano::u_vice_filmu : Nepridano::u_jednoho_filmu;
+}
+
+bool Pridavani::Odskrtnuto_vynechane() const
+{
+    return std::any_of(vynechane.begin(), vynechane.end(),
+                       [](const Vynechany_soubor& v) { return v.ignorovany && !v.zaskrtnuto; });
+}
+
+void Pridavani::Nelze_pridat(const QString& cesta)
+{
+    if (!nelze_pridat.contains(cesta))
+        nelze_pridat << cesta;
+}
+
+QStringList Pridavani::Vzit_nelze_pridat()
+{
+    return std::exchange(nelze_pridat, {});
 }
 
 void Pridavani::Nastavit_barvu(int r, Barva barva)

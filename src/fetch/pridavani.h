@@ -183,10 +183,6 @@ public:
     // Marking (for removing several rows or assigning one search to several rows).
     bool Oznaceny(int r) const;
     void Nastavit_oznaceni(int r, bool oznacit);
-    // Toggles a row and remembers the new state for a drag with the right button.
-    bool Prepnout_oznaceni(int r);
-    // The drag reached row r: every row passed since the last one gets the remembered state.
-    void Tahnout_oznaceni(int r);
     void Oznacit_vse();
     void Zrusit_oznaceni();
 
@@ -206,28 +202,39 @@ public:
     // DVD and Blu-ray items), `nazev` the file name or the disc's display name.
     void Pridani_souboru_automaticky(const QString& cesta, const QString& nazev);
 
-    enum class Vysledek_prohledani { neexistuje, nic, hledat };
-    // "Prohledat": the location searched until something new is found or nothing more can be;
-    // `hledat` when the dialog has rows to search for.
-    Vysledek_prohledani Prohledat(const QString& umisteni, const Volby_hledani& volby);
-    // Dropped or pasted files and folders; true when rows wait for a search. From another window
-    // several rows bring the question whether they are films or a series.
-    bool Pridani_souboru(const QStringList& cesty, const Volby_hledani& volby, bool z_jineho_okna);
-    // Nothing new was added: 0 done, 1 search again (the user un-ignored items), 2 search again
-    // without checking ignored folders.
-    int Nepridan();
+    // "Prohledat" and dropped or pasted files start here: an empty dialog starts over.
+    void Zacit_pridavani();
+    // One pass of "Prohledat" over the folder `slozka`, or over dropped or pasted files and
+    // folders (taken even when ignored; `volby.filtr` filters them); `ignorovane` also skips items
+    // in ignored folders. The skipped items of the previous pass are forgotten first.
+    void Pruchod_slozky(const QString& slozka, const Volby_hledani& volby, bool ignorovane);
+    void Pruchod_souboru(const QStringList& cesty, const Volby_hledani& volby, bool ignorovane);
 
-    // The skipped items of the last pass, their counts, and how the dialog that shows them is
-    // opened (modally; it toggles items through `Prepnout_vynechany`).
+    // Why the last pass added nothing new, for what the dialog tells the user.
+    enum class Nepridano {
+        nic,                     // rows wait, or nothing was skipped
+        jen_ignorovane,          // only ignored items: a pass without the folder check may find them
+        ignorovane_i_v_seznamu,  // ignored items and files already in the list
+        jeden_v_seznamu,         // one file already in the list
+        u_jednoho_filmu,         // several files, all of one film of the list
+        u_vice_filmu,            // files of several films of the list
+    };
+    Nepridano Nepridan() const;
+    // The film of the last skipped file already in the list.
+    const QString& Posledni_film() const { return posledni_film; }
+    // Some ignored item was unticked in "Vynechané soubory" (a pass may now find it).
+    bool Odskrtnuto_vynechane() const;
+
+    // The skipped items of the last pass and their counts, for the dialog "Vynechané soubory"
+    // (which toggles items through `Prepnout_vynechany`).
     std::vector<Vynechany_soubor> vynechane;
     int pocet_ignorovanych = 0;
     int pocet_jiz_v_seznamu = 0;
-    std::function<void()> zobrazit_vynechane;
     void Prepnout_vynechany(int i);
 
-    // Paths that cannot be stored in an entry because they contain "|", reported once.
-    QStringList nelze_pridat;
-    void Oznamit_nelze_pridat();
+    // Paths that cannot be stored in an entry because they contain "|", collected until the
+    // dialog reports them; taking them empties the list.
+    QStringList Vzit_nelze_pridat();
 
 signals:
     void aktualniRadekZmenen(int r);
@@ -255,16 +262,12 @@ private:
     bool V_dialogu(const QString& polozka) const;
     void Pridat_radek(const QString& nazev, const QString& zaznam);
     void Vycistit_vynechane();
-    // Runs a search pass until rows wait or `Nepridan` says stop.
-    void Opakovat_hledani(const std::function<void(bool ignorovane)>& pruchod);
     void Nastavit_barvu(int r, Barva barva);
     void Nastavit_barvu_textu(Barva barva);
     void Zmenit_radek(int r);  // the found film from the chosen slot
 
     Barva barva_textu_vyberu = bez_barvy;
     std::array<Zobrazeni_slotu, 4> sloty;
-    bool rezim_tazeni = true;
-    int posledni_tazeny = -1;
     // The rows' entry paths, lower-cased, with their counts: a large folder is checked against
     // the dialog once per file.
     QHash<QString, int> cesty_v_dialogu;
@@ -272,4 +275,6 @@ private:
     QSet<QString> zapocitane;  // items counted as skipped in this pass
     QSet<int> filmy_vynechanych;
     QString posledni_film;
+    QStringList nelze_pridat;
+    void Nelze_pridat(const QString& cesta);
 };

@@ -54,7 +54,9 @@ class Test_pridani_filmu : public QObject {
     void Pridat_soubory(const QStringList& cesty, bool serial = false)
     {
         pridavani->Nastavit_serial(serial);
-        QVERIFY(pridavani->Pridani_souboru(cesty, Volby_z_poli({}, {}), false));
+        pridavani->Zacit_pridavani();
+        pridavani->Pruchod_souboru(cesty, Volby_z_poli({}, {}), true);
+        QVERIFY(pridavani->pocet_cekajicich > 0);
         pridavani->soubory = true;
         QVERIFY(uloha->Spustit_hledani(true));
         QVERIFY(Dokoncit());

@@ -1,9 +1,11 @@
 // The add dialog's window: the labels and the grid with "Seriál", the question for files dropped
-// from another window, pasting files, the keys of the grid, the location box and the slots.
+// from another window, what the user is told when a search adds nothing new, pasting files, the
+// keys of the grid, the location box and the slots.
 // The job is not started: the dialog's starting points are recorded instead.
 #include "fetch/pridat_f.h"
 #include "fetch/uloha_stahovani.h"
 #include "fetch/vynechane_soubory_f.h"
+#include "files/soubory_filmu.h"
 #include "list/seznam.h"
 #include "support/nastaveni_testu.h"
 #include "support/okoli_pridavani.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -25,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <map>
 
 namespace SP = Sloupec_pridani;
 
@@ -63,10 +67,26 @@ struct Okoli : Okoli_pridavani {
     QString Soubor(const QString& nazev)
     {
         const QString cesta = slozka.path() + u'/' + nazev;
+        QDir().mkpath(QFileInfo(cesta).absolutePath());
         QFile f(cesta);
         if (f.open(QIODevice::WriteOnly))
             f.write("data");
         return cesta;
+    }
+    // A film row owning the given files.
+    void Film(const QString& nazev, const QStringList& soubory)
+    {
+        Radek_filmu r;
+        r[Sloupec::title] = nazev;
+        for (const QString& s : soubory)
+            r[Sloupec::files] += Text_zaznamu(slozka.path() + u'/' + s, 4) + u'|';
+        seznam.tabulka.Pridat_radek(r);
+    }
+    // "Prohledat" of `cesta` typed into the location box.
+    void Prohledat(const QString& cesta)
+    {
+        Prvek<QLineEdit>(QStringLiteral("umisteni"))->setText(cesta);
+        dialog.Prohledat();
     }
     // A file row whose search found a film, as a batch search leaves it.
     void Radek_s_vysledkem(const QString& nazev, const QString& film)
@@ -88,6 +108,37 @@ struct Okoli : Okoli_pridavani {
         p.Priradit_film(1);
     }
 };
+
+QString Typ(Typ_zpravy t)
+{
+    switch (t) {
+    case Typ_zpravy::informace: return QStringLiteral("informace");
+    case Typ_zpravy::otazka: return QStringLiteral("otazka");
+    case Typ_zpravy::chyba: return QStringLiteral("chyba");
+    case Typ_zpravy::varovani: return QStringLiteral("varovani");
+    case Typ_zpravy::zadna: break;
+    }
+    return QStringLiteral("zadna");
+}
+
+QString Tlacitka_zpravy(Tlacitka t)
+{
+    switch (t) {
+    case Tlacitka::ok: return QStringLiteral("ok");
+    case Tlacitka::ano_ne: return QStringLiteral("ano_ne");
+    case Tlacitka::ano_ne_zrusit: break;
+    }
+    return QStringLiteral("ano_ne_zrusit");
+}
+
+// "caption|icon|buttons|text" of every standard box shown.
+QStringList Zpravy(const Skriptovane_otazky& o)
+{
+    QStringList z;
+    for (const Zaznam_otazky& q : o.zaznamy)
+        z << q.nazev_okna + u'|' + Typ(q.typ) + u'|' + Tlacitka_zpravy(q.tlacitka) + u'|' + q.text;
+    return z;
+}
 
 }  // namespace
 
@@ -366,11 +417,224 @@ private slots:
             if (okno.isVisible())
                 okno.reject();
         });
-        QCOMPARE(o.p.Prohledat(o.slozka.path(), Volby_z_poli({}, {})), Pridavani::Vysledek_prohledani::hledat);
+        o.Prohledat(o.slozka.path());
         QCOMPARE(radky, (QStringList{"a.mkv||2", "b.mkv|Kolja|0"}));
+        QCOMPARE(o.dialog.spusteno, QStringList{"hledani vsech"});
         // Unticked there, the file is searched for again and added.
         QCOMPARE(o.p.Pocet_radku(), 1);
         QCOMPARE(o.p.Radek(0).nazev, QStringLiteral("a"));
+    }
+
+    void nepridan_data()
+    {
+        QTest::addColumn<QStringList>("soubory");
+        QTest::addColumn<QStringList>("v_seznamu");  // "file=film"
+        QTest::addColumn<QStringList>("ignorovane");
+        QTest::addColumn<QVariantList>("odpovedi");
+        QTest::addColumn<bool>("odskrtnout");  // untick every ignored item in "Vynechané soubory"
+        QTest::addColumn<QStringList>("zpravy");
+        QTest::addColumn<int>("zobrazeni_vynechanych");
+        QTest::addColumn<QStringList>("radky");
+        const QString nadpis = QStringLiteral("Přidání souborů|");
+        const QString vice_filmu =
+            nadpis + QStringLiteral("otazka|ano_ne|Soubory se již v seznamu vyskytují. Přejete si zjistit více?");
+        const QString oboji = nadpis + QStringLiteral(
+                                           "otazka|ano_ne|Některé soubory se již v seznamu vyskytují, některé jsou ignorovány. "
+                                           "Přejete si zjistit více?");
+        const QVariant ano = QVariant::fromValue(Odpoved::ano);
+        const QVariant ne = QVariant::fromValue(Odpoved::ne);
+
+        QTest::newRow("jeden v seznamu") << QStringList{"a.mkv"} << QStringList{"a.mkv=Pelíšky"} << QStringList{}
+                                         << QVariantList{} << false
+                                         << QStringList{nadpis + "informace|ok|Soubor se již v seznamu vyskytuje u filmu: Pelíšky"}
+                                         << 0 << QStringList{};
+        QTest::newRow("dva u jednoho filmu") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja", "b.mkv=Kolja"}
+                                             << QStringList{} << QVariantList{} << false
+                                             << QStringList{nadpis + "informace|ok|Soubory se již v seznamu vyskytují u filmu: Kolja"}
+                                             << 0 << QStringList{};
+        QTest::newRow("dva u dvou filmu, ano") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja", "b.mkv=Pelíšky"}
+                                               << QStringList{} << QVariantList{ano} << false << QStringList{vice_filmu} << 1
+                                               << QStringList{};
+        QTest::newRow("dva u dvou filmu, ne") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja", "b.mkv=Pelíšky"}
+                                              << QStringList{} << QVariantList{ne} << false << QStringList{vice_filmu} << 0
+                                              << QStringList{};
+        // Only ignored items: a second pass without the folder check finds the same and ends.
+        QTest::newRow("jen ignorovane") << QStringList{"a.mkv", "b.mkv"} << QStringList{} << QStringList{"a.mkv", "b.mkv"}
+                                        << QVariantList{} << false << QStringList{} << 0 << QStringList{};
+        QTest::newRow("ignorovane i v seznamu, ne") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja"}
+                                                    << QStringList{"b.mkv"} << QVariantList{ne} << false
+                                                    << QStringList{oboji} << 0 << QStringList{};
+        QTest::newRow("ignorovane i v seznamu, beze zmeny") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja"}
+                                                            << QStringList{"b.mkv"} << QVariantList{ano} << false
+                                                            << QStringList{oboji} << 1 << QStringList{};
+        // Unticked in "Vynechané soubory": the search runs again and adds it.
+        QTest::newRow("ignorovane i v seznamu, odskrtnuto") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja"}
+                                                            << QStringList{"b.mkv"} << QVariantList{ano} << true
+                                                            << QStringList{oboji} << 1 << QStringList{"b"};
+    }
+    void nepridan()
+    {
+        QFETCH(QStringList, soubory);
+        QFETCH(QStringList, v_seznamu);
+        QFETCH(QStringList, ignorovane);
+        QFETCH(QVariantList, odpovedi);
+        QFETCH(bool, odskrtnout);
+        QFETCH(QStringList, zpravy);
+        QFETCH(int, zobrazeni_vynechanych);
+        QFETCH(QStringList, radky);
+        Okoli o;
+        for (const QString& s : soubory)
+            o.Soubor(s);
+        std::map<QString, QStringList> filmy;
+        for (const QString& v : v_seznamu)
+            filmy[v.section(u'=', 1)] << v.section(u'=', 0, 0);
+        for (const auto& [film, jeho] : filmy)
+            o.Film(film, jeho);
+        for (const QString& i : ignorovane)
+            o.seznam.ignorovane << o.slozka.path() + u'/' + i;
+        o.otazky.odpovedi = odpovedi;
+
+        // "Vynechané soubory" is modal: closed as soon as it shows, with what it listed.
+        int zobrazeno = 0;
+        std::vector<Vynechany_soubor> videne;
+        QTimer zavirani;
+        connect(&zavirani, &QTimer::timeout, [&] {
+            Vynechane_soubory_f& okno = o.dialog.Vynechane();
+            if (!okno.isVisible())
+                return;
+            ++zobrazeno;
+            videne = o.p.vynechane;
+            for (int i = 0; i < int(o.p.vynechane.size()); ++i)
+                if (odskrtnout && o.p.vynechane[size_t(i)].ignorovany)
+                    o.p.Prepnout_vynechany(i);
+            okno.reject();
+        });
+        zavirani.start(0);
+        o.Prohledat(o.slozka.path());
+        zavirani.stop();
+
+        QCOMPARE(Zpravy(o.otazky), zpravy);
+        QCOMPARE(zobrazeno, zobrazeni_vynechanych);
+        QStringList nazvy;
+        for (int r = 0; r < o.p.Pocet_radku(); ++r)
+            nazvy << o.p.Radek(r).nazev;
+        QCOMPARE(nazvy, radky);
+        QCOMPARE(o.dialog.spusteno, radky.isEmpty() ? QStringList{} : QStringList{"hledani vsech"});
+        if (zobrazeno > 0) {
+            // The skipped-files list holds every item with its film or its check box.
+            QCOMPARE(videne.size(), size_t(v_seznamu.size() + ignorovane.size()));
+            for (const Vynechany_soubor& v : videne) {
+                QCOMPARE(v.ignorovany, ignorovane.contains(QFileInfo(v.cesta).fileName()));
+                QCOMPARE(v.nazev, QFileInfo(v.cesta).fileName());
+                if (!v.ignorovany)
+                    QVERIFY(!v.film.isEmpty());
+            }
+        }
+        if (odskrtnout)
+            QVERIFY(o.seznam.ignorovane.isEmpty());
+        else
+            QCOMPARE(o.seznam.ignorovane.size(), ignorovane.size());
+    }
+
+    void ignorovana_slozka_dalsi_pruchod()
+    {
+        // Searching an ignored folder itself: the second pass adds its files without a message.
+        Okoli o;
+        o.Soubor(QStringLiteral("Filmy/a.mkv"));
+        o.seznam.ignorovane = QStringList{o.slozka.path() + QStringLiteral("/Filmy")};
+        o.Prohledat(o.slozka.path() + QStringLiteral("/Filmy"));
+        QCOMPARE(o.p.Pocet_radku(), 1);
+        QCOMPARE(o.p.Radek(0).nazev, QStringLiteral("a"));
+        QCOMPARE(o.dialog.spusteno, QStringList{"hledani vsech"});
+        QVERIFY(o.otazky.zaznamy.isEmpty());
+    }
+
+    void svisla_cara_v_ceste()
+    {
+        Okoli o;
+        const QString ab = o.Soubor(QStringLiteral("a|b.mkv"));
+        o.Soubor(QStringLiteral("c.mkv"));
+        const QString xyd = o.Soubor(QStringLiteral("x|y/d.mkv"));
+        o.Prohledat(o.slozka.path());
+        QCOMPARE(o.p.Pocet_radku(), 1);
+        QCOMPARE(o.p.Radek(0).nazev, QStringLiteral("c"));
+        QCOMPARE(o.dialog.spusteno, QStringList{"hledani vsech"});
+        // Reported once, before the search starts.
+        QCOMPARE(Zpravy(o.otazky), QStringList{"Přidání souborů|informace|ok|Některé soubory nelze přidat, protože jejich "
+                                               "cesta obsahuje znak \"|\":\r" +
+                                               ab + u'\r' + xyd});
+    }
+
+    void pretazene_soubory()
+    {
+        Okoli o;
+        const QStringList cesty{o.Soubor(QStringLiteral("Film.CD1.avi")), o.Soubor(QStringLiteral("Film.CD2.avi")),
+                                QFileInfo(o.Soubor(QStringLiteral("Slozka/Jiny.CD1.mkv"))).absolutePath(),
+                                o.Soubor(QStringLiteral("Stary.mkv"))};
+        o.Soubor(QStringLiteral("Slozka/Jiny.mkv"));
+        o.Film(QStringLiteral("Starý"), {QStringLiteral("Stary.mkv")});
+        // A dropped file is taken even when it is ignored.
+        o.seznam.ignorovane << cesty[0];
+        o.Prvek<QLineEdit>(QStringLiteral("Filtr pro název souboru/složky:"))->setText(QStringLiteral("cd1"));
+        o.dialog.Pridani_souboru(cesty, false);
+        QCOMPARE(o.p.Pocet_radku(), 2);
+        QCOMPARE(o.p.Radek(0).nazev, QStringLiteral("Film.CD1"));
+        QCOMPARE(o.p.Radek(1).nazev, QStringLiteral("Jiny.CD1"));
+        // Files being added show the hidden dialog for their search.
+        QVERIFY(o.dialog.isVisible());
+        QCOMPARE(o.dialog.spusteno, QStringList{"hledani vsech"});
+        QVERIFY(o.otazky.zaznamy.isEmpty());  // not from another window: no question
+
+        // Only a file already in the list: reported with its film, nothing to search.
+        Okoli o2;
+        QSignalSpy hlavni(&o2.dialog, &Pridat_f::povolitHlavniOkno);
+        o2.Film(QStringLiteral("Starý"), {QStringLiteral("Stary.mkv")});
+        o2.dialog.Pridani_souboru({o2.Soubor(QStringLiteral("Stary.mkv"))}, true);
+        QCOMPARE(Zpravy(o2.otazky), QStringList{"Přidání souborů|informace|ok|Soubor se již v seznamu vyskytuje u filmu: Starý"});
+        QCOMPARE(o2.p.Pocet_radku(), 0);
+        QVERIFY(o2.dialog.spusteno.isEmpty());
+        QVERIFY(!o2.dialog.isVisible());
+        QCOMPARE(hlavni.size(), 2);
+        QCOMPARE(hlavni.last().first().toBool(), true);
+    }
+
+    void oznacovani_tazenim()
+    {
+        Okoli o;
+        for (const QString& s : QStringList{"a.mkv", "b.mkv", "c.mkv", "d.mkv", "e.mkv"}) {
+            o.Soubor(s);
+            o.p.Pridani_souboru_automaticky(o.slozka.path(), s);
+        }
+        o.dialog.Zobrazit();
+        QVERIFY(QTest::qWaitForWindowExposed(&o.dialog));
+        auto* mrizka = o.Prvek<QTableView>(QStringLiteral("mrizka"));
+        auto mys = [mrizka](QEvent::Type typ, int r) {
+            const QPointF bod(10, mrizka->rowViewportPosition(r) + mrizka->rowHeight(r) / 2);
+            QMouseEvent e(typ, bod, mrizka->viewport()->mapToGlobal(bod), typ == QEvent::MouseMove ? Qt::NoButton : Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(mrizka->viewport(), &e);
+        };
+        auto oznacene = [&o] {
+            QList<int> r;
+            for (int i = 0; i < o.p.Pocet_radku(); ++i)
+                if (o.p.Oznaceny(i))
+                    r << i;
+            return r;
+        };
+        // A right-button drag from row 1 down to 3 gives every row passed the new mark.
+        mys(QEvent::MouseButtonPress, 1);
+        mys(QEvent::MouseMove, 3);
+        QCOMPARE(oznacene(), (QList<int>{1, 2, 3}));
+        QCOMPARE(o.p.pocet_oznacenych, 3);
+        // Starting on a marked row unmarks along the way, upwards too.
+        mys(QEvent::MouseButtonPress, 3);
+        mys(QEvent::MouseMove, 2);
+        QCOMPARE(oznacene(), QList<int>{1});
+        // Insert toggles the current row.
+        mrizka->setFocus();
+        o.p.Vybrat_radek(4);
+        QTest::keyClick(mrizka, Qt::Key_Insert);
+        QCOMPARE(oznacene(), (QList<int>{1, 4}));
     }
 
     void po_uloze()
@@ -455,7 +719,10 @@ private slots:
         QCOMPARE(o.otazky.zaznamy[0].nazev_okna, QStringLiteral("Prohledávání složky"));
         QCOMPARE(o.otazky.zaznamy[0].text, QStringLiteral("Daná složka neexistuje."));
         QCOMPARE(o.otazky.zaznamy[0].typ, Typ_zpravy::chyba);
+        QCOMPARE(o.otazky.zaznamy[0].tlacitka, Tlacitka::ok);
         QVERIFY(o.dialog.spusteno.isEmpty());
+        QVERIFY(o.p.Pocet_radku() == 0);
+        QCOMPARE(o.dialog.focusWidget(), umisteni);  // to correct it
 
         // "Vybrat" puts the chosen folder into the box, which is stored as the setting.
         o.otazky.odpovedi = {o.slozka.path()};

@@ -1,6 +1,6 @@
 // The add dialog's rows without the window: the match measure and its colours, folder searches
 // over small trees (films, DVD and Blu-ray copies, files already in the list, ignored items and
-// the repeated passes), the messages when nothing new was found, dropped files, removing and
+// the repeated passes), why a pass found nothing new, dropped files, removing and
 // marking rows, assigning one result to a group and "Další výsledky".
 #include "fetch/pridavani.h"
 #include "files/soubory_filmu.h"
@@ -80,27 +80,6 @@ struct Okoli : Okoli_pridavani {
         return r;
     }
 };
-
-QString Typ(Typ_zpravy t)
-{
-    switch (t) {
-    case Typ_zpravy::informace: return QStringLiteral("informace");
-    case Typ_zpravy::otazka: return QStringLiteral("otazka");
-    case Typ_zpravy::chyba: return QStringLiteral("chyba");
-    case Typ_zpravy::varovani: return QStringLiteral("varovani");
-    case Typ_zpravy::zadna: break;
-    }
-    return QStringLiteral("zadna");
-}
-
-// "caption|icon|text" of every question asked.
-QStringList Zpravy(const Skriptovane_otazky& o)
-{
-    QStringList z;
-    for (const Zaznam_otazky& q : o.zaznamy)
-        z << q.nazev_okna + u'|' + Typ(q.typ) + u'|' + q.text;
-    return z;
-}
 
 }  // namespace
 
@@ -232,11 +211,11 @@ private slots:
         QCOMPARE(o.p.Barva_textu_vyberu(), text_vyberu);
 
         // A marked row shows the mark colour and red selection text; unmarking restores its match.
-        o.p.Prepnout_oznaceni(r);
+        o.p.Nastavit_oznaceni(r, true);
         o.p.Zazelenat(r);
         QCOMPARE(o.p.Barva_radku(r), Barva_rgb(0xFF, 0x7F, 0x7F));
         QCOMPARE(o.p.Barva_textu_vyberu(), Barva_rgb(255, 0, 0));
-        o.p.Prepnout_oznaceni(r);
+        o.p.Nastavit_oznaceni(r, false);
         QCOMPARE(o.p.Barva_radku(r), barva);
         QCOMPARE(o.p.Barva_textu_vyberu(), text_vyberu);
 
@@ -353,71 +332,46 @@ private slots:
     void ignorovana_slozka_dalsi_pruchod()
     {
         // Searching an ignored folder itself: the first pass finds its files ignored, the second
-        // pass (without the folder check) adds them; no message either time.
+        // pass (without the folder check) adds them.
         Okoli o;
         o.Soubory({"Filmy/a.mkv=1"});
         o.seznam.ignorovane = QStringList{o.Cesta("Filmy")};
-        QCOMPARE(o.p.Prohledat(o.Cesta("Filmy"), Volby_z_poli({}, {})), Pridavani::Vysledek_prohledani::hledat);
+        o.p.Zacit_pridavani();
+        o.p.Pruchod_slozky(o.Cesta("Filmy"), Volby_z_poli({}, {}), true);
+        QCOMPARE(o.p.Pocet_radku(), 0);
+        QCOMPARE(o.p.Nepridan(), Pridavani::Nepridano::jen_ignorovane);
+        o.p.Pruchod_slozky(o.Cesta("Filmy"), Volby_z_poli({}, {}), false);
         QCOMPARE(o.Sloupec(&Radek_pridani::nazev), QStringList{"a"});
-        QVERIFY(o.otazky.zaznamy.isEmpty());
+        QCOMPARE(o.p.Nepridan(), Pridavani::Nepridano::nic);
     }
 
     void nepridan_data()
     {
         QTest::addColumn<QStringList>("soubory");
-        QTest::addColumn<QStringList>("v_seznamu");   // "file=film"
+        QTest::addColumn<QStringList>("v_seznamu");  // "file=film"
         QTest::addColumn<QStringList>("ignorovane");
-        QTest::addColumn<QVariantList>("odpovedi");
-        QTest::addColumn<bool>("odskrtnout");       // untick every ignored item in "Vynechané soubory"
-        QTest::addColumn<QStringList>("zpravy");
-        QTest::addColumn<int>("zobrazeni_vynechanych");
-        QTest::addColumn<QStringList>("radky");
-        const QString nadpis = QStringLiteral("Přidání souborů|");
-        const QString vice_filmu = nadpis + QStringLiteral("otazka|Soubory se již v seznamu vyskytují. Přejete si zjistit více?");
-        const QString oboji = nadpis + QStringLiteral(
-                                           "otazka|Některé soubory se již v seznamu vyskytují, některé jsou ignorovány. "
-                                           "Přejete si zjistit více?");
-        const QVariant ano = QVariant::fromValue(Odpoved::ano);
-        const QVariant ne = QVariant::fromValue(Odpoved::ne);
-
+        QTest::addColumn<Pridavani::Nepridano>("nepridano");
+        QTest::addColumn<QString>("posledni_film");
+        using N = Pridavani::Nepridano;
+        QTest::newRow("prazdna slozka") << QStringList{} << QStringList{} << QStringList{} << N::nic << "";
         QTest::newRow("jeden v seznamu") << QStringList{"a.mkv"} << QStringList{"a.mkv=Pelíšky"} << QStringList{}
-                                         << QVariantList{} << false
-                                         << QStringList{nadpis + "informace|Soubor se již v seznamu vyskytuje u filmu: Pelíšky"}
-                                         << 0 << QStringList{};
+                                         << N::jeden_v_seznamu << "Pelíšky";
         QTest::newRow("dva u jednoho filmu") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja", "b.mkv=Kolja"}
-                                             << QStringList{} << QVariantList{} << false
-                                             << QStringList{nadpis + "informace|Soubory se již v seznamu vyskytují u filmu: Kolja"}
-                                             << 0 << QStringList{};
-        QTest::newRow("dva u dvou filmu, ano") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja", "b.mkv=Pelíšky"}
-                                               << QStringList{} << QVariantList{ano} << false << QStringList{vice_filmu} << 1
-                                               << QStringList{};
-        QTest::newRow("dva u dvou filmu, ne") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja", "b.mkv=Pelíšky"}
-                                              << QStringList{} << QVariantList{ne} << false << QStringList{vice_filmu} << 0
-                                              << QStringList{};
-        // Only ignored items: a second pass without the folder check finds the same and ends.
+                                             << QStringList{} << N::u_jednoho_filmu << "Kolja";
+        QTest::newRow("dva u dvou filmu") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja", "b.mkv=Pelíšky"}
+                                          << QStringList{} << N::u_vice_filmu << "Pelíšky";
         QTest::newRow("jen ignorovane") << QStringList{"a.mkv", "b.mkv"} << QStringList{} << QStringList{"a.mkv", "b.mkv"}
-                                        << QVariantList{} << false << QStringList{} << 0 << QStringList{};
-        QTest::newRow("ignorovane i v seznamu, ne") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja"}
-                                                    << QStringList{"b.mkv"} << QVariantList{ne} << false
-                                                    << QStringList{oboji} << 0 << QStringList{};
-        QTest::newRow("ignorovane i v seznamu, beze zmeny") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja"}
-                                                            << QStringList{"b.mkv"} << QVariantList{ano} << false
-                                                            << QStringList{oboji} << 1 << QStringList{};
-        // Unticked in "Vynechané soubory": the search runs again and adds it.
-        QTest::newRow("ignorovane i v seznamu, odskrtnuto") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja"}
-                                                            << QStringList{"b.mkv"} << QVariantList{ano} << true
-                                                            << QStringList{oboji} << 1 << QStringList{"b"};
+                                        << N::jen_ignorovane << "";
+        QTest::newRow("ignorovane i v seznamu") << QStringList{"a.mkv", "b.mkv"} << QStringList{"a.mkv=Kolja"}
+                                                << QStringList{"b.mkv"} << N::ignorovane_i_v_seznamu << "Kolja";
     }
     void nepridan()
     {
         QFETCH(QStringList, soubory);
         QFETCH(QStringList, v_seznamu);
         QFETCH(QStringList, ignorovane);
-        QFETCH(QVariantList, odpovedi);
-        QFETCH(bool, odskrtnout);
-        QFETCH(QStringList, zpravy);
-        QFETCH(int, zobrazeni_vynechanych);
-        QFETCH(QStringList, radky);
+        QFETCH(Pridavani::Nepridano, nepridano);
+        QFETCH(QString, posledni_film);
         Okoli o;
         for (const QString& s : soubory)
             o.Soubory({s + QStringLiteral("=1")});
@@ -428,54 +382,56 @@ private slots:
             o.Film(film, jeho);
         for (const QString& i : ignorovane)
             o.seznam.ignorovane << o.Cesta(i);
-        o.otazky.odpovedi = odpovedi;
 
-        int zobrazeno = 0;
-        std::vector<Vynechany_soubor> videne;
-        o.p.zobrazit_vynechane = [&] {
-            ++zobrazeno;
-            videne = o.p.vynechane;
-            for (int i = 0; i < int(o.p.vynechane.size()); ++i)
-                if (odskrtnout && o.p.vynechane[size_t(i)].ignorovany)
-                    o.p.Prepnout_vynechany(i);
-        };
-        const auto vysledek = o.p.Prohledat(o.Koren(), Volby_z_poli({}, {}));
-        QCOMPARE(Zpravy(o.otazky), zpravy);
-        QCOMPARE(zobrazeno, zobrazeni_vynechanych);
-        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), radky);
-        QCOMPARE(vysledek, radky.isEmpty() ? Pridavani::Vysledek_prohledani::nic : Pridavani::Vysledek_prohledani::hledat);
-        if (zobrazeno > 0) {
+        o.p.Zacit_pridavani();
+        for (const bool ignorovane_slozky : {true, false}) {
+            // A pass without the folder check finds the same: nothing new.
+            o.p.Pruchod_slozky(o.Koren(), Volby_z_poli({}, {}), ignorovane_slozky);
+            QCOMPARE(o.p.Nepridan(), nepridano);
+            QCOMPARE(o.p.Pocet_radku(), 0);
+            QCOMPARE(o.p.Posledni_film(), posledni_film);
+            QVERIFY(!o.p.Odskrtnuto_vynechane());
             // The skipped-files list holds every item with its film or its check box.
-            QCOMPARE(videne.size(), size_t(v_seznamu.size() + ignorovane.size()));
-            for (const Vynechany_soubor& v : videne) {
+            QCOMPARE(o.p.vynechane.size(), size_t(v_seznamu.size() + ignorovane.size()));
+            for (const Vynechany_soubor& v : o.p.vynechane) {
                 QCOMPARE(v.ignorovany, ignorovane.contains(QFileInfo(v.cesta).fileName()));
                 QCOMPARE(v.nazev, QFileInfo(v.cesta).fileName());
                 if (!v.ignorovany)
                     QVERIFY(!v.film.isEmpty());
             }
         }
-        if (odskrtnout)
-            QVERIFY(o.seznam.ignorovane.isEmpty());
-        else
-            QCOMPARE(o.seznam.ignorovane.size(), ignorovane.size());
+        QCOMPARE(o.seznam.ignorovane.size(), ignorovane.size());
     }
 
-    void neexistujici_umisteni()
+    void odskrtnuty_vynechany()
     {
+        // Unticked in "Vynechané soubory": the item is no longer ignored and the next pass adds it.
         Okoli o;
-        QCOMPARE(o.p.Prohledat(o.Cesta("neni"), Volby_z_poli({}, {})), Pridavani::Vysledek_prohledani::neexistuje);
-        QCOMPARE(Zpravy(o.otazky), QStringList{"Prohledávání složky|chyba|Daná složka neexistuje."});
+        o.Soubory({"a.mkv=1", "b.mkv=1"});
+        o.Film(QStringLiteral("Kolja"), {QStringLiteral("a.mkv")});
+        o.seznam.ignorovane << o.Cesta("b.mkv");
+        o.p.Zacit_pridavani();
+        o.p.Pruchod_slozky(o.Koren(), Volby_z_poli({}, {}), true);
+        QCOMPARE(o.p.Nepridan(), Pridavani::Nepridano::ignorovane_i_v_seznamu);
+        for (int i = 0; i < int(o.p.vynechane.size()); ++i)
+            if (o.p.vynechane[size_t(i)].ignorovany)
+                o.p.Prepnout_vynechany(i);
+        QVERIFY(o.p.Odskrtnuto_vynechane());
+        QVERIFY(o.seznam.ignorovane.isEmpty());
+        o.p.Pruchod_slozky(o.Koren(), Volby_z_poli({}, {}), true);
+        QCOMPARE(o.Sloupec(&Radek_pridani::nazev), QStringList{"b"});
+        QCOMPARE(o.p.Nepridan(), Pridavani::Nepridano::nic);
     }
 
     void svisla_cara_v_ceste()
     {
         Okoli o;
         o.Soubory({"a|b.mkv=1", "c.mkv=1", "x|y/d.mkv=1"});
-        QCOMPARE(o.p.Prohledat(o.Koren(), Volby_z_poli({}, {})), Pridavani::Vysledek_prohledani::hledat);
+        o.p.Pruchod_slozky(o.Koren(), Volby_z_poli({}, {}), true);
         QCOMPARE(o.Sloupec(&Radek_pridani::nazev), QStringList{"c"});
-        QCOMPARE(Zpravy(o.otazky), QStringList{"Přidání souborů|informace|Některé soubory nelze přidat, protože jejich "
-                                               "cesta obsahuje znak \"|\":\r" +
-                                               o.Cesta("a|b.mkv") + u'\r' + o.Cesta("x|y/d.mkv")});
+        QCOMPARE(o.p.Vzit_nelze_pridat(), (QStringList{o.Cesta("a|b.mkv"), o.Cesta("x|y/d.mkv")}));
+        // Reported once.
+        QVERIFY(o.p.Vzit_nelze_pridat().isEmpty());
     }
 
     void pretazene_soubory()
@@ -486,17 +442,19 @@ private slots:
         // A dropped file is taken even when it is ignored.
         o.seznam.ignorovane << o.Cesta("Film.CD1.avi");
         const QStringList cesty{o.Cesta("Film.CD1.avi"), o.Cesta("Film.CD2.avi"), o.Cesta("Slozka"), o.Cesta("Stary.mkv")};
-        QVERIFY(o.p.Pridani_souboru(cesty, Volby_z_poli(QStringLiteral("cd1"), {}), false));
+        o.p.Zacit_pridavani();
+        o.p.Pruchod_souboru(cesty, Volby_z_poli(QStringLiteral("cd1"), {}), true);
         QCOMPARE(o.Sloupec(&Radek_pridani::nazev), (QStringList{"Film.CD1", "Jiny.CD1"}));
-        QVERIFY(o.p.pridavani_souboru);
-        QVERIFY(o.otazky.zaznamy.isEmpty());  // not from another window: no question
+        QCOMPARE(o.p.pocet_cekajicich, 2);
 
-        // Only a file already in the list: reported with its film, nothing to search.
+        // Only a file already in the list: nothing to search, told with its film.
         Okoli o2;
         o2.Soubory({"Stary.mkv=3"});
         o2.Film(QStringLiteral("Starý"), {QStringLiteral("Stary.mkv")});
-        QVERIFY(!o2.p.Pridani_souboru({o2.Cesta("Stary.mkv")}, Volby_z_poli({}, {}), true));
-        QCOMPARE(Zpravy(o2.otazky), QStringList{"Přidání souborů|informace|Soubor se již v seznamu vyskytuje u filmu: Starý"});
+        o2.p.Pruchod_souboru({o2.Cesta("Stary.mkv")}, Volby_z_poli({}, {}), true);
+        QCOMPARE(o2.p.pocet_cekajicich, 0);
+        QCOMPARE(o2.p.Nepridan(), Pridavani::Nepridano::jeden_v_seznamu);
+        QCOMPARE(o2.p.Posledni_film(), QStringLiteral("Starý"));
     }
 
     void automaticky_data()
@@ -544,8 +502,8 @@ private slots:
         --o.p.pocet_cekajicich;
 
         // Marked rows go, one of them still waiting; a DVD leaves its VIDEO_TS folder.
-        o.p.Prepnout_oznaceni(0);
-        o.p.Prepnout_oznaceni(3);
+        o.p.Nastavit_oznaceni(0, true);
+        o.p.Nastavit_oznaceni(3, true);
         QCOMPARE(o.p.pocet_oznacenych, 2);
         o.p.Odebrat();
         QCOMPARE(o.Sloupec(&Radek_pridani::nazev), (QStringList{"b", "c"}));
@@ -592,7 +550,7 @@ private slots:
         o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.sloty[0].nazev = QStringLiteral("A"); });
         o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.hledany = QStringLiteral("A"); });
         o.p.Zazelenat(0);
-        o.p.Prepnout_oznaceni(1);
+        o.p.Nastavit_oznaceni(1, true);
         // Before a batch search rows are sorted by name, letter case aside; cells, colours and
         // marks move with their rows.
         o.p.Seradit_podle_nazvu();
@@ -625,15 +583,13 @@ private slots:
                     r << i;
             return r;
         };
-        // A right-button drag from row 1 down to 3 gives every row passed the new mark.
-        QVERIFY(o.p.Prepnout_oznaceni(1));
-        o.p.Tahnout_oznaceni(3);
+        for (int r : {1, 2, 3})
+            o.p.Nastavit_oznaceni(r, true);
         QCOMPARE(oznacene(), (QList<int>{1, 2, 3}));
         QCOMPARE(o.p.pocet_oznacenych, 3);
-        // Starting on a marked row unmarks along the way, upwards too.
-        QVERIFY(!o.p.Prepnout_oznaceni(3));
-        o.p.Tahnout_oznaceni(2);
-        QCOMPARE(oznacene(), QList<int>{1});
+        o.p.Nastavit_oznaceni(2, false);
+        QCOMPARE(oznacene(), (QList<int>{1, 3}));
+        QCOMPARE(o.p.pocet_oznacenych, 2);
         o.p.Oznacit_vse();
         QCOMPARE(o.p.pocet_oznacenych, 5);
         QCOMPARE(o.p.Barva_textu_vyberu(), Barva_rgb(255, 0, 0));
@@ -691,8 +647,8 @@ private slots:
         o.Radek_s_vysledkem(QStringLiteral("c.mkv"), QString(), QString(), QString(), QStringLiteral("Cosy Dens"));
         o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.sloty[2].nazev = QStringLiteral("Pelíšky 2"); });
         o.p.Upravit_radek(0, [](Radek_pridani& radek) { radek.zbytek = QStringLiteral("zbytek"); });
-        o.p.Prepnout_oznaceni(0);
-        o.p.Prepnout_oznaceni(2);
+        o.p.Nastavit_oznaceni(0, true);
+        o.p.Nastavit_oznaceni(2, true);
         o.p.Vybrat_radek(0);
 
         // A single search of a marked row gives its results to every marked row.
@@ -710,7 +666,7 @@ private slots:
         QCOMPARE(o.p.Barva_radku(2), Barva_rgb(0, 255, 0));
 
         // Without a group only the searched row takes the result; a pick (a = 0) keeps the marks.
-        o.p.Prepnout_oznaceni(0);
+        o.p.Nastavit_oznaceni(0, true);
         o.p.Priradit_film(0);
         QVERIFY(o.p.Oznaceny(0));
         o.p.Priradit_film(1);
