@@ -91,6 +91,7 @@ QString Zprava_chyby(QNetworkReply* odpoved, int stav)
 }  // namespace
 
 void Nastavit_meritko_casu(double meritko) { meritko_casu.store(meritko > 0 ? meritko : 1.0); }
+double Meritko_casu() { return meritko_casu.load(); }
 
 bool Dekodovat_obsah(const QByteArray& kodovani, QByteArray& data, QString& chyba)
 {

@@ -124,6 +124,7 @@ inline constexpr char User_agent_klienta[] = "curl/7.53.1";
 // tests can use the real profile values and still stay fast. The values the clients report are
 // the unscaled ones.
 void Nastavit_meritko_casu(double meritko);
+double Meritko_casu();
 
 // Decodes a body sent with the given Content-Encoding ("gzip", "deflate", a list of them, or
 // "identity"/empty). Returns false with a message for a damaged body or an unknown encoding.

@@ -232,22 +232,27 @@ private slots:
         QTest::addColumn<QString>("cesta");
         QTest::addColumn<int>("stav");
         QTest::addColumn<QString>("chyba");  // "" = any message
-        QTest::newRow("404") << "/x?selhat=404" << 404 << "HTTP/1.1 404 Not Found";
-        QTest::newRow("500") << "/x?selhat=500" << 500 << "HTTP/1.1 500 Internal Server Error";
-        QTest::newRow("503") << "/x?selhat=503" << 503 << "HTTP/1.1 503 Service Unavailable";
-        QTest::newRow("neznámá cesta") << "/nic" << 404 << "HTTP/1.1 404 Not Found";
-        QTest::newRow("zavěšeno bez odpovědi") << "/x?selhat=zavrit" << 0 << "";
-        QTest::newRow("zavěšeno uprostřed těla") << "/x?selhat=useknout" << 200 << "";
-        QTest::newRow("zásek před odpovědí") << "/x?selhat=zasek&zasek_s=5" << 0 << "Read timed out.";
-        QTest::newRow("zásek uprostřed těla") << "/x?selhat=zasek_telo&zasek_s=5" << 200 << "Read timed out.";
+        // The shortened limits, or the profile's own where a slow machine may take longer than
+        // 250 ms to start a large answer and the case is not about time.
+        QTest::addColumn<double>("meritko");
+        QTest::newRow("404") << "/x?selhat=404" << 404 << "HTTP/1.1 404 Not Found" << 0.05;
+        QTest::newRow("500") << "/x?selhat=500" << 500 << "HTTP/1.1 500 Internal Server Error" << 0.05;
+        QTest::newRow("503") << "/x?selhat=503" << 503 << "HTTP/1.1 503 Service Unavailable" << 0.05;
+        QTest::newRow("neznámá cesta") << "/nic" << 404 << "HTTP/1.1 404 Not Found" << 0.05;
+        QTest::newRow("zavěšeno bez odpovědi") << "/x?selhat=zavrit" << 0 << "" << 0.05;
+        QTest::newRow("zavěšeno uprostřed těla") << "/x?selhat=useknout" << 200 << "" << 0.05;
+        QTest::newRow("zásek před odpovědí") << "/x?selhat=zasek&zasek_s=5" << 0 << "Read timed out." << 0.05;
+        QTest::newRow("zásek uprostřed těla") << "/x?selhat=zasek_telo&zasek_s=5" << 200 << "Read timed out." << 0.05;
         QTest::newRow("tělo nad 64 MB") << QString("/x?velikost=%1").arg(Http_klient::nejvetsi_telo + 1) << 200
-                                        << "The answer is larger than 67108864 bytes.";
+                                        << "The answer is larger than 67108864 bytes." << 1.0;
     }
     void selhani()
     {
         QFETCH(QString, cesta);
         QFETCH(int, stav);
         QFETCH(QString, chyba);
+        QFETCH(double, meritko);
+        Zkraceny_cas cas_pripadu{meritko};
         Http_klient klient(Profil_klienta::csfd);
         const Odpoved_http o = klient.Get(Adresa(cesta));
         QVERIFY(!o.uspech);
@@ -282,10 +287,7 @@ private slots:
             QSKIP("openssl is missing, no certificate for the TLS server");
         const QString adresa = QStringLiteral("https://127.0.0.1:%1/text").arg(port);
         // The handshake is slower than a plain answer: the profiles' own time-outs here.
-        Nastavit_meritko_casu(1);
-        struct Zkratit {
-            ~Zkratit() { Nastavit_meritko_casu(0.05); }
-        } zkratit;
+        Zkraceny_cas vlastni_limity{1};
         for (Profil_klienta profil : {Profil_klienta::csfd, Profil_klienta::imdb, Profil_klienta::prohlizec}) {
             Http_klient klient(profil);
             Odpoved_http o = klient.Get(adresa);

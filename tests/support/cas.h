@@ -12,11 +12,15 @@ public:
     Pevne_hodiny& operator=(const Pevne_hodiny&) = delete;
 };
 
-// Every time limit and pause of the HTTP client multiplied by `meritko`.
+// Every time limit and pause of the HTTP client multiplied by `meritko` until it ends, when the
+// factor it found comes back (so one case can use other limits than the rest of its test).
 class Zkraceny_cas {
 public:
-    explicit Zkraceny_cas(double meritko) { Nastavit_meritko_casu(meritko); }
-    ~Zkraceny_cas() { Nastavit_meritko_casu(1); }
+    explicit Zkraceny_cas(double meritko) : predtim(Meritko_casu()) { Nastavit_meritko_casu(meritko); }
+    ~Zkraceny_cas() { Nastavit_meritko_casu(predtim); }
     Zkraceny_cas(const Zkraceny_cas&) = delete;
     Zkraceny_cas& operator=(const Zkraceny_cas&) = delete;
+
+private:
+    double predtim;
 };
