@@ -12,6 +12,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     Nastavit_utf8_ctype();
+    Nacist_ceske_preklady_qt();
     Nastavit_vzhled(QStringLiteral("Auric"));
     Nastaveni_programu precteno;
     const bool prvni_spusteni = Pripravit_start(QCoreApplication::applicationDirPath(), precteno);

@@ -1,5 +1,10 @@
 #include "platforma/jazyk.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include <clocale>
 #include <cstring>
 
@@ -10,4 +15,16 @@ void Nastavit_utf8_ctype()
         return;
     if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
         std::setlocale(LC_CTYPE, "C.utf8");
+}
+
+bool Nacist_ceske_preklady_qt()
+{
+    // Owned by the application, so it lives as long as the texts it gives.
+    auto* preklad = new QTranslator(QCoreApplication::instance());
+    if (!preklad->load(QLocale(QLocale::Czech), QStringLiteral("qt"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete preklad;
+        return false;
+    }
+    return QCoreApplication::installTranslator(preklad);
 }
