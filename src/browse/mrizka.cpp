@@ -143,6 +143,8 @@ Mrizka::Mrizka(Seznam& s, Spravce_nastaveni& spravce, QSortFilterProxyModel* f, 
                                          : Qt::AscendingOrder;
         seznam.tabulka.sort(sloupec, poradi);
         horizontalHeader()->setSortIndicator(sloupec, poradi);
+        // The current film moved with its row; the grid follows it, as the detail panel does.
+        Rolovat();
         emit aktualniRadekZmenen();
     });
     connect(&spravce, &Spravce_nastaveni::zmeneno, this, [this](Spravce_nastaveni::Oblast o) {

@@ -1,5 +1,6 @@
 // The main grid driven offscreen: own rating by click zones, marking (right button, drag,
-// long press, Insert, Ctrl+A/Q), propagation to marked rows, the watched box and sorting.
+// long press, Insert, Ctrl+A/Q), propagation to marked rows, the watched box and sorting (which
+// keeps the current film in view).
 #include "browse/mrizka.h"
 #include "support/nastaveni_testu.h"
 #include "support/filmy.h"
@@ -242,6 +243,22 @@ private slots:
         QCOMPARE(filtr->index(8, 0).data().toString(), QString("...Žebřík"));
         QCOMPARE(filtr->index(9, 0).data().toString(), QString(""));
         QCOMPARE(seznam->tabulka.Razeni(), Qt::AscendingOrder);
+    }
+
+    void razeni_necha_aktualni_film_na_oci()
+    {
+        seznam->tabulka.Nahradit_radky(Ocislovane_filmy(100));
+        mrizka->setCurrentIndex(filtr->index(0, 0));
+        const QHeaderView* h = mrizka->horizontalHeader();
+        // Descending, "Film 0" goes to the last row, far below the rows shown.
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(0) + 5, 5));
+        QCOMPARE(mrizka->currentIndex().data().toString(), QStringLiteral("Film 0"));
+        QCOMPARE(mrizka->currentIndex().row(), 99);
+        QVERIFY(mrizka->viewport()->rect().contains(mrizka->visualRect(mrizka->currentIndex())));
+        // Back in ascending order it is the first row again, shown at the top.
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(0) + 5, 5));
+        QCOMPARE(mrizka->currentIndex().row(), 0);
+        QVERIFY(mrizka->viewport()->rect().contains(mrizka->visualRect(mrizka->currentIndex())));
     }
 };
 
