@@ -28,7 +28,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <map>
 
 namespace SP = Sloupec_pridani;
 
@@ -53,6 +52,7 @@ protected:
 };
 
 struct Okoli : Okoli_pridavani {
+    Okoli() : Okoli_pridavani(4) {}  // each file holds "data"
     Uloha_stahovani uloha{seznam, *nastaveni, &p};
     Zkusebni_pridat_f dialog{p, uloha, nastaveni};
 
@@ -66,21 +66,12 @@ struct Okoli : Okoli_pridavani {
     }
     QString Soubor(const QString& nazev)
     {
-        const QString cesta = slozka.path() + u'/' + nazev;
+        const QString cesta = Cesta(nazev);
         QDir().mkpath(QFileInfo(cesta).absolutePath());
         QFile f(cesta);
         if (f.open(QIODevice::WriteOnly))
             f.write("data");
         return cesta;
-    }
-    // A film row owning the given files.
-    void Film(const QString& nazev, const QStringList& soubory)
-    {
-        Radek_filmu r;
-        r[Sloupec::title] = nazev;
-        for (const QString& s : soubory)
-            r[Sloupec::files] += Text_zaznamu(slozka.path() + u'/' + s, 4) + u'|';
-        seznam.tabulka.Pridat_radek(r);
     }
     // "Prohledat" of `cesta` typed into the location box.
     void Prohledat(const QString& cesta)
@@ -485,13 +476,9 @@ private slots:
         Okoli o;
         for (const QString& s : soubory)
             o.Soubor(s);
-        std::map<QString, QStringList> filmy;
-        for (const QString& v : v_seznamu)
-            filmy[v.section(u'=', 1)] << v.section(u'=', 0, 0);
-        for (const auto& [film, jeho] : filmy)
-            o.Film(film, jeho);
+        o.Filmy(v_seznamu);
         for (const QString& i : ignorovane)
-            o.seznam.ignorovane << o.slozka.path() + u'/' + i;
+            o.seznam.ignorovane << o.Cesta(i);
         o.otazky.odpovedi = odpovedi;
 
         // "Vynechané soubory" is modal: closed as soon as it shows, with what it listed.

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <map>
 
 namespace SP = Sloupec_pridani;
 
@@ -41,22 +40,13 @@ QString Zbytek_vysledku(int od, int pocet)
 }
 
 struct Okoli : Okoli_pridavani {
+    Okoli() : Okoli_pridavani(1) {}  // each file holds one byte
 
     QString Koren() const { return slozka.path(); }
-    QString Cesta(const QString& relativni) const { return slozka.path() + u'/' + relativni; }
     void Soubory(const QStringList& polozky) const
     {
         for (const QString& s : polozky)
             Vytvorit(slozka.path(), s);
-    }
-    // A film row owning the given files.
-    void Film(const QString& nazev, const QStringList& soubory)
-    {
-        Radek_filmu r;
-        r[Sloupec::title] = nazev;
-        for (const QString& s : soubory)
-            r[Sloupec::files] += Text_zaznamu(Cesta(s), 1) + u'|';
-        seznam.tabulka.Pridat_radek(r);
     }
     QStringList Sloupec(QString Radek_pridani::*s) const
     {
@@ -375,11 +365,7 @@ private slots:
         Okoli o;
         for (const QString& s : soubory)
             o.Soubory({s + QStringLiteral("=1")});
-        std::map<QString, QStringList> filmy;
-        for (const QString& v : v_seznamu)
-            filmy[v.section(u'=', 1)] << v.section(u'=', 0, 0);
-        for (const auto& [film, jeho] : filmy)
-            o.Film(film, jeho);
+        o.Filmy(v_seznamu);
         for (const QString& i : ignorovane)
             o.seznam.ignorovane << o.Cesta(i);
 
