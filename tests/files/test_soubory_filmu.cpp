@@ -264,7 +264,10 @@ private slots:
                                               << "2x45 min";
         QTest::newRow("seriál s jedním") << "/s/a (1)|" << "5x45" << true << 1 << "/s/a (1)|" << "1x45";
         QTest::newRow("seriál bez souborů") << "" << "5x45" << true << 1 << "" << "0x45";
-        QTest::newRow("seriál bez x") << "" << "45" << true << 1 << "" << "0";
+        // A length without "x" holds no count to rewrite.
+        QTest::newRow("seriál s délkou bez x") << "/s/a (1)|/s/b (2)|/s/c (3)|" << "60" << true << 1
+                                               << "/s/a (1)|/s/b (2)|/s/c (3)|" << "60";
+        QTest::newRow("seriál bez x a bez souborů") << "" << "45" << true << 1 << "" << "45";
     }
     void usporadani()
     {
