@@ -27,10 +27,10 @@ void Pripravit_gsf()
     static std::once_flag jednou;
     std::call_once(jednou, [] {
         gsf_init();
-        // A damaged file is reported by the reader itself; the library's own complaints about it
-        // would only clutter the program's output.
-        for (const char* oblast : {"libgsf", "libgsf:msole"})
-            g_log_set_handler(oblast, GLogLevelFlags(G_LOG_LEVEL_MASK),
+        // A damaged file is reported by the reader itself, in one Czech line; the library's own
+        // complaints about it (some without a domain of their own) would only clutter it.
+        for (const char* oblast : {"libgsf", "libgsf:msole", static_cast<const char*>(nullptr)})
+            g_log_set_handler(oblast, GLogLevelFlags(G_LOG_LEVEL_MASK & ~G_LOG_LEVEL_ERROR),
                               [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
     });
 }
@@ -144,12 +144,13 @@ public:
     // False when the file is no compound file libgsf can read.
     bool Otevrena() const { return ole_ != nullptr; }
     GsfInput* Proud() const { return proud_; }
+    // Whether the directory names a stream, whether or not it can be opened.
     bool Ma_proud(const char* jmeno) const
     {
-        GsfInput* p = ole_ ? gsf_infile_child_by_name(ole_, jmeno) : nullptr;
-        if (p)
-            g_object_unref(p);
-        return p != nullptr;
+        for (int i = 0, n = ole_ ? gsf_infile_num_children(ole_) : 0; i < n; ++i)
+            if (const char* j = gsf_infile_name_by_index(ole_, i); j && std::strcmp(j, jmeno) == 0)
+                return true;
+        return false;
     }
 
 private:
@@ -582,8 +583,11 @@ Chyba Precist_sami(const QByteArray& nazev, const Prijemce_radku& prijemce)
     GsfInput* vstup = kniha.Proud();
     // Only an Excel 5.0/95 workbook (its "Book" stream) goes on to freexl, which is not safe on a
     // damaged container; a compound file with neither stream holds no workbook.
-    if (!vstup)
+    if (!vstup) {
+        if (kniha.Ma_proud("Workbook"))
+            return Chyba::poskozen;
         return kniha.Ma_proud("Book") ? Chyba::jiny_format : Chyba::neni_sesit;
+    }
     Zaznamy zaznamy(vstup);
     quint16 typ;
     const uchar* d;

@@ -104,6 +104,8 @@ private slots:
         QTest::newRow("neexistuje") << QStringList{"vypis", "/nikde/seznam.xls"} << 1 << "/nikde/seznam.xls";
         QTest::newRow("není sešit") << QStringList{"vypis", "@text"} << 1 << "text.xls";
         QTest::newRow("useknutý sešit") << QStringList{"vypis", "@useknuty"} << 1 << "useknuty.xls";
+        // The container's mini stream cut-off damaged: the library cannot open the workbook stream.
+        QTest::newRow("poškozený kontejner") << QStringList{"vypis", "@kontejner"} << 1 << "sešit je poškozen";
         QTest::newRow("převod nejde uložit") << QStringList{"preved", "@platny", "/nikde/x.xls"} << 1 << "/nikde/x.xls";
         QTest::newRow("neznámý příkaz") << QStringList{"smaz"} << 2 << "Použití";
         QTest::newRow("chybí argument") << QStringList{"vypis"} << 2 << "Použití";
@@ -121,10 +123,15 @@ private slots:
         const QString platny = Seznam_s("platny.xls", {{"A"}});
         QFile cely(platny), useknuty(slozka.filePath("useknuty.xls"));
         QVERIFY(cely.open(QIODevice::ReadOnly) && useknuty.open(QIODevice::WriteOnly));
-        useknuty.write(cely.readAll().left(1500));
+        const QByteArray obsah = cely.readAll();
+        useknuty.write(obsah.left(1500));
         useknuty.close();
+        QByteArray poskozeny = obsah;
+        poskozeny[56] = char(poskozeny[56] ^ 0xFF);
+        Zapsat_soubor(slozka.filePath("kontejner.xls"), poskozeny);
         for (QString& a : argumenty)
-            a.replace("@text", text.fileName()).replace("@platny", platny).replace("@useknuty", useknuty.fileName());
+            a.replace("@text", text.fileName()).replace("@platny", platny).replace("@useknuty", useknuty.fileName())
+                .replace("@kontejner", slozka.filePath("kontejner.xls"));
         const Vysledek_cli v = Spustit(argumenty);
         QCOMPARE(v.kod, kod);
         QVERIFY(v.out.isEmpty());
