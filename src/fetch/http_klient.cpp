@@ -300,23 +300,26 @@ Odpoved_http Http_klient::Provest(Operace operace, const QString& adresa, const 
     }
     std::unique_ptr<QNetworkReply> vlastnik(odpoved);
 
-    // Connect time-out: until the request is on its way; read time-out: any gap after that.
+    // Connect time-out: until the request is on its way; read time-out: any gap after that;
+    // the overall limit: a server that sends a byte now and then would otherwise never end.
     const int spojeni_ms = Skutecny_limit(limit_spojeni);
     const int cteni_ms = Skutecny_limit(limit_cteni);
+    const int celkem_ms = Skutecny_limit(Limit_celkem());
     QEventLoop smycka;
     QTimer casovac_spojeni;
     QTimer casovac_cteni;
+    QTimer casovac_celkem;
     casovac_spojeni.setSingleShot(true);
     casovac_cteni.setSingleShot(true);
+    casovac_celkem.setSingleShot(true);
     QString vlastni_chyba;
-    QObject::connect(&casovac_spojeni, &QTimer::timeout, odpoved, [&] {
-        vlastni_chyba = QStringLiteral("Connect timed out.");
+    auto selhat = [&](const QString& chyba) {
+        vlastni_chyba = chyba;
         odpoved->abort();
-    });
-    QObject::connect(&casovac_cteni, &QTimer::timeout, odpoved, [&] {
-        vlastni_chyba = QStringLiteral("Read timed out.");
-        odpoved->abort();
-    });
+    };
+    QObject::connect(&casovac_spojeni, &QTimer::timeout, odpoved, [&] { selhat(QStringLiteral("Connect timed out.")); });
+    QObject::connect(&casovac_cteni, &QTimer::timeout, odpoved, [&] { selhat(QStringLiteral("Read timed out.")); });
+    QObject::connect(&casovac_celkem, &QTimer::timeout, odpoved, [&] { selhat(QStringLiteral("Request timed out.")); });
     auto spojuje_se = [&] {
         casovac_cteni.stop();
         if (spojeni_ms > 0)
@@ -327,17 +330,34 @@ Odpoved_http Http_klient::Provest(Operace operace, const QString& adresa, const 
         if (cteni_ms > 0)
             casovac_cteni.start(cteni_ms);
     };
+    const QString prilis_velke = QStringLiteral("The answer is larger than %1 bytes.").arg(nejvetsi_telo);
+    // The body is taken in bounded pieces as it comes, so Qt never buffers far ahead of the limit.
+    odpoved->setReadBufferSize(kus_cteni);
+    QByteArray telo;
+    auto precist = [&] {
+        if (!odpoved->isOpen())
+            return;
+        telo += odpoved->readAll();
+        if (telo.size() > nejvetsi_telo)
+            selhat(prilis_velke);
+    };
     QObject::connect(odpoved, &QNetworkReply::socketStartedConnecting, &smycka, spojuje_se);
     QObject::connect(odpoved, &QNetworkReply::requestSent, &smycka, cte_se);
-    QObject::connect(odpoved, &QNetworkReply::metaDataChanged, &smycka, cte_se);
-    QObject::connect(odpoved, &QNetworkReply::readyRead, &smycka, cte_se);
+    QObject::connect(odpoved, &QNetworkReply::metaDataChanged, &smycka, [&] {
+        // An announced size above the limit is refused before any of it is read.
+        bool ok = false;
+        const qint64 ohlaseno = odpoved->rawHeader("Content-Length").trimmed().toLongLong(&ok);
+        if (ok && ohlaseno > nejvetsi_telo)
+            selhat(prilis_velke);
+        else
+            cte_se();
+    });
+    QObject::connect(odpoved, &QNetworkReply::readyRead, &smycka, [&] {
+        cte_se();
+        precist();
+    });
     QObject::connect(odpoved, &QNetworkReply::uploadProgress, &smycka, cte_se);
     QObject::connect(odpoved, &QNetworkReply::downloadProgress, &smycka, [&](qint64 prijato, qint64 celkem) {
-        if (prijato > nejvetsi_telo) {
-            vlastni_chyba = QStringLiteral("The answer is larger than %1 bytes.").arg(nejvetsi_telo);
-            odpoved->abort();
-            return;
-        }
         cte_se();
         if (prubeh)
             prubeh(prijato, celkem);
@@ -346,25 +366,27 @@ Odpoved_http Http_klient::Provest(Operace operace, const QString& adresa, const 
     QTimer hlidani_preruseni;
     if (preruseni) {
         QObject::connect(&hlidani_preruseni, &QTimer::timeout, odpoved, [&] {
-            if (preruseni->load() && !odpoved->isFinished()) {
-                vlastni_chyba = QStringLiteral("Aborted.");
-                odpoved->abort();
-            }
+            if (preruseni->load() && !odpoved->isFinished())
+                selhat(QStringLiteral("Aborted."));
         });
         hlidani_preruseni.start(100);
     }
     QObject::connect(odpoved, &QNetworkReply::finished, &smycka, &QEventLoop::quit);
     spojuje_se();
+    if (celkem_ms > 0)
+        casovac_celkem.start(celkem_ms);
     if (!odpoved->isFinished())
         smycka.exec();
     casovac_spojeni.stop();
     casovac_cteni.stop();
+    casovac_celkem.stop();
+    if (vlastni_chyba.isEmpty())
+        precist();
 
     vysledek.stav = odpoved->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     vysledek.adresa = odpoved->url();
     vysledek.hlavicky = odpoved->rawHeaderPairs();
-    if (odpoved->isOpen())
-        vysledek.data = odpoved->readAll();
+    vysledek.data = std::move(telo);
     // Qt may report a connection closed in the middle of a body as a finished answer.
     bool ok = false;
     const qint64 delka = odpoved->rawHeader("Content-Length").trimmed().toLongLong(&ok);

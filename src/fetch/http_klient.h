@@ -1,7 +1,8 @@
 #pragma once
 // The program's HTTP(S) client: the profiles of the ČSFD, IMDb and browser-like clients, blocking
-// GET/HEAD/POST over a local event loop with separate connect and read time-outs, redirects,
-// gzip/deflate decoding and a cookie store that survives `Reset_pripojeni`.
+// GET/HEAD/POST over a local event loop with separate connect and read time-outs and an overall
+// limit, a bounded body, redirects, gzip/deflate decoding and a cookie store that survives
+// `Reset_pripojeni`.
 //
 // A client belongs to the thread that created it (each worker creates its own) and must be used
 // and destroyed there. It never shows anything; failures come back in the answer.
@@ -13,7 +14,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -58,9 +61,11 @@ public:
     // A multipart form; the client takes ownership of `casti`.
     Odpoved_http Post(const QString& adresa, QHttpMultiPart* casti);
 
-    // Time-outs in milliseconds; 0 means none.
+    // Time-outs in milliseconds; 0 means none. The read time-out is the longest gap allowed in
+    // an answer; the whole request, connecting included, must end within `Limit_celkem`.
     int Limit_spojeni() const { return limit_spojeni; }
     int Limit_cteni() const { return limit_cteni; }
+    int Limit_celkem() const { return int(std::min<qint64>(qint64(limit_cteni) * nasobek_limitu_celkem, INT_MAX)); }
     void Nastavit_limity(int spojeni_ms, int cteni_ms);
 
     QString Referer() const { return referer; }
@@ -85,6 +90,11 @@ public:
     // A body above this size fails the request: no page or picture comes near it, and a server
     // sending without end would otherwise fill the memory.
     static constexpr qint64 nejvetsi_telo = qint64(64) << 20;
+    // How much of an answer Qt may hold before the client has taken it.
+    static constexpr qint64 kus_cteni = qint64(256) << 10;
+    // The overall limit in read time-outs: enough for a slow but steady answer of a page or a
+    // picture, yet a server trickling a byte at a time fails like one that stalls.
+    static constexpr int nasobek_limitu_celkem = 3;
 
     // How many times the client has been re-created by `Reset_pripojeni`.
     int Pocet_obnoveni() const { return pocet_obnoveni; }

@@ -243,6 +243,9 @@ private slots:
         QTest::newRow("zavěšeno uprostřed těla") << "/x?selhat=useknout" << 200 << "" << 0.05;
         QTest::newRow("zásek před odpovědí") << "/x?selhat=zasek&zasek_s=5" << 0 << "Read timed out." << 0.05;
         QTest::newRow("zásek uprostřed těla") << "/x?selhat=zasek_telo&zasek_s=5" << 200 << "Read timed out." << 0.05;
+        // A byte every 100 ms never trips the read time-out (1 s here); the whole request ends
+        // after three of them, long before the 100 bytes are through.
+        QTest::newRow("kapání po bajtu") << "/x?selhat=kapat&delka=100&kapat_s=0.1" << 200 << "Request timed out." << 0.1;
         QTest::newRow("tělo nad 64 MB") << QString("/x?velikost=%1").arg(Http_klient::nejvetsi_telo + 1) << 200
                                         << "The answer is larger than 67108864 bytes." << 1.0;
     }
@@ -261,6 +264,30 @@ private slots:
         QVERIFY(!o.chyba.isEmpty());
         if (!chyba.isEmpty())
             QCOMPARE(o.chyba, chyba);
+    }
+
+    // A server that sends without end: the client stops reading at the size limit, and since it
+    // takes the body in bounded pieces, the server cannot push much more than that into it.
+    void telo_bez_konce_data()
+    {
+        QTest::addColumn<QString>("dotaz");
+        QTest::newRow("bez délky (chunked)") << "";
+        QTest::newRow("s ohlášenou délkou nad limit") << "&delka=1099511627776";
+    }
+    void telo_bez_konce()
+    {
+        QFETCH(QString, dotaz);
+        // The profile's own time-outs: the case is about size, not time.
+        Zkraceny_cas cas_pripadu{1};
+        Http_klient klient(Profil_klienta::csfd);
+        const QString cesta = QStringLiteral("/x?selhat=bez_konce&n=%1").arg(Znacka()) + dotaz;
+        const Odpoved_http o = klient.Get(Adresa(cesta));
+        QVERIFY(!o.uspech);
+        QCOMPARE(o.chyba, QStringLiteral("The answer is larger than 67108864 bytes."));
+        QVERIFY(o.data.isEmpty());
+        // What the connection's buffers hold comes on top of the limit; never as much again.
+        const qint64 odeslano = server.Odeslano(cesta);
+        QVERIFY2(odeslano <= 2 * Http_klient::nejvetsi_telo, qPrintable(QString::number(odeslano)));
     }
 
     void spojeni()

@@ -12,6 +12,7 @@ What it answers (the path without its query decides):
   /_cookie/vyzadovat?jmeno=&hodnota=  200 "ok" when the request carries that cookie, else 403
   /_ovladani/pravidla        POST a JSON list of rules (replaces the rules; see Pravidlo)
   /_ovladani/pocty           JSON {path with query: number of requests}
+  /_ovladani/odeslano        JSON {path with query: body bytes sent so far} of the endless answers
   /_ovladani/reset           forgets rules, counts and failure counters
   /_ovladani/zavreny_port    a port on which nothing listens (a refused connection)
   /_ovladani/plny_port       a port whose accept queue is full, so a connection attempt hangs
@@ -20,8 +21,11 @@ What it answers (the path without its query decides):
 Anything else is 404.
 
 Failures and variants, by query parameters of any request or by fields of a rule:
-  selhat=404|500|503|prazdne|zasek|zasek_telo|useknout|zavrit|robot   kolikrat=N (only the first N requests
-      of that exact address fail; default: all)
+  selhat=404|500|503|prazdne|zasek|zasek_telo|useknout|zavrit|robot|bez_konce|kapat   kolikrat=N (only the
+      first N requests of that exact address fail; default: all)
+      bez_konce: a body sent as fast as the client takes it and never finished, chunked, or with
+      delka=<bytes> as the announced Content-Length (a lie when it is reached)
+      kapat: a body of delka=<bytes> (default 100) sent one byte every kapat_s=<seconds> (default 1)
   kodovani=gzip|deflate|deflate-raw   compress the answer and say so in Content-Encoding
   presmerovat=<address>               answer 302 with that Location
   zasek_s=<seconds>                   how long a stall lasts (default 30)
@@ -49,6 +53,7 @@ konec = threading.Event()
 zamek = threading.Lock()
 pocty = {}          # address -> requests
 selhani = {}        # address -> failures already served
+odeslano = {}       # address -> body bytes of an endless answer sent so far
 pravidla = []       # list of dicts
 plny = []           # the listening socket with a full queue and the connections that fill it
 tls = []            # the TLS server, started when first asked for
@@ -155,7 +160,7 @@ class Obsluha(BaseHTTPRequestHandler):
                 else:
                     selhat = None
         if selhat:
-            return self.selhani(selhat, float(volby.get("zasek_s", 30)))
+            return self.selhani(selhat, float(volby.get("zasek_s", 30)), volby)
 
         if volby.get("presmerovat"):
             return self.odeslat(302, b"", hlavicky=[("Location", volby["presmerovat"])])
@@ -213,7 +218,7 @@ class Obsluha(BaseHTTPRequestHandler):
                 return True
         return False
 
-    def selhani(self, druh, zasek_s):
+    def selhani(self, druh, zasek_s, volby):
         if druh.isdigit():
             return self.odeslat(int(druh), b"error %s" % druh.encode())
         if druh == "prazdne":
@@ -242,9 +247,49 @@ class Obsluha(BaseHTTPRequestHandler):
             konec.wait(zasek_s)
             self.close_connection = True
             return None
+        if druh == "bez_konce":
+            return self.bez_konce(volby.get("delka"))
+        if druh == "kapat":
+            return self.kapat(int(volby.get("delka", 100)), float(volby.get("kapat_s", 1)))
         # "zavrit" and anything unknown: hang up without an answer.
         self.close_connection = True
         return None
+
+    def bez_konce(self, delka):
+        """Sends until the client hangs up (or the server ends), counting what the client took."""
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html")
+        if delka:
+            self.send_header("Content-Length", delka)
+        else:
+            self.send_header("Transfer-Encoding", "chunked")
+        self.end_headers()
+        kus = b"x" * 65536
+        if not delka:
+            kus = b"%x\r\n" % len(kus) + kus + b"\r\n"
+        self.close_connection = True
+        try:
+            while not konec.is_set():
+                self.wfile.write(kus)
+                with zamek:
+                    odeslano[self.path] = odeslano.get(self.path, 0) + 65536
+        except OSError:
+            pass
+
+    def kapat(self, delka, kapat_s):
+        """A whole answer, but so slow that no gap between its bytes is long."""
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html")
+        self.send_header("Content-Length", str(delka))
+        self.end_headers()
+        self.close_connection = True
+        try:
+            for _ in range(delka):
+                if konec.wait(kapat_s):
+                    return
+                self.wfile.write(b"x")
+        except OSError:
+            pass
 
     def ovladani(self, cesta, telo):
         global pravidla
@@ -255,6 +300,10 @@ class Obsluha(BaseHTTPRequestHandler):
         if cesta == "/_ovladani/pocty":
             with zamek:
                 data = json.dumps(pocty).encode()
+            return self.odeslat(200, data, "application/json")
+        if cesta == "/_ovladani/odeslano":
+            with zamek:
+                data = json.dumps(odeslano).encode()
             return self.odeslat(200, data, "application/json")
         if cesta == "/_ovladani/zavreny_port":
             s = socket.socket()
@@ -278,6 +327,7 @@ class Obsluha(BaseHTTPRequestHandler):
             with zamek:
                 pocty.clear()
                 selhani.clear()
+                odeslano.clear()
                 pravidla = []
             return self.odeslat(200, b"ok", "text/plain")
         return self.odeslat(404, b"not found")

@@ -118,6 +118,13 @@ public:
         return n;
     }
 
+    // Body bytes an endless answer ("selhat=bez_konce") for an exact path with its query has
+    // handed to the connection: the client cannot hold more than that.
+    qint64 Odeslano(const QString& cesta)
+    {
+        return QJsonDocument::fromJson(Ovladani(QStringLiteral("/_ovladani/odeslano"))).object().value(cesta).toInteger();
+    }
+
     int Zavreny_port() { return Ovladani(QStringLiteral("/_ovladani/zavreny_port")).toInt(); }
     int Plny_port() { return Ovladani(QStringLiteral("/_ovladani/plny_port")).toInt(); }
     // A TLS port with a self-signed certificate; 0 when the server could not make one.
