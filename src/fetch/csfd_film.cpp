@@ -22,10 +22,26 @@ std::optional<QString> Pred(const QString& s, QLatin1String co)
 }
 
 // The text before the first `co`, the whole text when it is missing (inside a bounded block).
-QString Pred_nebo_cele(const QString& s, const QString& co)
+QStringView Pred_nebo_cele(QStringView s, QStringView co)
 {
     const qsizetype i = s.indexOf(co);
     return i < 0 ? s : s.left(i);
+}
+QString Pred_nebo_cele(const QString& s, const QString& co)
+{
+    return Pred_nebo_cele(QStringView(s), QStringView(co)).toString();
+}
+
+// The items of a list of links, each from just after its `znacka` up to the next one (or the
+// block's end): an item never reaches into the next, so a list of any length is read in one pass.
+template <typename Polozka>
+void Projit_polozky(QStringView blok, QStringView znacka, qsizetype od, Polozka polozka)
+{
+    while (od >= 0) {
+        const qsizetype dalsi = blok.indexOf(znacka, od);
+        polozka(blok.sliced(od, (dalsi < 0 ? blok.size() : dalsi) - od));
+        od = dalsi < 0 ? -1 : dalsi + znacka.size();
+    }
 }
 
 // A whole number as the page writes it (blanks around allowed); no value otherwise.
@@ -144,55 +160,50 @@ std::optional<qsizetype> Pozice_pomlcky(const QString& t)
     return p;
 }
 
-void Precist_rezii(QString zbytek, Vysledek_stranky_filmu& r)
+void Precist_rezii(QStringView zbytek, Vysledek_stranky_filmu& r)
 {
     QString reziseri;
-    const qsizetype z = zbytek.indexOf(QLatin1String("\">"));
-    if (z >= 0) {
-        zbytek = zbytek.mid(z);
-        const qsizetype k = zbytek.indexOf(QLatin1String("</div>"));
-        QString blok = k < 0 ? zbytek : zbytek.left(k + 1);
-        qsizetype m = 0; // 1-based position of the last "/\">"; 0 before the first name
+    if (const qsizetype z = zbytek.indexOf(u"\">"); z >= 0) {
+        // The first name follows the "\">" found, each further one a "/\">".
+        const QStringView od_znacky = zbytek.sliced(z);
+        const qsizetype k = od_znacky.indexOf(u"</div>");
+        const QStringView blok = k < 0 ? od_znacky : od_znacky.left(k + 1);
         bool prvni = true;
-        for (;;) {
-            blok = blok.mid(m + 2);
+        Projit_polozky(blok, u"/\">", 2, [&](QStringView polozka) {
             if (!prvni)
                 reziseri += QLatin1String(", ");
-            reziseri += Pred_nebo_cele(blok, QStringLiteral("</"));
+            reziseri += Pred_nebo_cele(polozka, u"</");
             prvni = false;
-            m = blok.indexOf(QLatin1String("/\">")) + 1;
-            if (m == 0)
-                break;
-        }
+        });
     }
     r[Sloupec::director] = reziseri;
 }
 
-void Precist_herce(const QString& zbytek, Vysledek_stranky_filmu& r)
+void Precist_herce(QStringView zbytek, Vysledek_stranky_filmu& r)
 {
-    const qsizetype k = zbytek.indexOf(QLatin1String("</div>"));
-    QString blok = k < 0 ? zbytek : zbytek.left(k + 1);
+    const qsizetype k = zbytek.indexOf(u"</div>");
+    const QStringView blok = k < 0 ? zbytek : zbytek.left(k + 1);
     QString herci;
     const QString koren = Koren_CSFD();
-    for (qsizetype p = blok.indexOf(QLatin1String("tvurce/")); p >= 0;
-         p = blok.indexOf(QLatin1String("tvurce/"))) {
-        blok = blok.mid(p + 7);
-        const QString polozka = Pred_nebo_cele(blok, QStringLiteral("</a"));
-        const qsizetype konec_cesty = polozka.indexOf(QLatin1String("/\">"));
-        QString cesta = konec_cesty < 0 ? polozka : polozka.left(konec_cesty);
-        // Current links end in "/prehled/": the key is the part before the first "/".
-        cesta = Pred_nebo_cele(cesta, QStringLiteral("/"));
-        const QString jmeno = konec_cesty < 0 ? QString() : polozka.mid(konec_cesty + 3);
-        if (!herci.isEmpty())
-            herci += QLatin1String(", ");
-        herci += jmeno + QLatin1String(" (") + cesta + QLatin1Char(')');
-        Herec_filmu h;
-        h.jmeno = jmeno;
-        h.cesta_tvurce = cesta;
-        h.cislo_tvurce = Pred_nebo_cele(cesta, QStringLiteral("-"));
-        h.adresa_profilu = koren + QLatin1String("/tvurce/") + cesta + QLatin1Char('/');
-        r.herci << h;
-    }
+    constexpr QStringView znacka = u"tvurce/";
+    const qsizetype prvni = blok.indexOf(znacka);
+    if (prvni >= 0)
+        Projit_polozky(blok, znacka, prvni + znacka.size(), [&](QStringView zbytek_polozky) {
+            const QStringView polozka = Pred_nebo_cele(zbytek_polozky, u"</a");
+            const qsizetype konec_cesty = polozka.indexOf(u"/\">");
+            // Current links end in "/prehled/": the key is the part before the first "/".
+            const QString cesta = Pred_nebo_cele(konec_cesty < 0 ? polozka : polozka.left(konec_cesty), u"/").toString();
+            const QString jmeno = konec_cesty < 0 ? QString() : polozka.sliced(konec_cesty + 3).toString();
+            if (!herci.isEmpty())
+                herci += QLatin1String(", ");
+            herci += jmeno + QLatin1String(" (") + cesta + QLatin1Char(')');
+            Herec_filmu h;
+            h.jmeno = jmeno;
+            h.cesta_tvurce = cesta;
+            h.cislo_tvurce = Pred_nebo_cele(cesta, QStringLiteral("-"));
+            h.adresa_profilu = koren + QLatin1String("/tvurce/") + cesta + QLatin1Char('/');
+            r.herci << h;
+        });
     r[Sloupec::actors] = herci;
 }
 
@@ -349,9 +360,8 @@ Vysledek_stranky_filmu Precist_stranku_filmu(const QString& stranka, const Volby
 
     if (const qsizetype z = zbytek.indexOf(QLatin1String("genres\">")); z >= 0) {
         zbytek = zbytek.mid(z + 8);
-        if (auto zanry = Pred(zbytek, QLatin1String("</div"))) {
-            zanry->replace(QStringLiteral(" <span class=\"bullet\"></span>"), QStringLiteral(","));
-            r[Sloupec::genres] = Odstranit_HTML(*zanry);
+        if (const auto zanry = Pred(zbytek, QLatin1String("</div"))) {
+            r[Sloupec::genres] = Odstranit_HTML(Nahradit_vse(*zanry, u" <span class=\"bullet\"></span>", u","));
         }
     }
 

@@ -1,30 +1,75 @@
 #include "fetch/texty.h"
 
-#include <algorithm>
+#include <QList>
 
-QString Odstranit_HTML(QString s)
+#include <algorithm>
+#include <utility>
+
+// The helpers below build their result in one pass over the text: a page may hold hundreds of
+// thousands of tags or entities, and removing them one by one would move the rest each time.
+
+QString Odstranit_HTML(const QString& s)
 {
-    for (;;) {
-        const qsizetype z = s.indexOf(QLatin1Char('<'));
-        if (z < 0)
-            break;
+    QString vysledek;
+    qsizetype od = 0;
+    // With the tags before it gone, the next "<" is the first one, the one the rule looks at.
+    for (qsizetype z = s.indexOf(QLatin1Char('<')); z >= 0; z = s.indexOf(QLatin1Char('<'), od)) {
         const qsizetype k = s.indexOf(QLatin1Char('>'), z + 1);
         if (k < 0)
             break;
-        s.remove(z, k - z + 1);
+        vysledek += QStringView(s).sliced(od, z - od);
+        od = k + 1;
     }
-    return s;
+    if (od == 0)
+        return s;
+    vysledek += QStringView(s).sliced(od);
+    return vysledek;
 }
 
-QString Nahradit_znaky(QString s)
+QString Nahradit_vse(const QString& s, QStringView co, QStringView cim)
 {
-    s.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    s.replace(QStringLiteral("&#039;"), QStringLiteral("'"));
-    return s;
+    QString vysledek;
+    qsizetype od = 0;
+    for (qsizetype i = s.indexOf(co); i >= 0; i = s.indexOf(co, od)) {
+        vysledek += QStringView(s).sliced(od, i - od);
+        vysledek += cim;
+        od = i + co.size();
+    }
+    if (od == 0)
+        return s;
+    vysledek += QStringView(s).sliced(od);
+    return vysledek;
 }
 
-QString Odstranit_posledni_mezery(QString s)
+QString Nahradit_znaky(const QString& s)
 {
+    if (!s.contains(QLatin1Char('&')))
+        return s;
+    constexpr QStringView amp = u"&amp;";
+    constexpr QStringView apostrof = u"&#039;";
+    QString vysledek;
+    vysledek.reserve(s.size());
+    for (qsizetype i = 0; i < s.size();) {
+        if (QStringView(s).sliced(i).startsWith(amp)) {
+            vysledek += QLatin1Char('&');
+            i += amp.size();
+        } else {
+            vysledek += s.at(i++);
+        }
+        // The apostrophe is replaced in what the first replacement made, so "&amp;#039;" is one too.
+        if (vysledek.endsWith(QLatin1Char(';')) && vysledek.endsWith(apostrof)) {
+            vysledek.chop(apostrof.size());
+            vysledek += QLatin1Char('\'');
+        }
+    }
+    return vysledek;
+}
+
+QString Odstranit_posledni_mezery(const QString& s)
+{
+    // The walk only ever looks in front of what it deletes, so it runs on the untouched text and
+    // collects the parts to leave out (from the end backwards), which one copy then skips.
+    QList<std::pair<qsizetype, qsizetype>> vypustit;  // [from, to)
     qsizetype konec = s.size();
     for (;;) {
         const qsizetype k = konec > 0 ? s.lastIndexOf(QLatin1Char('>'), konec - 1) : -1;
@@ -33,18 +78,25 @@ QString Odstranit_posledni_mezery(QString s)
         const qsizetype z = s.lastIndexOf(QLatin1Char('<'), k);
         if (z < 0)
             break;
-        if (QStringView(s).mid(z + 1, k - z - 1) == QLatin1String("br /"))
-            s.remove(z, k - z + 1);
+        const bool br = QStringView(s).sliced(z + 1, k - z - 1) == QLatin1String("br /");
         qsizetype zacatek = z;
         while (zacatek > 0 && s.at(zacatek - 1).isSpace())
             --zacatek;
-        s.remove(zacatek, z - zacatek);
+        vypustit.append({zacatek, br ? k + 1 : z});
         // Another tag right in front continues the walk; any other character ends it.
         if (zacatek == 0 || s.at(zacatek - 1) != QLatin1Char('>'))
             break;
         konec = zacatek;
     }
-    return s;
+    QString vysledek;
+    vysledek.reserve(s.size());
+    qsizetype od = 0;
+    for (auto v = vypustit.crbegin(); v != vypustit.crend(); ++v) {
+        vysledek += QStringView(s).sliced(od, v->first - od);
+        od = v->second;
+    }
+    vysledek += QStringView(s).sliced(od);
+    return vysledek;
 }
 
 namespace {

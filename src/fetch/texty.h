@@ -4,15 +4,18 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // Repeatedly deletes the first "<" with everything up to the next ">"; a "<" without a ">" after
 // it ends the stripping and stays.
-QString Odstranit_HTML(QString s);
+QString Odstranit_HTML(const QString& s);
+// Every `co` (not empty) replaced by `cim`, from the left, in one pass.
+QString Nahradit_vse(const QString& s, QStringView co, QStringView cim);
 // "&amp;" -> "&", then "&#039;" -> "'"; nothing else is decoded.
-QString Nahradit_znaky(QString s);
+QString Nahradit_znaky(const QString& s);
 // Walks back from the end over tags: "<br />" tags go, white space in front of a tag goes; stops
 // at the first other character in front of a tag. Text after the last tag stays.
-QString Odstranit_posledni_mezery(QString s);
+QString Odstranit_posledni_mezery(const QString& s);
 // Accented Latin letters of the Czech and neighbouring alphabets -> base letters.
 QString Odstranit_diakritiku(QString s);
 

@@ -959,6 +959,36 @@ private slots:
         }
     }
 
+    void velka_stranka()
+    {
+        // Hundreds of thousands of tags and tens of thousands of names are read whole, each where
+        // it belongs.
+        const int dvojic = 400000;
+        const int jmen = 80000;
+        QString rezie, herci, ocekavana_rezie, ocekavani_herci;
+        for (int i = 1; i <= jmen; ++i) {
+            const QString odkaz = QStringLiteral("<a href=\"/tvurce/%1-jmeno-%1/prehled/\">Jméno %1</a>, ").arg(i);
+            rezie += odkaz;
+            herci += odkaz;
+            ocekavana_rezie += QStringLiteral("Jméno %1, ").arg(i);
+            ocekavani_herci += QStringLiteral("Jméno %1 (%1-jmeno-%1), ").arg(i);
+        }
+        ocekavana_rezie.chop(2);
+        ocekavani_herci.chop(2);
+        const QString stranka =
+            Stranka_filmu("<h1>X</h1><div class=\"genres\">" + QString("Drama " + odrazka).repeated(dvojic)
+                          + "Komedie</div><h4>Režie:" + QString(34, ' ') + rezie + "\n</div><h4>Hrají:</h4>\n" + herci
+                          + "\n</div><div class=\"plot-full\"><p>" + QString("<b>slovo</b> ").repeated(dvojic)
+                          + "&amp;</p></div>");
+        const auto v = Precist_stranku_filmu(stranka, {});
+        QCOMPARE(*v[Sloupec::genres], QString("Drama,").repeated(dvojic) + "Komedie");
+        QCOMPARE(*v[Sloupec::director], ocekavana_rezie);
+        QCOMPARE(*v[Sloupec::actors], ocekavani_herci);
+        QCOMPARE(v.herci.size(), jmen);
+        QCOMPARE(v.herci.last().adresa_profilu, QStringLiteral("https://www.csfd.cz/tvurce/80000-jmeno-80000/"));
+        QCOMPARE(*v[Sloupec::content], QString("slovo ").repeated(dvojic) + "&amp;");
+    }
+
     void odolnost_smycky_zaznamu()
     {
         // Blocks made only of the separators the loops look for.

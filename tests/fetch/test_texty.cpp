@@ -4,7 +4,49 @@
 #include "fetch/texty.h"
 #include "support/promenna.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+namespace {
+
+// The rules of the helpers done literally, one step at a time, as a reference.
+QString Odstranit_HTML_doslova(QString s)
+{
+    for (qsizetype z = s.indexOf(u'<'); z >= 0; z = s.indexOf(u'<')) {
+        const qsizetype k = s.indexOf(u'>', z + 1);
+        if (k < 0)
+            break;
+        s.remove(z, k - z + 1);
+    }
+    return s;
+}
+
+QString Nahradit_znaky_doslova(QString s)
+{
+    return s.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&#039;"), QStringLiteral("'"));
+}
+
+QString Odstranit_posledni_mezery_doslova(QString s)
+{
+    for (qsizetype konec = s.size(); konec > 0;) {
+        const qsizetype k = s.lastIndexOf(u'>', konec - 1);
+        const qsizetype z = k < 0 ? -1 : s.lastIndexOf(u'<', k);
+        if (z < 0)
+            break;
+        if (s.mid(z + 1, k - z - 1) == QStringLiteral("br /"))
+            s.remove(z, k - z + 1);
+        qsizetype mezery = 0;
+        while (z - mezery > 0 && s.at(z - mezery - 1).isSpace())
+            ++mezery;
+        s.remove(z - mezery, mezery);
+        konec = z - mezery;
+        if (konec == 0 || s.at(konec - 1) != u'>')
+            break;
+    }
+    return s;
+}
+
+}  // namespace
 
 class Test_texty : public QObject {
     Q_OBJECT
@@ -62,6 +104,24 @@ private slots:
         QFETCH(QString, vstup);
         QFETCH(QString, vystup);
         QCOMPARE(Odstranit_posledni_mezery(vstup), vystup);
+    }
+
+    // The helpers read a page in one pass; on many texts made of the pieces the rules react to,
+    // they give what the rules done step by step give.
+    void pomocniky_jako_pravidla()
+    {
+        const QStringList kusy = {"<", ">", "<b>", "</b>", "<br />", "br /", "&amp;", "&", "amp;", "#039;",
+                                  "&#039;", " ", "\n", "x", "ž"};
+        QRandomGenerator nahoda(13);
+        for (int pokus = 0; pokus < 20000; ++pokus) {
+            QString t;
+            for (int n = nahoda.bounded(14); n > 0; --n)
+                t += kusy.at(nahoda.bounded(int(kusy.size())));
+            QCOMPARE(Odstranit_HTML(t), Odstranit_HTML_doslova(t));
+            QCOMPARE(Nahradit_vse(t, u"<b>", u"<"), QString(t).replace(QStringLiteral("<b>"), QStringLiteral("<")));
+            QCOMPARE(Nahradit_znaky(t), Nahradit_znaky_doslova(t));
+            QCOMPARE(Odstranit_posledni_mezery(t), Odstranit_posledni_mezery_doslova(t));
+        }
     }
 
     void odstranit_diakritiku_data()
