@@ -28,13 +28,6 @@ namespace {
 
 std::atomic<double> meritko_casu{1.0};
 
-int Skutecny_limit(int ms)
-{
-    if (ms <= 0)
-        return 0;
-    return std::max(1, int(std::lround(ms * meritko_casu.load())));
-}
-
 // Like the browser behind whose requests the site was designed; followed by the standard ones.
 constexpr int max_presmerovani = 15;
 constexpr qsizetype max_rozbaleno = 256 * 1024 * 1024;
@@ -92,6 +85,13 @@ QString Zprava_chyby(QNetworkReply* odpoved, int stav)
 
 void Nastavit_meritko_casu(double meritko) { meritko_casu.store(meritko > 0 ? meritko : 1.0); }
 double Meritko_casu() { return meritko_casu.load(); }
+
+int Skutecny_cas(int ms)
+{
+    if (ms <= 0)
+        return 0;
+    return std::max(1, int(std::lround(ms * meritko_casu.load())));
+}
 
 bool Dekodovat_obsah(const QByteArray& kodovani, QByteArray& data, QString& chyba)
 {
@@ -302,9 +302,9 @@ Odpoved_http Http_klient::Provest(Operace operace, const QString& adresa, const 
 
     // Connect time-out: until the request is on its way; read time-out: any gap after that;
     // the overall limit: a server that sends a byte now and then would otherwise never end.
-    const int spojeni_ms = Skutecny_limit(limit_spojeni);
-    const int cteni_ms = Skutecny_limit(limit_cteni);
-    const int celkem_ms = Skutecny_limit(Limit_celkem());
+    const int spojeni_ms = Skutecny_cas(limit_spojeni);
+    const int cteni_ms = Skutecny_cas(limit_cteni);
+    const int celkem_ms = Skutecny_cas(Limit_celkem());
     QEventLoop smycka;
     QTimer casovac_spojeni;
     QTimer casovac_cteni;

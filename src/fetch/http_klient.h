@@ -135,6 +135,8 @@ inline constexpr char User_agent_klienta[] = "curl/7.53.1";
 // the unscaled ones.
 void Nastavit_meritko_casu(double meritko);
 double Meritko_casu();
+// A time-out or pause of `ms` as the clients wait it: multiplied by that factor; 0 (none) stays 0.
+int Skutecny_cas(int ms);
 
 // Decodes a body sent with the given Content-Encoding ("gzip", "deflate", a list of them, or
 // "identity"/empty). Returns false with a message for a damaged body or an unknown encoding.

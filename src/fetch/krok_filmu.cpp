@@ -77,8 +77,12 @@ void Stahnout_plakat(Http_klient& klient, const Vysledek_stranky_filmu& stranka,
 }
 
 // Photos of actors that have none yet. Every failure of the profile page or the photo is silent.
-void Stahnout_fotky_hercu(const QList<Herec_filmu>& herci)
+// A film may list thousands of actors: the job's Abort ends the walk at any request, and the
+// profiles keep the pace of the job's films.
+void Stahnout_fotky_hercu(const QList<Herec_filmu>& herci, Priznaky_ulohy* uloha)
 {
+    const std::atomic<bool>* preruseni = uloha ? &uloha->prerusit : nullptr;
+    const auto prerusena = [preruseni] { return preruseni && preruseni->load(); };
     // Photo numbers already on disk, whatever their extension.
     QSet<QString> ulozena;
     for (const QString& nazev : QDir(Slozka_fotek_hercu()).entryList(QDir::Files)) {
@@ -86,11 +90,22 @@ void Stahnout_fotky_hercu(const QList<Herec_filmu>& herci)
             ulozena.insert(nazev.left(tecka));
     }
     std::unique_ptr<Http_klient> klient;  // one client for this film's actors, made when needed
+    int profilu_bez_cekani = 0;
     for (const Herec_filmu& herec : herci) {
         if (herec.cislo_tvurce.isEmpty() || herec.adresa_profilu.isEmpty() || ulozena.contains(herec.cislo_tvurce))
             continue;
-        if (!klient)
+        if (profilu_bez_cekani == polozek_bez_cekani) {
+            if (!Pockat_na_csfd(preruseni))
+                return;
+            profilu_bez_cekani = 0;
+        }
+        if (prerusena())
+            return;
+        if (!klient) {
             klient = std::make_unique<Http_klient>(Profil_klienta::csfd);
+            klient->Nastavit_preruseni(preruseni);
+        }
+        ++profilu_bez_cekani;
         const Odpoved_http profil = klient->Get(herec.adresa_profilu);
         if (!profil.uspech)
             continue;
@@ -100,6 +115,8 @@ void Stahnout_fotky_hercu(const QList<Herec_filmu>& herci)
         const QString soubor = Soubor_fotky_herce(herec.cislo_tvurce, tvurce.pripona);
         if (soubor.isEmpty())
             continue;
+        if (prerusena())
+            return;
         const Odpoved_http fotka = klient->Get(tvurce.adresa_fotky);
         if (!fotka.uspech || !Je_obrazek(fotka.data))
             continue;
@@ -165,7 +182,7 @@ Vysledek_kroku_filmu Stahnout_film(Http_klient& klient, const Vstup_kroku_filmu&
     vysledek.serial = stranka.serial();
 
     Stahnout_plakat(klient, stranka, vysledek, uloha);
-    Stahnout_fotky_hercu(stranka.herci);
+    Stahnout_fotky_hercu(stranka.herci, uloha);
     if (!stranka.adresa_imdb.isEmpty())
         Stahnout_hodnoceni_imdb(stranka.adresa_imdb, vysledek[Sloupec::url].value_or(volby.url), vysledek, uloha);
     vysledek[Sloupec::vybrano] = QStringLiteral("0");

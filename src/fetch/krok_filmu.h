@@ -35,7 +35,8 @@ struct Vysledek_kroku_filmu {
 };
 
 // One film. `klient` is the job's ČSFD client (it may be re-created on the way); `uloha` carries
-// the job's abort flag, which an Abort answer sets.
+// the job's abort flag, which an Abort answer sets; once it is set no further actor profile or
+// photo is asked for, and one under way ends.
 Vysledek_kroku_filmu Stahnout_film(Http_klient& klient, const Vstup_kroku_filmu& vstup, Priznaky_ulohy* uloha = nullptr);
 
 // Folders of the downloaded pictures, inside the data folder.

@@ -3,6 +3,11 @@
 #include "zaklad/log_chyb.h"
 #include "zaklad/otazky.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <algorithm>
+
 namespace {
 
 const QString text_csfd = QStringLiteral("Nepodařilo se stáhnout data z ČSFD. Přejete si to zkusit znovu?");
@@ -54,6 +59,19 @@ Pozadavek_stahovani Pozadavek_stranky_imdb(const QString& adresa)
 {
     return Pozadavek(text_imdb, Tlacitka_selhani::preruseni_opakovani_ignorovani,
                      QStringLiteral("stahování informací z IMDb\r\nadresa: ") + adresa, false);
+}
+
+bool Pockat_na_csfd(const std::atomic<bool>* preruseni)
+{
+    const QDeadlineTimer konec(Skutecny_cas(cekani_na_csfd_ms));
+    for (;;) {
+        if (preruseni && preruseni->load())
+            return false;
+        if (konec.hasExpired())
+            return true;
+        // The abort flag has no signal; it is looked at as often as during a request.
+        QThread::msleep(std::min<qint64>(100, konec.remainingTime()));
+    }
 }
 
 QStringList Tlacitka_preruseni_opakovani_ignorovani()

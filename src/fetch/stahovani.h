@@ -57,6 +57,14 @@ struct Stav_pozadavku {
     std::atomic<int> otazek{0};          // questions asked
 };
 
+// The pace the ČSFD server tolerates: at most this many films of a job, or actor profiles of one
+// film, one after another, then a wait.
+inline constexpr int polozek_bez_cekani = 60;
+inline constexpr int cekani_na_csfd_ms = 180000;
+// That wait, scaled like the clients' time-outs (`Skutecny_cas`); it ends early, returning
+// false, once `preruseni` (may be null) is set.
+bool Pockat_na_csfd(const std::atomic<bool>* preruseni);
+
 // The captions of the Abort/Retry/Ignore box, in the order of its answers.
 QStringList Tlacitka_preruseni_opakovani_ignorovani();
 inline constexpr int tlacitko_prerusit = 0;

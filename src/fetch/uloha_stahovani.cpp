@@ -12,6 +12,7 @@ Volby_behu Volby_stahovani()
 {
     Volby_behu v;
     v.polozek_v_behu = Uloha_stahovani::filmu_v_behu;
+    v.cekani_ms = cekani_na_csfd_ms;
     v.nazev_okna = QStringLiteral("Načítání dat");
     return v;
 }

@@ -41,7 +41,7 @@ public:
     bool Vratit_do_hlavniho_okna() const { return vratit_do_hlavniho; }
 
     // The 60-film limit of one run and the wait between runs.
-    static constexpr int filmu_v_behu = 60;
+    static constexpr int filmu_v_behu = polozek_bez_cekani;
 
     // What happened to each address of the last add-from-addresses job, in the order given.
     const std::vector<Adresa_ulohy>& Vysledky_adres() const { return stav.vysledky_adres; }

@@ -15,14 +15,27 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
 const QString fixtures = QStringLiteral(KINOTRAX_SHARED_FIXTURES);
 const QString cesta_filmu = QStringLiteral("/film/1-na-spatne-strane");
 const QString cesta_imdb = QStringLiteral("/title/tt6315800/");
+
+// A film page listing `pocet` actors, "/tvurce/1-herec-1/" and on, and nothing else to fetch.
+QString Stranka_s_herci(int pocet)
+{
+    QString herci;
+    for (int i = 1; i <= pocet; ++i)
+        herci += QStringLiteral("<a href=\"/tvurce/%1-herec-%1/prehled/\">Herec %1</a>, ").arg(i);
+    return QString(2999, u' ') + QStringLiteral("<h1>Film</h1><h4>Hrají:</h4>\n") + herci + QStringLiteral("\n</div>");
+}
+
+const QString cesta_filmu_s_herci = QStringLiteral("/film/9-mnoho-hercu");
 
 }  // namespace
 
@@ -283,6 +296,74 @@ private slots:
             QCOMPARE(z.tlacitka, Tlacitka::ano_ne);
         }
         QCOMPARE(Precist_soubor(data->path() + QStringLiteral("/obrázky")), QByteArray("soubor"));
+    }
+
+    // A film with hundreds of actors: the job's Abort during a profile request or during the wait
+    // after a run of profiles ends the walk there.
+    void preruseni_u_fotek_data()
+    {
+        QTest::addColumn<int>("zastavit_na");  // profiles asked for when the job is aborted
+        QTest::addColumn<bool>("zasek");       // that profile never comes (else the wait has begun)
+        QTest::newRow("během požadavku") << 20 << true;
+        QTest::newRow("během čekání po řadě profilů") << polozek_bez_cekani << false;
+    }
+    void preruseni_u_fotek()
+    {
+        QFETCH(int, zastavit_na);
+        QFETCH(bool, zasek);
+        // The profile's own time-outs and the full wait: only the abort ends either early.
+        Zkraceny_cas cas_pripadu{1};
+        QJsonArray pravidla{QJsonObject{{"cesta", cesta_filmu_s_herci}, {"telo", Stranka_s_herci(300)}}};
+        if (zasek)
+            pravidla.append(QJsonObject{{"cesta", QStringLiteral("/tvurce/%1-*").arg(zastavit_na)}, {"selhat", "zasek"}});
+        pravidla.append(QJsonObject{{"cesta", "/tvurce/*"}, {"soubor", "csfd/tvurce-reziser-2026.html"}});
+        server.Pravidla(pravidla);
+        Skriptovane_otazky otazky;
+        Vstup_kroku_filmu vstup;
+        vstup.volby.url = server.Adresa(cesta_filmu_s_herci);
+        Priznaky_ulohy uloha;
+        Vysledek_kroku_filmu v;
+        std::unique_ptr<QThread> vlakno(QThread::create([&] {
+            Http_klient klient(Profil_klienta::csfd);
+            v = Stahnout_film(klient, vstup, &uloha);
+        }));
+        vlakno->start();
+        QElapsedTimer cas;
+        cas.start();
+        while (server.Pocet_zacinajicich(QStringLiteral("/tvurce/")) < zastavit_na && cas.elapsed() < 60000)
+            QThread::msleep(10);
+        uloha.prerusit = true;
+        cas.restart();
+        QVERIFY(vlakno->wait(300000));
+        QVERIFY2(cas.elapsed() < 5000, qPrintable(QString::number(cas.elapsed())));
+
+        // The page itself was read whole; no profile after the abort, at most the one photo due.
+        QVERIFY(v.ziskana);
+        QCOMPARE(v[Sloupec::actors]->count(QStringLiteral("-herec-")), 300);
+        QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/tvurce/")), zastavit_na);
+        QVERIFY(server.Pocet_zacinajicich(QStringLiteral("/cache/resized/w100h132crop/")) <= zastavit_na);
+        QVERIFY(otazky.zaznamy.isEmpty());
+    }
+
+    void fotky_v_tempu_uloh()
+    {
+        // After each run of profiles the walk waits like a job after a run of films: no span of
+        // that wait ever holds more profile requests than one run.
+        Zkraceny_cas cas_pripadu{0.02};
+        const int hercu = polozek_bez_cekani + 10;
+        server.Pravidla({QJsonObject{{"cesta", cesta_filmu_s_herci}, {"telo", Stranka_s_herci(hercu)}},
+                         QJsonObject{{"cesta", "/tvurce/*"}, {"soubor", "csfd/tvurce-reziser-2026.html"}}});
+        Skriptovane_otazky otazky;
+        Vstup_kroku_filmu vstup;
+        vstup.volby.url = server.Adresa(cesta_filmu_s_herci);
+        Http_klient klient(Profil_klienta::csfd);
+        QVERIFY(Stahnout_film(klient, vstup).ziskana);
+
+        const QList<double> casy = server.Casy_zacinajicich(QStringLiteral("/tvurce/"));
+        QCOMPARE(casy.size(), hercu);
+        const double cekani = Skutecny_cas(cekani_na_csfd_ms) / 1000.0;
+        for (int i = 0; i + polozek_bez_cekani < casy.size(); ++i)
+            QVERIFY2(casy[i + polozek_bez_cekani] - casy[i] >= cekani, qPrintable(QString::number(i)));
     }
 
     void imdb_data()

@@ -13,6 +13,8 @@ What it answers (the path without its query decides):
   /_ovladani/pravidla        POST a JSON list of rules (replaces the rules; see Pravidlo)
   /_ovladani/pocty           JSON {path with query: number of requests}
   /_ovladani/odeslano        JSON {path with query: body bytes sent so far} of the endless answers
+  /_ovladani/casy            JSON [[seconds on a monotonic clock, path with query], ...] of every
+                             request but the control ones, in the order they came
   /_ovladani/reset           forgets rules, counts and failure counters
   /_ovladani/zavreny_port    a port on which nothing listens (a refused connection)
   /_ovladani/plny_port       a port whose accept queue is full, so a connection attempt hangs
@@ -54,6 +56,7 @@ zamek = threading.Lock()
 pocty = {}          # address -> requests
 selhani = {}        # address -> failures already served
 odeslano = {}       # address -> body bytes of an endless answer sent so far
+casy = []           # [time, address] of every request but the control ones
 pravidla = []       # list of dicts
 plny = []           # the listening socket with a full queue and the connections that fill it
 tls = []            # the TLS server, started when first asked for
@@ -143,6 +146,8 @@ class Obsluha(BaseHTTPRequestHandler):
         dotaz = {k: v[0] for k, v in parse_qs(url.query, keep_blank_values=True).items()}
         with zamek:
             pocty[self.path] = pocty.get(self.path, 0) + 1
+            if not cesta.startswith("/_ovladani/"):
+                casy.append([time.monotonic(), self.path])
             pravidlo = dict(najit_pravidlo(cesta) or {})
         volby = dict(pravidlo)
         volby.update(dotaz)
@@ -301,6 +306,10 @@ class Obsluha(BaseHTTPRequestHandler):
             with zamek:
                 data = json.dumps(pocty).encode()
             return self.odeslat(200, data, "application/json")
+        if cesta == "/_ovladani/casy":
+            with zamek:
+                data = json.dumps(casy).encode()
+            return self.odeslat(200, data, "application/json")
         if cesta == "/_ovladani/odeslano":
             with zamek:
                 data = json.dumps(odeslano).encode()
@@ -328,6 +337,7 @@ class Obsluha(BaseHTTPRequestHandler):
                 pocty.clear()
                 selhani.clear()
                 odeslano.clear()
+                casy.clear()
                 pravidla = []
             return self.odeslat(200, b"ok", "text/plain")
         return self.odeslat(404, b"not found")

@@ -125,6 +125,16 @@ public:
         return QJsonDocument::fromJson(Ovladani(QStringLiteral("/_ovladani/odeslano"))).object().value(cesta).toInteger();
     }
 
+    // When the requests for paths that start with `zacatek` came, in seconds, in their order.
+    QList<double> Casy_zacinajicich(const QString& zacatek)
+    {
+        QList<double> casy;
+        for (const QJsonValue& z : QJsonDocument::fromJson(Ovladani(QStringLiteral("/_ovladani/casy"))).array())
+            if (z.toArray().at(1).toString().startsWith(zacatek))
+                casy << z.toArray().at(0).toDouble();
+        return casy;
+    }
+
     int Zavreny_port() { return Ovladani(QStringLiteral("/_ovladani/zavreny_port")).toInt(); }
     int Plny_port() { return Ovladani(QStringLiteral("/_ovladani/plny_port")).toInt(); }
     // A TLS port with a self-signed certificate; 0 when the server could not make one.
