@@ -1,6 +1,7 @@
 // The list workbook: what we write must read back in xlrd and in our reader, what xlwt writes must
 // read in ours, and bad files and failed saves must leave nothing broken behind.
 #include "list/xls.h"
+#include "support/limit_velikosti.h"
 #include "support/soubory.h"
 
 #include <QDir>
@@ -13,9 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 using Tabulka = QVector<QStringList>;
 
@@ -314,28 +313,6 @@ void Prepsat(const QString& cesta, const QByteArray& co, const QByteArray& cim)
     soubor.replace(i, cim.size(), cim);
     Ulozit(cesta, soubor);
 }
-
-// Lowers the file size limit for the process while alive, so that a write fails half-way.
-class Limit_velikosti {
-public:
-    explicit Limit_velikosti(rlim_t bajtu)
-    {
-        getrlimit(RLIMIT_FSIZE, &puvodni_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit maly = puvodni_;
-        maly.rlim_cur = bajtu;
-        setrlimit(RLIMIT_FSIZE, &maly);
-    }
-    ~Limit_velikosti()
-    {
-        setrlimit(RLIMIT_FSIZE, &puvodni_);
-        std::signal(SIGXFSZ, signal_);
-    }
-
-private:
-    rlimit puvodni_{};
-    void (*signal_)(int) = nullptr;
-};
 
 }  // namespace
 
