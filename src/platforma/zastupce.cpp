@@ -1,11 +1,11 @@
 #include "platforma/zastupce.h"
 
 #include "platforma/vzor_zastupce.h"
+#include "platforma/zapis_souboru.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -77,14 +77,11 @@ bool Vytvorit_zastupce(const QString& slozka, const QString& program, const QStr
 {
     if (slozka.isEmpty() || !QDir().mkpath(slozka))
         return false;
-    QSaveFile soubor(QDir(slozka).filePath(Nazev_zastupce()));
-    if (!soubor.open(QIODevice::WriteOnly))
-        return false;
-    soubor.write(Obsah_zastupce(program, pracovni_slozka, Ikona_zastupce(QFileInfo(program).path())).toUtf8());
-    if (!soubor.commit())
+    const QString cesta = QDir(slozka).filePath(Nazev_zastupce());
+    if (!Zapsat_cely_soubor(cesta, Obsah_zastupce(program, pracovni_slozka, Ikona_zastupce(QFileInfo(program).path())).toUtf8()))
         return false;
     // File managers start a launcher on the desktop only when it is executable.
-    QFile::setPermissions(soubor.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+    QFile::setPermissions(cesta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     return true;
 }

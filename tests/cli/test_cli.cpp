@@ -81,6 +81,30 @@ private slots:
         QCOMPARE(zaloha.readAll(), predtim);
     }
 
+    // Over a list whose backup cannot be made (and with a name too long for a plain backup name)
+    // the verb fails and leaves the list as it was.
+    void preved_bez_zalohy_neprepise()
+    {
+        const QString vstup = Seznam_s("vstup.xls", {{"Nový"}});
+        const QString kus = QString("Žluťoučký kůň úpěl ďábelské ódy ").repeated(4).trimmed();
+        QVERIFY(QDir(slozka.path()).mkpath(kus + "/" + kus));
+        const QString vystup = Seznam_s(kus + "/" + kus + "/starý.xls", {{"Starý"}});
+        const QByteArray stary = Precist_soubor(vystup);
+        QCOMPARE(Spustit({"preved", vstup, vystup}).kod, 0);
+        const QStringList zalohy = QDir(xdg.path() + "/Kinotrax/zálohy").entryList({"*~starý%*.xls"}, QDir::Files);
+        QCOMPARE(zalohy.size(), 1);
+        QVERIFY(zalohy[0].toUtf8().size() <= 255);
+
+        QVERIFY(QDir(xdg.path() + "/Kinotrax/zálohy").removeRecursively());
+        Zapsat_soubor(xdg.path() + "/Kinotrax/zálohy", QByteArray("soubor místo složky"));
+        const QByteArray predtim = Precist_soubor(vystup);
+        const Vysledek_cli v = Spustit({"preved", vstup, vystup});
+        QCOMPARE(v.kod, 1);
+        QVERIFY(QString::fromUtf8(v.err).contains("Nepodařilo se vytvořit složku pro zálohy"));
+        QCOMPARE(Precist_soubor(vystup), predtim);
+        QVERIFY(predtim != stary);
+    }
+
     void vystup_nejde_zapsat()
     {
         // A full disk: the output is incomplete, so the verb fails.

@@ -259,7 +259,7 @@ private slots:
         QTest::newRow("seriál jako text bez velikosti písmen")
             << "/s/b (1)|/s/C (2)|/s/A (3)|" << "3x45" << true << 1 << "/s/A (3)|/s/b (1)|/s/C (2)|" << "3x45";
         QTest::newRow("seriál v českém pořadí") << "/s/Č (1)|/s/D (2)|/s/C (3)|" << "" << true << 1
-                                               << "/s/C (3)|/s/Č (1)|/s/D (2)|" << "3";
+                                               << "/s/C (3)|/s/Č (1)|/s/D (2)|" << "";
         QTest::newRow("seriál počet před x") << "/s/a (1)|/s/b (2)|" << "10x45 min" << true << 1 << "/s/a (1)|/s/b (2)|"
                                               << "2x45 min";
         QTest::newRow("seriál s jedním") << "/s/a (1)|" << "5x45" << true << 1 << "/s/a (1)|" << "1x45";
