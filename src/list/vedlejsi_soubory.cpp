@@ -2,11 +2,11 @@
 
 #include "platforma/cesty.h"
 #include "platforma/datova_slozka.h"
+#include "platforma/zapis_souboru.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 QString Cesta_vedlejsiho_souboru(Vedlejsi_soubor druh, const QString& cesta_seznamu)
@@ -43,13 +43,10 @@ QStringList Nacist_vedlejsi_soubor(const QString& cesta)
 
 bool Zapsat_vedlejsi_soubor(const QString& cesta, const QStringList& polozky)
 {
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly))
-        return false;
     QByteArray data("\xEF\xBB\xBF");
     for (const QString& p : polozky)
         data += p.toUtf8() + "\r\n";
-    return soubor.write(data) == data.size() && soubor.commit();
+    return Zapsat_cely_soubor(cesta, data);
 }
 
 QStringList Polozky_seznamu(const QString& seznamy)

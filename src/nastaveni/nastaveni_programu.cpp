@@ -1,10 +1,10 @@
 #include "nastaveni/nastaveni_programu.h"
 
 #include "nastaveni/tajemstvi.h"
+#include "platforma/zapis_souboru.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -303,12 +303,5 @@ bool Zapsat_nastaveni(const QString& cesta, const Nastaveni_programu& n)
         radky << Nase_radky(n);
 
     const QByteArray data = bom + (radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-    QSaveFile novy(cesta);
-    if (!novy.open(QIODevice::WriteOnly))
-        return false;
-    if (novy.write(data) != data.size()) {
-        novy.cancelWriting();
-        return false;
-    }
-    return novy.commit();
+    return Zapsat_cely_soubor(cesta, data);
 }
