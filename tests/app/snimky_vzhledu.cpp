@@ -1,5 +1,5 @@
 // Not a test: the pictures of the main window in each visual style that the README shows. The
-// list given is opened in a window filling the screen, painted offscreen and saved as
+// list given is opened in the window as a new user first sees it, painted offscreen and saved as
 // vzhled-<style>.png; scripts/snimky_vzhledu.sh gives it a 1280×800 screen, a list and a data
 // folder of its own.
 #include "app/hlavni_okno.h"
@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     for (const QString& vzhled : Nazvy_vzhledu()) {
         nastaveni.Zmenit(Oblast::vzhled, [&](Nastaveni_programu& n) { n.vzhled = vzhled; });
         Hlavni_okno okno(nastaveni, false, seznam);
-        okno.showMaximized();
+        okno.show();
         okno.Spousteni();
         const bool otevreno = QTest::qWaitFor([&] { return Seznam_otevren(okno); }, 10000) && okno.seznam.Pocet_filmu() > 0;
         const QString soubor = slozka.filePath(QStringLiteral("vzhled-%1.png").arg(Odstranit_diakritiku(vzhled).toLower()));
