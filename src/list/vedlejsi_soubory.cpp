@@ -1,10 +1,10 @@
 #include "list/vedlejsi_soubory.h"
 
 #include "platforma/cesty.h"
+#include "platforma/cteni_souboru.h"
 #include "platforma/datova_slozka.h"
 #include "platforma/zapis_souboru.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
@@ -22,10 +22,11 @@ QString Cesta_vedlejsiho_souboru(Vedlejsi_soubor druh, const QString& cesta_sezn
 
 QStringList Nacist_vedlejsi_soubor(const QString& cesta)
 {
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly))
+    // A list's ignored files can run to many thousands of paths; a device or FIFO is never read.
+    const std::optional<QByteArray> obsah = Precist_maly_soubor(cesta, 16 << 20);
+    if (!obsah)
         return {};
-    const QByteArray data = soubor.readAll();
+    const QByteArray& data = *obsah;
     const auto kodovani = QStringConverter::encodingForData(data);
     QStringDecoder dekoder(kodovani.value_or(QStringConverter::Utf8));
     QString text = dekoder.decode(data);

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace xls::biff8 {
@@ -440,7 +441,8 @@ double Hodnota_rk(quint32 rk)
 
 // The cells of a worksheet. With a DIMENSIONS record every row goes to the receiver as soon as a
 // cell of a later row arrives; without one the table grows with its cells and goes whole at the
-// end, when its width is known.
+// end, when its width is known. Rows hold only the cells up to their last one, and the rows after
+// the last cell are not handed over: memory follows the cells, not the declared range.
 class Tabulka {
 public:
     explicit Tabulka(const Prijemce_radku& prijemce) : prijemce_(prijemce) {}
@@ -456,7 +458,6 @@ public:
         radku_ = int(radku);
         sloupcu_ = int(sloupcu);
         prijemce_.rozmery(radku_, sloupcu_);
-        radek_ = QStringList(sloupcu_);
         return true;
     }
 
@@ -486,6 +487,8 @@ public:
             return true;
         }
         Odeslat_po(radek);
+        if (sloupec >= radek_.size())
+            radek_.resize(sloupec + 1);
         radek_[sloupec] = std::move(text);
         return true;
     }
@@ -521,14 +524,12 @@ public:
     void Dokoncit()
     {
         if (pevne_) {
-            Odeslat_po(radku_);
+            Odeslat_po(std::min(radku_, int(obsazeno_.size())));
             return;
         }
         prijemce_.rozmery(int(radky_.size()), sloupcu_);
-        for (QStringList& radek : radky_) {
-            radek.resize(sloupcu_);
+        for (QStringList& radek : radky_)
             prijemce_.radek(std::move(radek));
-        }
         radky_.clear();
     }
 
@@ -552,8 +553,7 @@ private:
     void Odeslat_po(int radek)
     {
         while (aktualni_ < radek && aktualni_ < radku_) {
-            prijemce_.radek(std::move(radek_));
-            radek_ = QStringList(sloupcu_);
+            prijemce_.radek(std::exchange(radek_, QStringList()));
             ++aktualni_;
         }
     }

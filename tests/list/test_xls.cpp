@@ -69,14 +69,15 @@ QString Bunka(const Tabulka& t, int r, int c)
     return r < t.size() && c < t[r].size() ? t[r][c] : QString();
 }
 
-// Compares cell by cell. `presne`: the same number of rows and every row `sloupcu` cells long;
+// Compares cell by cell. `presne`: the same number of rows and every row `sloupcu` cells long
+// (or none, a row without cells);
 // otherwise cells missing on either side count as empty (xlrd drops empty trailing ones).
 void Porovnat(const Tabulka& ziskana, const Tabulka& ocekavana, bool presne, int sloupcu = 0)
 {
     if (presne) {
         QCOMPARE(ziskana.size(), ocekavana.size());
         for (const QStringList& radek : ziskana)
-            QCOMPARE(radek.size(), sloupcu);
+            QVERIFY2(radek.isEmpty() || radek.size() == sloupcu, qPrintable(QString::number(radek.size())));
     }
     qsizetype radku = std::max(ziskana.size(), ocekavana.size());
     qsizetype sirka = 0;
@@ -360,7 +361,7 @@ class Test_xls : public QObject {
             QVERIFY2(precteno, qPrintable(chyba));
             QCOMPARE(list.pocet_sloupcu, sloupcu);
             for (const QStringList& radek : list.radky)
-                QCOMPARE(radek.size(), sloupcu);
+                QVERIFY2(radek.isEmpty() || radek.size() == sloupcu, qPrintable(QString::number(radek.size())));
         }();
         return list.radky;
     }
@@ -574,6 +575,38 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         Overit_cteni(cesta, ocekavane, sloupcu);
+    }
+
+    // A small file that claims a huge sheet: what the reader hands over follows the cells present,
+    // not the declared range nor the one a far cell implies.
+    void velky_list_z_male_bunky_data()
+    {
+        QTest::addColumn<bool>("dimensions");
+        QTest::newRow("bez DIMENSIONS, buňka v posledním řádku a sloupci") << false;
+        QTest::newRow("DIMENSIONS 65 536 × 256") << true;
+    }
+    void velky_list_z_male_bunky()
+    {
+        QFETCH(bool, dimensions);
+        QByteArray list;
+        Zaznam(list, 0x0809, Bof_biff8(0x0010));
+        if (dimensions)
+            Zaznam(list, 0x0200, Slova({0, 0, 0, 1, 0, 256, 0}));
+        Zaznam(list, 0x0204, Label(0, 0, "Název"));
+        Zaznam(list, 0x0204, Label(dimensions ? 2 : 65535, dimensions ? 3 : 255, "x"));
+        Zaznam(list, 0x000A, {});
+        QTemporaryDir dir;
+        const QString cesta = dir.filePath("malý.xls");
+        Vymenit_proud(cesta, Globalni_biff8() + list);
+        if (QTest::currentTestFailed())
+            return;
+        qsizetype radku = 0, bunek = 0;
+        const xls::Prijemce_radku prijemce{[](int, int) {},
+                                           [&](QStringList&& r) { ++radku, bunek += r.size(); },
+                                           [](int, int, QString&&) {}};
+        QVERIFY(xls::Precist(cesta, prijemce));
+        QCOMPARE(radku, dimensions ? 3 : 65536);
+        QVERIFY2(bunek <= 1 + 256, qPrintable(QString::number(bunek)));  // the header and the far row
     }
 
     void spatny_vstup_data()
