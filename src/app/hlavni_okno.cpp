@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyleOptionButton>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -44,6 +45,8 @@ Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, Q
     : QMainWindow(rodic), seznam(n), spravce_nastaveni(n), nastaveni(*n), prikazy(this), prvni_spusteni(prvni),
       argument(arg)
 {
+    // The style first: every control and dialog is made with its palette.
+    Nastavit_vzhled(nastaveni.vzhled);
     setWindowTitle(QStringLiteral("Kinotrax"));
     setAcceptDrops(true);
     for (QTimer* t : {&casovac_otevrit, &casovac_otevrit_dialog, &casovac_druha_faze, &casovac_treti_faze,
@@ -132,11 +135,6 @@ Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, Q
     detail->Nastavit_stav_herce();
 
     // Effects of the settings read at start.
-    Nastavit_vzhled(nastaveni.vzhled);
-    const Barvy_vzhledu barvy = Barvy_aktualniho_vzhledu();
-    mrizka->text_vyberu = barvy.text_vyberu;
-    mrizka->konec_pruhu = barvy.konec_pruhu;
-    mrizka->text_pruhu = barvy.text_pruhu;
     casovac_ukladani.setInterval(nastaveni.automaticky_ukladat_po * 60000);
     if (nastaveni.automaticky_ukladat_prubezne)
         casovac_ukladani.start();
@@ -161,11 +159,11 @@ void Hlavni_okno::Vytvorit_ovladani()
 {
     auto* stred = new QWidget(this);
     auto* svisle = new QVBoxLayout(stred);
-    auto* horni = new QHBoxLayout;
+    horni_rada = new QHBoxLayout;
     for (Prikaz p : Prikazy_okna::horni_rada) {
         QPushButton* t = prikazy.Vytvorit_tlacitko(p, stred, p == Prikaz::dalsi);
         horni_tlacitka << t;
-        horni->addWidget(t);
+        horni_rada->addWidget(t);
     }
     // The menu opens just below its button with the first item highlighted; a click on the
     // button while it is open only closes it.
@@ -177,8 +175,8 @@ void Hlavni_okno::Vytvorit_ovladani()
     connect(prikazy.ulozit, &QAction::triggered, this, [this] { Ulozit(Rezim_ulozeni::s_dialogem); });
     connect(prikazy.zalohy, &QAction::triggered, this, &Hlavni_okno::Zobrazit_zalohy);
     connect(prikazy.nahodny_film, &QAction::triggered, this, [this] { mrizka->Vybrat_nahodny_film(); });
-    horni->addStretch();
-    svisle->addLayout(horni);
+    horni_rada->addStretch();
+    svisle->addLayout(horni_rada);
     filtry = new Filtry_f(spravce_nastaveni, stred);
     svisle->addWidget(filtry);
 
@@ -431,6 +429,22 @@ void Hlavni_okno::Zmenit_sirku_okna(int zmena_sirky)
     move(std::max(obrazovka.left(), x), po.top());
 }
 
+namespace {
+
+// The least width of a button whose caption is not cut: the caption and the style's room around
+// it (and the arrow of a button with a menu).
+int Sirka_pro_popisek(const QPushButton* t)
+{
+    QStyleOptionButton volby;
+    volby.initFrom(t);
+    volby.text = t->text();
+    const int okolo = volby.rect.width() - t->style()->subElementRect(QStyle::SE_PushButtonContents, &volby, t).width();
+    const int sipka = t->menu() ? t->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &volby, t) : 0;
+    return t->fontMetrics().size(Qt::TextShowMnemonic, t->text()).width() + okolo + sipka;
+}
+
+}  // namespace
+
 void Hlavni_okno::Zmenit_velikosti()
 {
     const Rozlozeni r = Spocitat_rozlozeni(nastaveni, width(), nastaveni.herci_s_fotkami);
@@ -449,7 +463,12 @@ void Hlavni_okno::Zmenit_velikosti()
     filtry->Umistit_nad_sloupce(mrizka->viewport()->mapTo(this, QPoint()).x() - filtry->mapTo(this, QPoint()).x(),
                                 {sirka_nazvu, mrizka->columnWidth(2), mrizka->columnWidth(3), mrizka->columnWidth(4)});
     for (int i = 0; i < horni_tlacitka.size(); ++i)
-        horni_tlacitka[i]->setFixedWidth(r.sirky_tlacitek[i]);
+        horni_tlacitka[i]->setFixedWidth(std::max(r.sirky_tlacitek[i], Sirka_pro_popisek(horni_tlacitka[i])));
+    // A font wider than the design's widens the row; the window then keeps room for all of it.
+    const QMargins okraje = centralWidget()->layout()->contentsMargins();
+    const int sirka_rady = horni_rada->minimumSize().width() + okraje.left() + okraje.right();
+    if (sirka_rady > minimumWidth())
+        setMinimumWidth(sirka_rady);
 }
 
 void Hlavni_okno::resizeEvent(QResizeEvent* e)

@@ -18,6 +18,7 @@ class Filtry_f;
 class Detail_f;
 class Herci_f;
 class QMenu;
+class QHBoxLayout;
 class Otevrit_seznam_f;
 class Zalohy_f;
 class Prubeh_f;
@@ -139,6 +140,7 @@ private:
     Detail_f* detail = nullptr;
     Herci_f* herci = nullptr;
     QMenu* menu_dalsi = nullptr;
+    QHBoxLayout* horni_rada = nullptr;
     QList<QPushButton*> horni_tlacitka;  // in the order of Prikazy_okna::horni_rada
     QPushButton* tl_dalsi = nullptr;
     QPushButton* tl_prehrat = nullptr;

@@ -1,7 +1,6 @@
 #include "app/dialogove_otazky.h"
 #include "app/hlavni_okno.h"
 #include "app/kolecko_na_sipky.h"
-#include "app/vzhled.h"
 #include "nastaveni/spravce_nastaveni.h"
 #include "nastaveni/spusteni.h"
 #include "platforma/jazyk.h"
@@ -20,7 +19,6 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(ikona);
     Nastavit_utf8_ctype();
     Nacist_ceske_preklady_qt();
-    Nastavit_vzhled(QStringLiteral("Auric"));
     Nastaveni_programu precteno;
     const bool prvni_spusteni = Pripravit_start(QCoreApplication::applicationDirPath(), precteno);
     Spravce_nastaveni nastaveni(precteno);

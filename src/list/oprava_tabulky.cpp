@@ -56,6 +56,8 @@ void Radky_ze_sesitu::Rozmery(int pocet_radku, int pocet_sloupcu)
             do_tabulky[size_t(mapa[c])] = int(c);
     radky.clear();
     cisla_radku.clear();
+    // Room for the rows a real list declares, not for what a hostile file may claim.
+    radky.reserve(size_t(std::clamp(pocet_radku - 1, 0, 1 << 15)));
     dalsi_radek = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "support/sesit.h"
 #include "support/soubory.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,7 +48,62 @@ int Precteno_filmu(const QString& cesta)
 
 class Test_poskozene_sesity : public QObject {
     Q_OBJECT
+    QTemporaryDir vyrobene;
+
 private slots:
+    void initTestCase()
+    {
+        QProcess python;
+        python.start(QStringLiteral(KINOTRAX_PYTHON),
+                     {QStringLiteral(KINOTRAX_FIXTURES "/sesity/generuj.py"), vyrobene.path()});
+        QVERIFY(python.waitForFinished(60000));
+        QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    }
+
+    // The workbooks the generator writes (each described there): refused as damaged, or read with
+    // what they hold, the memory following the cells present rather than the declared range.
+    void vyrobene_sesity_data()
+    {
+        QTest::addColumn<QString>("soubor");
+        QTest::addColumn<int>("radku");  // -1: refused as damaged
+        QTest::addColumn<QStringList>("posledni_radek");
+        for (const char* poskozeny : {"labelsst_jina_delka", "zaznam_pres_konec", "bunka_mimo_dimenze", "bunka_dvakrat",
+                                      "radek_bez_prvni_bunky", "chybi_odkaz", "bez_bof"})
+            QTest::newRow(poskozeny) << poskozeny << -1 << QStringList();
+        QStringList daleko(256);
+        daleko[255] = "x";
+        QTest::newRow("bunka_65535_255") << "bunka_65535_255" << 65536 << daleko;
+        QTest::newRow("dimenze_65536x256") << "dimenze_65536x256" << 3 << QStringList{"", "", "", "x"};
+        QTest::newRow("vzorce") << "vzorce" << 2 << QStringList{"2024", "Tři", "1", "", "konec"};
+    }
+    void vyrobene_sesity()
+    {
+        QFETCH(QString, soubor);
+        QFETCH(int, radku);
+        QFETCH(QStringList, posledni_radek);
+        int precteno = 0;
+        qsizetype bunek = 0;
+        QStringList posledni;
+        const xls::Prijemce_radku prijemce{[](int, int) {},
+                                           [&](QStringList&& r) {
+                                               ++precteno;
+                                               bunek += r.size();
+                                               posledni = r;
+                                           },
+                                           [](int, int, QString&&) {}};
+        QString chyba;
+        const bool ok = xls::Precist(vyrobene.filePath(soubor + ".xls"), prijemce, &chyba);
+        if (radku < 0) {
+            QVERIFY(!ok);
+            QCOMPARE(chyba, QStringLiteral("sešit je poškozen"));
+            return;
+        }
+        QVERIFY2(ok, qPrintable(chyba));
+        QCOMPARE(precteno, radku);
+        QCOMPARE(posledni, posledni_radek);
+        QVERIFY2(bunek <= 1 + 256, qPrintable(QString::number(bunek)));  // the header and the far row
+    }
+
     void poskozeny_seznam_neni_otevren_s_chybejicimi_filmy_data()
     {
         QTest::addColumn<QString>("druh");

@@ -577,38 +577,6 @@ private slots:
         Overit_cteni(cesta, ocekavane, sloupcu);
     }
 
-    // A small file that claims a huge sheet: what the reader hands over follows the cells present,
-    // not the declared range nor the one a far cell implies.
-    void velky_list_z_male_bunky_data()
-    {
-        QTest::addColumn<bool>("dimensions");
-        QTest::newRow("bez DIMENSIONS, buňka v posledním řádku a sloupci") << false;
-        QTest::newRow("DIMENSIONS 65 536 × 256") << true;
-    }
-    void velky_list_z_male_bunky()
-    {
-        QFETCH(bool, dimensions);
-        QByteArray list;
-        Zaznam(list, 0x0809, Bof_biff8(0x0010));
-        if (dimensions)
-            Zaznam(list, 0x0200, Slova({0, 0, 0, 1, 0, 256, 0}));
-        Zaznam(list, 0x0204, Label(0, 0, "Název"));
-        Zaznam(list, 0x0204, Label(dimensions ? 2 : 65535, dimensions ? 3 : 255, "x"));
-        Zaznam(list, 0x000A, {});
-        QTemporaryDir dir;
-        const QString cesta = dir.filePath("malý.xls");
-        Vymenit_proud(cesta, Globalni_biff8() + list);
-        if (QTest::currentTestFailed())
-            return;
-        qsizetype radku = 0, bunek = 0;
-        const xls::Prijemce_radku prijemce{[](int, int) {},
-                                           [&](QStringList&& r) { ++radku, bunek += r.size(); },
-                                           [](int, int, QString&&) {}};
-        QVERIFY(xls::Precist(cesta, prijemce));
-        QCOMPARE(radku, dimensions ? 3 : 65536);
-        QVERIFY2(bunek <= 1 + 256, qPrintable(QString::number(bunek)));  // the header and the far row
-    }
-
     void spatny_vstup_data()
     {
         QTest::addColumn<QString>("druh");
