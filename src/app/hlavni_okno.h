@@ -100,6 +100,8 @@ private:
     void Vytvorit_klavesy();
     void Propojit_nastaveni();
     void Zmenit_sirku_okna(int zmena_sirky);
+    // The text filter boxes above their columns.
+    void Umistit_filtry();
     void Umistit_okno();
     void Druha_faze();
     void Treti_faze();
