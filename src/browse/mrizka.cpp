@@ -493,6 +493,12 @@ void Mrizka::Rolovat()
         verticalScrollBar()->setValue(horni);
 }
 
+QRect Mrizka::Bunka_na_obrazovce(int radek, Sloupec s) const
+{
+    const QRect bunka = visualRect(filtr->mapFromSource(seznam.tabulka.index(radek, +s)));
+    return {viewport()->mapToGlobal(bunka.topLeft()), bunka.size()};
+}
+
 void Mrizka::Vybrat_nahodny_film()
 {
     if (!isEnabled() || filtr->rowCount() == 0)

@@ -33,6 +33,8 @@ public:
 
     void Rolovat();
     void Vybrat_nahodny_film();
+    // Where a cell of a table row is on the screen.
+    QRect Bunka_na_obrazovce(int radek_tabulky, Sloupec s) const;
     // Fits the columns to the grid: every other column as wide as its caption and its usual
     // contents need (at least its designed width), the text columns sharing the rest.
     // Returns the grid's width (frame and vertical scroll bar included) with the text columns
