@@ -109,7 +109,14 @@ QString Dialogove_otazky::Soubor_k_ulozeni(const QString& vychozi_cesta, const Q
     });
 }
 
-QString Dialogove_otazky::Slozka_k_vyberu(const QString& slozka, const QString& nazev)
+QString Dialogove_otazky::Slozka_k_vyberu(const QString& slozka, const QString& nazev, const QString& vyzva)
 {
-    return Na_gui([&] { return QFileDialog::getExistingDirectory(rodic, nazev, slozka); });
+    return Na_gui([&] {
+        // Qt's own dialog: the system's has no place for the prompt.
+        QFileDialog dialog(rodic, nazev, slozka);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        dialog.setLabelText(QFileDialog::LookIn, vyzva);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    });
 }

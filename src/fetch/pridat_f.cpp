@@ -574,7 +574,8 @@ void Pridat_f::Vybrat_slozku()
 {
     const QString text = umisteni->text();
     const QString zacatek = !text.isEmpty() && QFileInfo(text).isDir() ? text : QDir::currentPath();
-    const QString slozka = otazky().Slozka_k_vyberu(zacatek, QStringLiteral("Vybrat umístění"));
+    const QString slozka = otazky().Slozka_k_vyberu(zacatek, QStringLiteral("Vybrat umístění"),
+                                                       QStringLiteral("Vyberte umístění filmů:"));
     if (slozka.isEmpty())
         return;
     umisteni->setText(QDir::toNativeSeparators(slozka));

@@ -569,6 +569,36 @@ private slots:
             QVERIFY(bez_dotazu_na_prepsani);
         QCOMPARE(rodic, &hlavni);
     }
+
+    void vyber_slozky()
+    {
+        QTemporaryDir slozka;
+        QVERIFY(slozka.isValid());
+        QWidget hlavni;
+        Dialogove_otazky otazky(&hlavni);
+        QString titulek, adresar;
+        QStringList popisky;
+        Hlidac hlidac([&](QWidget* okno) {
+            auto* dialog = qobject_cast<QFileDialog*>(okno);
+            if (!dialog) {
+                okno->close();
+                return true;
+            }
+            titulek = dialog->windowTitle();
+            adresar = dialog->directory().absolutePath();
+            for (const QLabel* l : dialog->findChildren<QLabel*>())
+                if (l->isVisible())
+                    popisky << l->text();
+            static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept() is protected
+            return true;
+        });
+        // The caption above, the prompt over the folders; accepted as it opened, the folder itself.
+        QCOMPARE(otazky.Slozka_k_vyberu(slozka.path(), "Vybrat umístění", "Vyberte umístění filmů:"),
+                 QDir(slozka.path()).absolutePath());
+        QCOMPARE(titulek, QString("Vybrat umístění"));
+        QCOMPARE(adresar, QDir(slozka.path()).absolutePath());
+        QVERIFY2(popisky.contains("Vyberte umístění filmů:"), qPrintable(popisky.join(" | ")));
+    }
 };
 
 QTEST_MAIN(Test_zprava)

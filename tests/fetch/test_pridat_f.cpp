@@ -716,6 +716,7 @@ private slots:
         QTest::mouseClick(o.Prvek<QPushButton>(QStringLiteral("Vybrat")), Qt::LeftButton);
         QCOMPARE(o.otazky.zaznamy.last().druh, QStringLiteral("slozka"));
         QCOMPARE(o.otazky.zaznamy.last().nazev_okna, QStringLiteral("Vybrat umístění"));
+        QCOMPARE(o.otazky.zaznamy.last().vyzva, QStringLiteral("Vyberte umístění filmů:"));
         QCOMPARE(o.otazky.zaznamy.last().text, QDir::currentPath());
         QCOMPARE(umisteni->text(), o.slozka.path());
         QCOMPARE(o.nastaveni->umisteni_posledni_slozky_s_filmy, o.slozka.path());
