@@ -644,10 +644,13 @@ private slots:
             QVERIFY(o.Prvek<QPushButton>(QStringLiteral("Zavřít a přidat"))->isEnabled());
             QVERIFY(o.Prvek<QPushButton>(QStringLiteral("Odebrat"))->isEnabled());
         }
-        // A typed name that found nothing leaves an empty dialog with the name still typed.
+        // A typed name that found nothing leaves an empty dialog with the name still typed, and
+        // says so until the name changes.
         {
             Okoli o;
             o.dialog.Zobrazit();
+            auto* nic = o.Prvek<QLabel>(QStringLiteral("nic_nenalezeno"));
+            QVERIFY(!nic->isVisible());
             auto* hledani = o.Prvek<QLineEdit>(QStringLiteral("hledani"));
             hledani->setText(QStringLiteral("Xyz"));
             QTest::keyClick(hledani, Qt::Key_Return);
@@ -658,6 +661,10 @@ private slots:
             QCOMPARE(hledani->text(), QStringLiteral("Xyz"));
             QVERIFY(o.Prvek<QPushButton>(QStringLiteral("Vyhledat"))->isEnabled());
             QVERIFY(!o.Prvek<QPushButton>(QStringLiteral("Přidat"))->isEnabled());
+            QVERIFY(nic->isVisible());
+            QCOMPARE(nic->text(), QStringLiteral("Nic nebylo nalezeno."));
+            QTest::keyClicks(hledani, QStringLiteral("z"));
+            QVERIFY(!nic->isVisible());
         }
         // Adding while the dialog is hidden: it starts over, the location box too.
         {
