@@ -27,9 +27,16 @@ QPoint Na_obrazovce(const QRect& okno, const QRect& obrazovka)
     return {x, y};
 }
 
+QPoint Mimo_okno(const QRect& okno, const QRect& prekazka, const QRect& obrazovka)
+{
+    if (!okno.intersects(prekazka))
+        return Na_obrazovce(okno, obrazovka);
+    const bool dole_misto = prekazka.bottom() + 1 + okno.height() <= obrazovka.bottom() + 1;
+    const QPoint kde(okno.left(), dole_misto ? prekazka.bottom() + 1 : prekazka.top() - okno.height());
+    return Na_obrazovce(QRect(kde, okno.size()), obrazovka);
+}
+
 QPoint U_bunky(const QRect& bunka, QSize okno, const QRect& obrazovka)
 {
-    const bool dole_misto = bunka.bottom() + 1 + okno.height() <= obrazovka.bottom() + 1;
-    const QPoint kde(bunka.left(), dole_misto ? bunka.bottom() + 1 : bunka.top() - okno.height());
-    return Na_obrazovce(QRect(kde, okno), obrazovka);
+    return Mimo_okno(QRect(bunka.topLeft(), okno), bunka, obrazovka);
 }

@@ -23,6 +23,9 @@ QPoint Na_stred(QSize okno, const QRect& obrazovka);
 // The top left corner of `okno` moved as little as it must to lie on `obrazovka`; a window
 // larger than the screen keeps to its left or top edge.
 QPoint Na_obrazovce(const QRect& okno, const QRect& obrazovka);
+// Where `okno` goes so as not to cover `prekazka`: where it is when they do not meet, else just
+// below it, or above it when there is no room below; always on the screen.
+QPoint Mimo_okno(const QRect& okno, const QRect& prekazka, const QRect& obrazovka);
 // Where a small window opened from a grid cell goes: just below the cell, or above it when
 // there is no room below, and within the screen.
 QPoint U_bunky(const QRect& bunka, QSize okno, const QRect& obrazovka);

@@ -73,6 +73,18 @@ private slots:
         QCOMPARE(Na_obrazovce(okno, obrazovka), posunute);
     }
 
+    void mimo_okno()
+    {
+        const QRect obrazovka(0, 0, 1280, 800);
+        const QRect prubeh(460, 365, 360, 92);
+        // Away from the progress window it stays; over it, it moves below it, or above it (as far
+        // as the screen allows).
+        QCOMPARE(Mimo_okno(QRect(10, 10, 300, 120), prubeh, obrazovka), QPoint(10, 10));
+        QCOMPARE(Mimo_okno(QRect(490, 340, 300, 120), prubeh, obrazovka), QPoint(490, 457));
+        QCOMPARE(Mimo_okno(QRect(490, 340, 300, 400), prubeh, obrazovka), QPoint(490, 0));
+        QCOMPARE(Mimo_okno(QRect(490, 600, 300, 120), QRect(460, 600, 360, 150), obrazovka), QPoint(490, 480));
+    }
+
     void u_bunky()
     {
         const QRect obrazovka(0, 0, 1280, 800);
