@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-crosextra-carlito
   python3 python3-xlrd python3-xlwt openssl
   libbenchmark-dev
+  desktop-file-utils appstream dpkg-dev file
   xvfb xauth
 )
 

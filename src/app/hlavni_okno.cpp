@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyleOptionButton>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -44,6 +45,8 @@ Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, Q
     : QMainWindow(rodic), seznam(n), spravce_nastaveni(n), nastaveni(*n), prikazy(this), prvni_spusteni(prvni),
       argument(arg)
 {
+    // The style first: every control and dialog is made with its palette.
+    Nastavit_vzhled(nastaveni.vzhled);
     setWindowTitle(QStringLiteral("Kinotrax"));
     setAcceptDrops(true);
     for (QTimer* t : {&casovac_otevrit, &casovac_otevrit_dialog, &casovac_druha_faze, &casovac_treti_faze,
@@ -132,11 +135,6 @@ Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, Q
     detail->Nastavit_stav_herce();
 
     // Effects of the settings read at start.
-    Nastavit_vzhled(nastaveni.vzhled);
-    const Barvy_vzhledu barvy = Barvy_aktualniho_vzhledu();
-    mrizka->text_vyberu = barvy.text_vyberu;
-    mrizka->konec_pruhu = barvy.konec_pruhu;
-    mrizka->text_pruhu = barvy.text_pruhu;
     casovac_ukladani.setInterval(nastaveni.automaticky_ukladat_po * 60000);
     if (nastaveni.automaticky_ukladat_prubezne)
         casovac_ukladani.start();
@@ -441,12 +439,29 @@ void Hlavni_okno::Zmenit_sirku_okna(int zmena_sirky)
     move(Na_obrazovce(QRect(QPoint(x, po.top()), po.size()), obrazovka));
 }
 
-// The window never needs more than the screen: what does not fit there scrolls in the grid.
+namespace {
+
+// The least width of a button whose caption is not cut: the caption and the style's room around
+// it (and the arrow of a button with a menu).
+int Sirka_pro_popisek(const QPushButton* t)
+{
+    QStyleOptionButton volby;
+    volby.initFrom(t);
+    volby.text = t->text();
+    const int okolo = volby.rect.width() - t->style()->subElementRect(QStyle::SE_PushButtonContents, &volby, t).width();
+    const int sipka = t->menu() ? t->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &volby, t) : 0;
+    return t->fontMetrics().size(Qt::TextShowMnemonic, t->text()).width() + okolo + sipka;
+}
+
+}  // namespace
+
+// The window needs room for the buttons and the columns, but never more than the screen: what
+// does not fit there scrolls in the grid.
 void Hlavni_okno::Zmenit_velikosti()
 {
     const Rozlozeni r = Spocitat_rozlozeni(nastaveni, width(), nastaveni.herci_s_fotkami);
     for (int i = 0; i < horni_tlacitka.size(); ++i)
-        horni_tlacitka[i]->setFixedWidth(r.sirky_tlacitek[i]);
+        horni_tlacitka[i]->setFixedWidth(std::max(r.sirky_tlacitek[i], Sirka_pro_popisek(horni_tlacitka[i])));
     // The grid asks for its columns' natural widths; on a screen too small for them it gives
     // way, down to its least.
     const Mrizka::Sirky_mrizky sirky = mrizka->Rozvrhnout_sloupce();

@@ -1,19 +1,24 @@
 #include "app/dialogove_otazky.h"
 #include "app/hlavni_okno.h"
 #include "app/kolecko_na_sipky.h"
-#include "app/vzhled.h"
 #include "nastaveni/spravce_nastaveni.h"
 #include "nastaveni/spusteni.h"
 #include "platforma/jazyk.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The desktop finds the menu entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kinotrax"));
+    QIcon ikona;
+    for (int velikost : {16, 32, 48, 256})
+        ikona.addFile(QStringLiteral(":/ikona/kinotrax-%1.png").arg(velikost));
+    QApplication::setWindowIcon(ikona);
     Nastavit_utf8_ctype();
     Nacist_ceske_preklady_qt();
-    Nastavit_vzhled(QStringLiteral("Auric"));
     Nastaveni_programu precteno;
     const bool prvni_spusteni = Pripravit_start(QCoreApplication::applicationDirPath(), precteno);
     Spravce_nastaveni nastaveni(precteno);

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -56,11 +57,23 @@ QSpinBox* Pole_cisla(int od, int do_, const char* nazev, QWidget* rodic)
     return p;
 }
 
+// Typed characters show as "*". A style of the box's own rather than a style sheet, which would
+// hold the box to the palette it was first drawn with.
+class Styl_hesla : public QProxyStyle {
+public:
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override
+    {
+        return h == SH_LineEdit_PasswordCharacter ? '*' : QProxyStyle::styleHint(h, o, w, r);
+    }
+};
+
 QLineEdit* Pole_hesla(const char* nazev, QWidget* rodic)
 {
     auto* p = Pojmenovany(new QLineEdit(rodic), nazev);
     p->setEchoMode(QLineEdit::Password);
-    p->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // "*"
+    auto* styl = new Styl_hesla;
+    styl->setParent(p);
+    p->setStyle(styl);
     return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include "browse/tlacitko_stranky.h"
 #include "platforma/datova_slozka.h"
+#include "zaklad/citelna_barva.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -18,6 +19,7 @@
 #include <QStyledItemDelegate>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -62,6 +64,27 @@ QStringList Radky_jmena(const QString& jmeno, const QFontMetrics& fm)
     return radky;
 }
 
+// Where a row's parts go: the name's lines from 2 px below the top, the photo under the last
+// line. A font taller than the 14 px a line is given gets its own height, and the row holds the
+// whole photo, so one row never runs into the next.
+struct Rozvrh_radku {
+    int vyska_radku_textu;
+    int mezera_nad_fotkou;
+    int vyska;
+};
+
+Rozvrh_radku Rozvrh(const QFontMetrics& fm, int radku, int vyska_fotky_souboru, bool vysoke_dpi)
+{
+    Rozvrh_radku r;
+    r.vyska_radku_textu = std::max(radek_textu, fm.height());
+    r.mezera_nad_fotkou = vysoke_dpi ? 21 : 16;
+    const int text = radku * r.vyska_radku_textu;
+    r.vyska = text + (vysoke_dpi ? 12 : 7);
+    if (vyska_fotky_souboru > 0)
+        r.vyska = std::max(r.vyska + vyska_fotky, 2 + text + r.mezera_nad_fotkou + vyska_fotky_souboru + 2);
+    return r;
+}
+
 class Kreslic_hercu : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -71,21 +94,25 @@ public:
         const auto* pohled = qobject_cast<const QListWidget*>(volby.widget);
         const QString jmeno = i.data(Qt::DisplayRole).toString();
         const QFont pismo = Pismo(i.data(role_pismo).toInt());
-        QColor barva;
-        if (i.data(role_zvyrazneno).toBool())
-            barva = Qt::red;
-        else if (pohled && pohled->currentIndex() == i)
-            barva = Qt::black;
-        else
-            barva = volby.palette.color(QPalette::WindowText);
-        p->save();
-        p->setFont(pismo);
-        p->setPen(barva);
         const QFontMetrics fm(pismo);
+        const QStringList radky = Radky_jmena(jmeno, fm);
+        const Rozvrh_radku rozvrh = Rozvrh(fm, int(radky.size()), 0, volby.widget && Vysoke_dpi(volby.widget));
+        // Names stand on the list's own background; the current actor is framed in the selection
+        // colour, so a red name stays red there too.
+        const QColor pozadi = volby.palette.color(QPalette::Base);
+        const QColor barva = i.data(role_zvyrazneno).toBool() ? QColor(Qt::red) : volby.palette.color(QPalette::Text);
+        p->save();
+        if (pohled && pohled->currentIndex() == i) {
+            p->setPen(Citelna(volby.palette.color(QPalette::Highlight), pozadi, kontrast_okraje));
+            p->drawRect(volby.rect.left(), volby.rect.top(), volby.rect.width() - 1,
+                        3 + int(radky.size()) * rozvrh.vyska_radku_textu);
+        }
+        p->setFont(pismo);
+        p->setPen(Citelna(barva, pozadi));
         int y = volby.rect.top() + 2;
-        for (const QString& radek : Radky_jmena(jmeno, fm)) {
-            p->drawText(QRect(volby.rect.left() + 3, y, sirka_radku, radek_textu), Qt::AlignLeft | Qt::AlignTop, radek);
-            y += radek_textu;
+        for (const QString& radek : radky) {
+            p->drawText(QRect(volby.rect.left() + 3, y, sirka_radku, rozvrh.vyska_radku_textu), Qt::AlignLeft | Qt::AlignTop, radek);
+            y += rozvrh.vyska_radku_textu;
         }
         const QString soubor = i.data(role_fotka).toString();
         if (!soubor.isEmpty()) {
@@ -93,7 +120,7 @@ public:
             if (fotka.isNull()) {
                 QFile::remove(soubor);
             } else {
-                y += volby.widget && Vysoke_dpi(volby.widget) ? 21 : 16;
+                y += rozvrh.mezera_nad_fotkou;
                 const int x = int(std::ceil((sirka_radku - fotka.width()) / 2.0));
                 p->drawImage(QPoint(volby.rect.left() + x, y), fotka);
             }
@@ -130,7 +157,6 @@ Herci_f::Herci_f(QWidget* rodic)
     seznam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     seznam->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     seznam->setUniformItemSizes(false);
-    seznam->setStyleSheet(QStringLiteral("QListWidget::item { background: transparent; }"));
     seznam->installEventFilter(this);
     connect(seznam, &QListWidget::itemDoubleClicked, this, &Herci_f::Otevrit_stranku_herce);
     connect(seznam, &QListWidget::currentRowChanged, seznam->viewport(), qOverload<>(&QWidget::update));
@@ -189,7 +215,6 @@ void Herci_f::Nastavit_herce(const QString& bunka_hercu)
     seznam->setEnabled(jsou);
     tlacitko_csfd->setEnabled(jsou);
     tlacitko_kde_hraje->setEnabled(jsou);
-    const int navic = Vysoke_dpi(this) ? 12 : 7;
     for (const Herec& h : herci) {
         // The largest size from 9 pt down at which every word fits the name's box.
         int body = 9;
@@ -213,9 +238,8 @@ void Herci_f::Nastavit_herce(const QString& bunka_hercu)
             fotka.clear();
         }
         const QFontMetrics fm(Pismo(body));
-        int vyska = fm.boundingRect(QRect(0, 0, sirka_jmena, 10000), Qt::TextWordWrap, h.jmeno).height() + navic;
-        if (!fotka.isEmpty())
-            vyska += vyska_fotky;
+        const int vyska_fotky_souboru = fotka.isEmpty() ? 0 : QImageReader(fotka).size().height();
+        const int vyska = Rozvrh(fm, int(Radky_jmena(h.jmeno, fm).size()), vyska_fotky_souboru, Vysoke_dpi(this)).vyska;
         auto* polozka = new QListWidgetItem(h.jmeno, seznam);
         polozka->setData(role_klic, h.klic);
         polozka->setData(role_fotka, fotka);

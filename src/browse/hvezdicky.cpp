@@ -1,14 +1,19 @@
 #include "browse/hvezdicky.h"
 
+#include "zaklad/citelna_barva.h"
+
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
 // The two star images differ only in look: a normal star and the preview of a rating.
-const QPixmap& Hvezdicka(bool nahled)
+QPixmap Hvezdicka(bool nahled, const QColor& pozadi)
 {
-    static QPixmap hotove[2];
-    QPixmap& obrazek = hotove[nahled ? 1 : 0];
+    const QColor obrys = Citelna(nahled ? QColor(150, 150, 150) : QColor(176, 120, 0), pozadi, kontrast_okraje);
+    // A few backgrounds at most (plain, selected, under the mouse) and two looks.
+    static QHash<QPair<bool, QRgb>, QPixmap> hotove;
+    QPixmap& obrazek = hotove[{nahled, obrys.rgb()}];
     if (obrazek.isNull()) {
         obrazek = QPixmap(16, 16);
         obrazek.fill(Qt::transparent);
@@ -25,7 +30,7 @@ const QPixmap& Hvezdicka(bool nahled)
                 hvezda.lineTo(bod);
         }
         hvezda.closeSubpath();
-        p.setPen(QPen(nahled ? QColor(150, 150, 150) : QColor(176, 120, 0), 1));
+        p.setPen(QPen(obrys, 1));
         p.setBrush(nahled ? QColor(215, 215, 215) : QColor(255, 196, 0));
         p.drawPath(hvezda);
     }

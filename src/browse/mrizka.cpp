@@ -4,6 +4,7 @@
 #include "browse/mrizka_pravidla.h"
 #include "browse/vlastni_data.h"
 #include "nastaveni/spravce_nastaveni.h"
+#include "zaklad/citelna_barva.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -40,16 +41,17 @@ public:
         const bool pod_mysi = nastaveni.oznacovat_radek_pod_mysi && radek == mrizka->Radek_pod_mysi();
 
         QColor pozadi = volby.palette.color(QPalette::Base);
-        QColor text = oznaceny ? QColor(Qt::red) : volby.palette.color(QPalette::Text);
+        QColor text = volby.palette.color(QPalette::Text);
         if (aktualni) {
             pozadi = volby.palette.color(QPalette::Highlight);
-            text = oznaceny ? QColor(Qt::red)
-                 : mrizka->text_vyberu.isValid() ? mrizka->text_vyberu
-                                                 : volby.palette.color(QPalette::HighlightedText);
+            text = volby.palette.color(QPalette::HighlightedText);
         } else if (pod_mysi) {
             pozadi = oznaceny ? mrizka->barva_pod_mysi_oznaceny : mrizka->barva_pod_mysi;
             text = oznaceny ? mrizka->text_pod_mysi_oznaceny : mrizka->text_pod_mysi;
         }
+        text = Citelna(text, pozadi);
+        // Marked rows write in red, but in the colours under the mouse, which have their own.
+        const QColor text_bunky = oznaceny && (aktualni || !pod_mysi) ? Citelna(Qt::red, pozadi) : text;
         p->fillRect(volby.rect, pozadi);
         const QRect r = volby.rect;
 
@@ -57,36 +59,41 @@ public:
         case Sloupec::csfdRating:
         case Sloupec::imdbRating:
             if (!ulozeny.isEmpty()) {
+                // The bar fades into the cell; its blue stays readable under the row's text.
                 const int hodnota = std::clamp(ulozeny.toInt(), 0, 100);
                 const QRect pruh = r.adjusted(1, 2, -1, -2);
                 QLinearGradient prechod(pruh.topLeft(), pruh.topRight());
-                prechod.setColorAt(0, QColor(70, 130, 200));
-                prechod.setColorAt(1, mrizka->konec_pruhu.isValid() ? mrizka->konec_pruhu : volby.palette.color(QPalette::Window));
+                prechod.setColorAt(0, Citelna(QColor(70, 130, 200), text));
+                prechod.setColorAt(1, pozadi);
                 p->fillRect(pruh.adjusted(0, 0, -(pruh.width() * (100 - hodnota) / 100), 0), prechod);
-                p->setPen(mrizka->text_pruhu);
+                p->setPen(text);
                 p->drawText(pruh, Qt::AlignCenter, ulozeny + u'%');
             }
             return;
-        case Sloupec::userRating: Kreslit_hodnoceni(p, r, radek, ulozeny, text); return;
+        case Sloupec::userRating: Kreslit_hodnoceni(p, r, radek, ulozeny, text_bunky, pozadi); return;
         case Sloupec::watched: {
             QStyleOptionButton policko;
             policko.rect = QRect(r.left() + 8, r.top() + (r.height() - 13) / 2, 13, 13);
             policko.state = QStyle::State_Enabled | (ulozeny != u"0" ? QStyle::State_On : QStyle::State_Off);
+            // The box stands on the cell, not on the window.
+            policko.palette = volby.palette;
+            policko.palette.setColor(QPalette::Window, pozadi);
             QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &policko, p);
-            p->setPen(text);
+            p->setPen(text_bunky);
             p->drawText(r.adjusted(26, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
                         Zobrazeny_text(s, ulozeny, nastaveni.zhlednuto_s_datem).trimmed());
             return;
         }
         default:
-            p->setPen(text);
+            p->setPen(text_bunky);
             p->drawText(r.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
                         volby.fontMetrics.elidedText(Zobrazeny_text(s, ulozeny, nastaveni.zhlednuto_s_datem), Qt::ElideRight, r.width() - 6));
         }
     }
 
 private:
-    void Kreslit_hodnoceni(QPainter* p, const QRect& r, int radek, const QString& ulozeny, const QColor& text) const
+    void Kreslit_hodnoceni(QPainter* p, const QRect& r, int radek, const QString& ulozeny, const QColor& text,
+                           const QColor& pozadi) const
     {
         int hodnota = ulozeny.size() == 1 && ulozeny[0].isDigit() ? ulozeny.toInt() : -1;
         bool lisi_se = false;
@@ -105,7 +112,7 @@ private:
                         QStringLiteral("odpad!"));
         }
         for (int i = 0; i < hodnota && i < 5; ++i)
-            p->drawPixmap(r.left() + 7 + 18 * i, r.top() + 1, Hvezdicka(lisi_se));
+            p->drawPixmap(r.left() + 7 + 18 * i, r.top() + 1, Hvezdicka(lisi_se, pozadi));
     }
 
     Mrizka* mrizka;

@@ -46,8 +46,6 @@ public:
     Sirky_mrizky Rozvrhnout_sloupce();
 
     QColor barva_pod_mysi, barva_pod_mysi_oznaceny, text_pod_mysi, text_pod_mysi_oznaceny;
-    // From the visual style: the selected row's text, the rating bars' end and text colours.
-    QColor text_vyberu, konec_pruhu, text_pruhu = Qt::black;
     QTimer casovac_dlouheho_stisku;  // 500 ms
     QTimer casovac_prekresleni;      // 10 ms
     QTimer casovac_prechodu;         // hover jump: 250/500/1000 ms

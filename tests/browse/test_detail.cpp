@@ -551,6 +551,27 @@ private slots:
         QCOMPARE(herci->Seznam_hercu()->item(0)->toolTip(), QStringLiteral("A"));
     }
 
+    // A photo of the usual size stays within its row: the next name never covers its bottom.
+    void fotka_v_radku()
+    {
+        QImage fotka(100, 132, QImage::Format_RGB32);
+        fotka.fill(Qt::green);
+        QVERIFY(fotka.save(Slozka_hercu() + "101.png"));
+        herci->Nastavit_herce(QStringLiteral("Tom Hanks (101-t), Meg Ryan (2-m)"));
+        QListWidget* seznam_hercu = herci->Seznam_hercu();
+        herci->resize(herci->width(), 600);
+        const QRect prvni = seznam_hercu->visualItemRect(seznam_hercu->item(0));
+        QVERIFY(seznam_hercu->viewport()->height() > prvni.bottom() + 20);
+        const QImage obraz = seznam_hercu->viewport()->grab().toImage();
+        int spodek_fotky = -1;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x)
+                if (obraz.pixel(x, y) == qRgb(0, 255, 0))
+                    spodek_fotky = y;
+        QVERIFY(spodek_fotky > prvni.top());
+        QVERIFY2(spodek_fotky <= prvni.bottom(), qPrintable(QStringLiteral("%1 > %2").arg(spodek_fotky).arg(prvni.bottom())));
+    }
+
     void pismo_podle_nejdelsiho_slova()
     {
         const QString dlouhe = QStringLiteral("Wolfeschlegelsteinhausenbergerdorff");

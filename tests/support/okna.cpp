@@ -14,12 +14,15 @@ void Na_dialog(std::function<void(QWidget*)> akce)
     });
 }
 
+bool Seznam_otevren(const Hlavni_okno& okno)
+{
+    return !okno.casovac_otevrit.isActive() && !okno.casovac_druha_faze.isActive() &&
+           !okno.casovac_treti_faze.isActive() && okno.Povoleno();
+}
+
 void Pockat_na_otevreni(Hlavni_okno& okno)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!okno.casovac_otevrit.isActive() && !okno.casovac_druha_faze.isActive() &&
-                                 !okno.casovac_treti_faze.isActive(),
-                             5000);
-    QTRY_VERIFY(okno.Povoleno());
+    QTRY_VERIFY_WITH_TIMEOUT(Seznam_otevren(okno), 5000);
 }
 
 void Zobrazit_a_otevrit(Hlavni_okno& okno)
