@@ -13,6 +13,7 @@ packages=(
   python3 python3-xlrd python3-xlwt openssl
   libbenchmark-dev
   desktop-file-utils appstream dpkg-dev file
+  xvfb xauth
 )
 
 missing=()

@@ -1,15 +1,36 @@
 #include "app/dialogove_otazky.h"
 
 #include "app/zprava_f.h"
+#include "browse/umisteni_okna.h"
 #include "zaklad/na_gui.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 
 namespace {
+
+// A question asked while a job runs stands beside the window showing the job's progress, not
+// over it: moved once it has its size and place, as it is shown.
+class Mimo_prubehu : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show)
+            return false;
+        auto* box = static_cast<QWidget*>(o);
+        const QRect obrazovka = box->screen()->availableGeometry();
+        for (QWidget* okno : QApplication::topLevelWidgets())
+            if (okno != box && okno->isVisible() && okno->findChild<QProgressBar*>())
+                box->move(Mimo_okno(box->frameGeometry(), okno->frameGeometry(), obrazovka));
+        return false;
+    }
+};
+
 QMessageBox::Icon Ikona_boxu(Typ_zpravy typ)
 {
     switch (typ) {
@@ -49,6 +70,8 @@ int Dialogove_otazky::Zobrazit_zpravu(const QString& nazev_okna, const QString& 
     return Na_gui([&] {
         // A fresh box each time: a worker's question may arrive while another box is up.
         Zprava_f zprava(rodic);
+        Mimo_prubehu mimo_prubehu;
+        zprava.installEventFilter(&mimo_prubehu);
         return zprava.Zobrazit(nazev_okna, text_zpravy, typ, nazvy_tlacitek, vychozi_zruseni);
     });
 }
@@ -59,6 +82,8 @@ Odpoved Dialogove_otazky::Zeptat_se(const QString& nazev_okna, const QString& te
     return Na_gui([&] {
         QMessageBox box(Ikona_boxu(typ), nazev_okna, Text_s_radky(text), QMessageBox::NoButton, rodic);
         box.setTextFormat(Qt::PlainText);
+        Mimo_prubehu mimo_prubehu;
+        box.installEventFilter(&mimo_prubehu);
         QPushButton* ok = nullptr;
         QPushButton* ano = nullptr;
         QPushButton* ne = nullptr;
@@ -109,7 +134,14 @@ QString Dialogove_otazky::Soubor_k_ulozeni(const QString& vychozi_cesta, const Q
     });
 }
 
-QString Dialogove_otazky::Slozka_k_vyberu(const QString& slozka, const QString& nazev)
+QString Dialogove_otazky::Slozka_k_vyberu(const QString& slozka, const QString& nazev, const QString& vyzva)
 {
-    return Na_gui([&] { return QFileDialog::getExistingDirectory(rodic, nazev, slozka); });
+    return Na_gui([&] {
+        // Qt's own dialog: the system's has no place for the prompt.
+        QFileDialog dialog(rodic, nazev, slozka);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        dialog.setLabelText(QFileDialog::LookIn, vyzva);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    });
 }

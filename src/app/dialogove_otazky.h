@@ -21,7 +21,7 @@ public:
     Odpoved Zeptat_se(const QString& nazev_okna, const QString& text, Typ_zpravy typ, Tlacitka tlacitka) override;
     QString Soubor_k_otevreni(const QString& slozka, const QString& filtr) override;
     QString Soubor_k_ulozeni(const QString& vychozi_cesta, const QString& filtr) override;
-    QString Slozka_k_vyberu(const QString& slozka, const QString& nazev) override;
+    QString Slozka_k_vyberu(const QString& slozka, const QString& nazev, const QString& vyzva) override;
 
 private:
     QPointer<QWidget> rodic;

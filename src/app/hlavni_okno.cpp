@@ -159,11 +159,11 @@ void Hlavni_okno::Vytvorit_ovladani()
 {
     auto* stred = new QWidget(this);
     auto* svisle = new QVBoxLayout(stred);
-    horni_rada = new QHBoxLayout;
+    auto* horni = new QHBoxLayout;
     for (Prikaz p : Prikazy_okna::horni_rada) {
         QPushButton* t = prikazy.Vytvorit_tlacitko(p, stred, p == Prikaz::dalsi);
         horni_tlacitka << t;
-        horni_rada->addWidget(t);
+        horni->addWidget(t);
     }
     // The menu opens just below its button with the first item highlighted; a click on the
     // button while it is open only closes it.
@@ -175,8 +175,8 @@ void Hlavni_okno::Vytvorit_ovladani()
     connect(prikazy.ulozit, &QAction::triggered, this, [this] { Ulozit(Rezim_ulozeni::s_dialogem); });
     connect(prikazy.zalohy, &QAction::triggered, this, &Hlavni_okno::Zobrazit_zalohy);
     connect(prikazy.nahodny_film, &QAction::triggered, this, [this] { mrizka->Vybrat_nahodny_film(); });
-    horni_rada->addStretch();
-    svisle->addLayout(horni_rada);
+    horni->addStretch();
+    svisle->addLayout(horni);
     filtry = new Filtry_f(spravce_nastaveni, stred);
     svisle->addWidget(filtry);
 
@@ -189,6 +189,7 @@ void Hlavni_okno::Vytvorit_ovladani()
     menu_mrizky = new QMenu(mrizka);
     prikazy.Naplnit_menu_mrizky(menu_mrizky);
     connect(mrizka, &Mrizka::kontextoveMenu, this, [this](const QPoint& kde) { menu_mrizky->popup(kde); });
+    connect(mrizka, &Mrizka::sloupceZmeneny, this, &Hlavni_okno::Umistit_filtry);
 
     herci = new Herci_f(stred);
     // The actor filter box stands above the side bar and is seen while the bar is open.
@@ -227,12 +228,16 @@ void Hlavni_okno::Propojit_nastaveni()
         nastaveni_f->exec();
     });
     connect(nastaveni_f, &Nastaveni_f::zavreno, this, [this] { Povolit_okno(true); });
+    // The window widens before a column shows and narrows after it hides, so that the least
+    // width the columns ask for never holds it.
     connect(nastaveni_f, &Nastaveni_f::sloupecZmenen, this, [this](Sloupec, int zmena_sirky) {
+        const bool zmenit_sirku = zmena_sirky != 0 && !isMaximized();
+        if (zmenit_sirku && zmena_sirky > 0)
+            Zmenit_sirku_okna(zmena_sirky);
         Viditelnost_sloupcu();
         filtry->Zobrazit_volitelne();
-        if (zmena_sirky != 0 && !isMaximized())
+        if (zmenit_sirku && zmena_sirky < 0)
             Zmenit_sirku_okna(zmena_sirky);
-        Zmenit_velikosti();
     });
     // The rest follows the changes themselves, whoever made them.
     connect(&spravce_nastaveni, &Spravce_nastaveni::zmeneno, this, [this](Spravce_nastaveni::Oblast oblast) {
@@ -374,13 +379,20 @@ void Hlavni_okno::Povolit_okno(bool povolit)
 
 void Hlavni_okno::Umistit_okno()
 {
+    // The frame is known once the window exists for the system (where it is not, the window
+    // manager fits it on the screen).
+    create();
+    // The columns decide the least width, so the window is sized with them already shown.
+    Viditelnost_sloupcu();
     // The available geometry already leaves out the panels of the desktop.
     const QRect obrazovka = screen()->availableGeometry();
-    resize(Velikost_okna(nastaveni, obrazovka.height()));
+    const QSize ramecek = frameGeometry().size() - size();
+    resize(Velikost_okna(nastaveni, minimumSizeHint(), obrazovka.size() - ramecek));
+    const QSize s_ramem = size() + ramecek;
     if (nastaveni.pamatovat_pozici)
-        move(nastaveni.pozice_x, nastaveni.pozice_y);
+        move(Na_obrazovce(QRect(QPoint(nastaveni.pozice_x, nastaveni.pozice_y), s_ramem), obrazovka));
     else
-        move(obrazovka.center() - rect().center());
+        move(Na_stred(s_ramem, obrazovka));
     if (nastaveni.pamatovat_velikost && nastaveni.stav_okna == 1)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -405,6 +417,7 @@ void Hlavni_okno::Viditelnost_sloupcu()
     ukazat(Sloupec::custom2, nastaveni.vlastni2);
     ukazat(Sloupec::custom3, nastaveni.vlastni3);
     ukazat(Sloupec::note, nastaveni.poznamka);
+    Zmenit_velikosti();
 }
 
 // A window that was centred stays centred and one touching the right edge keeps touching it;
@@ -415,18 +428,15 @@ void Hlavni_okno::Zmenit_sirku_okna(int zmena_sirky)
     const QRect pred = frameGeometry();
     const bool na_stredu = pred.center().x() == obrazovka.center().x();
     const bool u_praveho_okraje = pred.right() == obrazovka.right();
-    // The minimum width follows the columns only afterwards (Zmenit_velikosti); until then it
-    // would hold a narrowing window at its old width.
-    if (zmena_sirky < 0)
-        setMinimumWidth(std::min(minimumWidth(), width() + zmena_sirky));
-    resize(width() + zmena_sirky, height());
+    const int ramecek = pred.width() - width();
+    resize(std::min(width() + zmena_sirky, obrazovka.width() - ramecek), height());
     const QRect po = frameGeometry();
     int x = po.left();
     if (na_stredu)
-        x = obrazovka.center().x() - po.width() / 2;
-    else if (u_praveho_okraje || po.right() > obrazovka.right())
+        x = Na_stred(po.size(), obrazovka).x();
+    else if (u_praveho_okraje)
         x = obrazovka.right() - po.width() + 1;
-    move(std::max(obrazovka.left(), x), po.top());
+    move(Na_obrazovce(QRect(QPoint(x, po.top()), po.size()), obrazovka));
 }
 
 namespace {
@@ -445,30 +455,43 @@ int Sirka_pro_popisek(const QPushButton* t)
 
 }  // namespace
 
+// The window needs room for the buttons and the columns, but never more than the screen: what
+// does not fit there scrolls in the grid.
 void Hlavni_okno::Zmenit_velikosti()
 {
     const Rozlozeni r = Spocitat_rozlozeni(nastaveni, width(), nastaveni.herci_s_fotkami);
-    setMinimumSize(r.prirozena_sirka, 560);
-    const int pevne[][2] = {{+Sloupec::year, 50},       {+Sloupec::length, 60},    {+Sloupec::csfdRating, 107},
-                            {+Sloupec::imdbRating, 107}, {+Sloupec::userRating, 107}, {+Sloupec::addedDate, 61},
-                            {+Sloupec::custom1, 100},    {+Sloupec::custom2, 100},  {+Sloupec::custom3, 100},
-                            {+Sloupec::note, 100}};
-    for (const auto& [sloupec, sirka] : pevne)
-        mrizka->setColumnWidth(sloupec, sirka);
-    mrizka->setColumnWidth(+Sloupec::watched, nastaveni.zhlednuto_s_datem ? 102 : 32);
-    for (int c = 0; c < 5; ++c)
-        if (r.sirky_textu[c] > 0)
-            mrizka->setColumnWidth(c, r.sirky_textu[c]);
-    const int sirka_nazvu = mrizka->columnWidth(0) + (mrizka->isColumnHidden(1) ? 0 : mrizka->columnWidth(1));
-    filtry->Umistit_nad_sloupce(mrizka->viewport()->mapTo(this, QPoint()).x() - filtry->mapTo(this, QPoint()).x(),
-                                {sirka_nazvu, mrizka->columnWidth(2), mrizka->columnWidth(3), mrizka->columnWidth(4)});
     for (int i = 0; i < horni_tlacitka.size(); ++i)
         horni_tlacitka[i]->setFixedWidth(std::max(r.sirky_tlacitek[i], Sirka_pro_popisek(horni_tlacitka[i])));
-    // A font wider than the design's widens the row; the window then keeps room for all of it.
-    const QMargins okraje = centralWidget()->layout()->contentsMargins();
-    const int sirka_rady = horni_rada->minimumSize().width() + okraje.left() + okraje.right();
-    if (sirka_rady > minimumWidth())
-        setMinimumWidth(sirka_rady);
+    // The grid asks for its columns' natural widths; on a screen too small for them it gives
+    // way, down to its least.
+    const Mrizka::Sirky_mrizky sirky = mrizka->Rozvrhnout_sloupce();
+    // The layouts learn of a new least width of the grid only by a posted event; asked now, they
+    // recompute it.
+    auto nejmensi_sirka = [this](int sirka_mrizky) {
+        mrizka->setMinimumWidth(sirka_mrizky);
+        centralWidget()->layout()->activate();
+        centralWidget()->updateGeometry();
+        return minimumSizeHint().width();
+    };
+    const QSize obrazovka = screen()->availableGeometry().size() - (frameGeometry().size() - size());
+    int nejmensi = nejmensi_sirka(sirky.prirozena);
+    if (nejmensi > obrazovka.width())
+        nejmensi = nejmensi_sirka(std::max(sirky.nejmensi, sirky.prirozena - (nejmensi - obrazovka.width())));
+    setMinimumSize(QSize(nejmensi, 560).boundedTo(obrazovka));
+    Umistit_filtry();
+}
+
+void Hlavni_okno::Umistit_filtry()
+{
+    const int x_mrizky = mrizka->viewport()->mapTo(this, QPoint()).x() - filtry->mapTo(this, QPoint()).x();
+    auto usek = [&](Sloupec od, Sloupec po) {
+        Filtry_f::Usek u{x_mrizky + mrizka->columnViewportPosition(+od), 0};
+        for (int c = +od; c <= +po; ++c)
+            u.sirka += mrizka->isColumnHidden(c) ? 0 : mrizka->columnWidth(c);
+        return u;
+    };
+    filtry->Umistit_nad_sloupce({usek(Sloupec::title, Sloupec::originalTitle), usek(Sloupec::genres, Sloupec::genres),
+                                 usek(Sloupec::director, Sloupec::director), usek(Sloupec::country, Sloupec::country)});
 }
 
 void Hlavni_okno::resizeEvent(QResizeEvent* e)

@@ -18,7 +18,6 @@ class Filtry_f;
 class Detail_f;
 class Herci_f;
 class QMenu;
-class QHBoxLayout;
 class Otevrit_seznam_f;
 class Zalohy_f;
 class Prubeh_f;
@@ -101,6 +100,8 @@ private:
     void Vytvorit_klavesy();
     void Propojit_nastaveni();
     void Zmenit_sirku_okna(int zmena_sirky);
+    // The text filter boxes above their columns.
+    void Umistit_filtry();
     void Umistit_okno();
     void Druha_faze();
     void Treti_faze();
@@ -140,7 +141,6 @@ private:
     Detail_f* detail = nullptr;
     Herci_f* herci = nullptr;
     QMenu* menu_dalsi = nullptr;
-    QHBoxLayout* horni_rada = nullptr;
     QList<QPushButton*> horni_tlacitka;  // in the order of Prikazy_okna::horni_rada
     QPushButton* tl_dalsi = nullptr;
     QPushButton* tl_prehrat = nullptr;

@@ -126,7 +126,7 @@ void Nastaveni_f::Vytvorit()
         sloupce->addLayout(s);
     }
 
-    // First column: start, memory, files, HD, ČSFD account.
+    // First column: start, memory, files, ČSFD account.
     QVBoxLayout* v = Skupina(QStringLiteral("Po spuštění"), "skupina_po_spusteni", sloupec[0]);
     v->addWidget(po_spusteni_posledni = Prepinac(QStringLiteral("Otevřít poslední seznam"), "po_spusteni_posledni", this));
     v->addWidget(po_spusteni_nabidnout = Prepinac(QStringLiteral("Nabídnout otevřené seznamy"), "po_spusteni_nabidnout", this));
@@ -145,12 +145,6 @@ void Nastaveni_f::Vytvorit()
     v = Skupina(QStringLiteral("Zobrazovat soubory"), "skupina_zobrazovat_soubory", sloupec[0]);
     v->addWidget(zobrazovat_cestu = Zaskrtavaci(QStringLiteral("S cestou"), "zobrazovat_cestu", this));
     v->addWidget(zobrazovat_velikost = Zaskrtavaci(QStringLiteral("S velikostí"), "zobrazovat_velikost", this));
-
-    v = Skupina(QStringLiteral("Jako HD brát"), "skupina_hd", sloupec[0]);
-    hd_film = Pole_cisla(1000, 50000, "HD_film_min", this);
-    hd_serial = Pole_cisla(500, 25000, "HD_serial_min", this);
-    Radek(v, {new QLabel(QStringLiteral("Filmy velké minimálně"), this), hd_film, new QLabel(QStringLiteral("MB"), this)});
-    Radek(v, {new QLabel(QStringLiteral("Seriály velké minimálně"), this), hd_serial, new QLabel(QStringLiteral("MB"), this)});
 
     v = Skupina(QStringLiteral("Moje hodnocení na ČSFD"), "skupina_csfd", sloupec[0]);
     {
@@ -210,7 +204,7 @@ void Nastaveni_f::Vytvorit()
     v->addWidget(rolovat_film = Prepinac(QStringLiteral("Po filmu (kolečko = šipky)"), "rolovat_1", this));
     sloupec[1]->addStretch();
 
-    // Third column: missing files, updates, the rest, the web application.
+    // Third column: missing files, HD, updates, the rest, the web application.
     v = Skupina(QStringLiteral("Kontrola souborů - pokud neexistuje"), "skupina_pokud_neexistuje", sloupec[2]);
     pokud_neexistuje = new QButtonGroup(this);
     const char* nazvy_neexistuje[3] = {"pokud_neexistuje_0", "pokud_neexistuje_1", "pokud_neexistuje_2"};
@@ -224,6 +218,12 @@ void Nastaveni_f::Vytvorit()
     Radek(v, {po_poslednim = Zaskrtavaci(QStringLiteral("Po posledním odebrat film"), "po_poslednim_odebrat", this)})
         ->insertSpacing(0, 20);
     v->addWidget(podminka_disk = Zaskrtavaci(QStringLiteral("Pokud je disk připojen"), "pokud_neexistuje_podminka_disk", this));
+
+    v = Skupina(QStringLiteral("Jako HD brát"), "skupina_hd", sloupec[2]);
+    hd_film = Pole_cisla(1000, 50000, "HD_film_min", this);
+    hd_serial = Pole_cisla(500, 25000, "HD_serial_min", this);
+    Radek(v, {new QLabel(QStringLiteral("Filmy velké minimálně"), this), hd_film, new QLabel(QStringLiteral("MB"), this)});
+    Radek(v, {new QLabel(QStringLiteral("Seriály velké minimálně"), this), hd_serial, new QLabel(QStringLiteral("MB"), this)});
 
     v = Skupina(QStringLiteral("Aktualizace"), "skupina_aktualizace", sloupec[2]);
     aktualizace = new QButtonGroup(this);
@@ -267,10 +267,11 @@ void Nastaveni_f::Vytvorit()
     }
     sloupec[2]->addStretch();
 
-    // The clipboard template editor joins here.
+    // The clipboard template editor joins here, as a fourth column as high as the others: below
+    // them the dialog would not fit a 1280 × 800 screen.
     sablona = Pojmenovany(new QGroupBox(QStringLiteral("Šablona pro filmy kopírované do schránky"), this), "sablona");
-    sablona->setMinimumHeight(160);
-    hlavni->addWidget(sablona);
+    sablona->setMinimumWidth(300);
+    sloupce->addWidget(sablona);
 
     auto* tlacitka = new QHBoxLayout;
     zastupce = Pojmenovany(new QPushButton(QStringLiteral("Vytvořit zástupce na ploše"), this), "zastupce");

@@ -1,6 +1,7 @@
 #include "browse/datum_zhlednuti_f.h"
 
 #include "browse/mrizka.h"
+#include "browse/umisteni_okna.h"
 #include "browse/vlastni_data.h"
 #include "zaklad/hodiny.h"
 
@@ -8,7 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
+#include <QScreen>
 #include <QSpinBox>
 
 namespace {
@@ -58,12 +59,9 @@ void Datum_zhlednuti_f::Aktivovat(int radek_tabulky)
     const Mesic_rok d = Pocatecni_datum_zhlednuti(seznam.tabulka.Bunka(radek, Sloupec::watched), Ted().date());
     mesic->setValue(d.mesic);
     rok->setValue(d.rok);
-    const auto* filtr = qobject_cast<const QSortFilterProxyModel*>(mrizka.model());
-    const QModelIndex i = filtr ? filtr->mapFromSource(seznam.tabulka.index(radek, +Sloupec::watched))
-                                : mrizka.model()->index(radek, +Sloupec::watched);
-    const QPoint bunka = mrizka.viewport()->mapTo(&mrizka, mrizka.visualRect(i).topLeft());
-    if (parentWidget())
-        move(parentWidget()->window()->pos() + QPoint(bunka.x() - 79, bunka.y() + 55));
+    // At the clicked row, never over the rows above it.
+    adjustSize();
+    move(U_bunky(mrizka.Bunka_na_obrazovce(radek, Sloupec::watched), frameGeometry().size(), mrizka.screen()->availableGeometry()));
     emit zobrazeno();
     open();
     mesic->setFocus();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -116,6 +117,14 @@ void Filtr_edit::mousePressEvent(QMouseEvent* e)
     QLineEdit::mousePressEvent(e);
 }
 
+// The box's own release of the middle button would paste the X11 selection into the box it
+// has just cleared.
+void Filtr_edit::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::MiddleButton)
+        QLineEdit::mouseReleaseEvent(e);
+}
+
 // --- Vyber_edit
 
 Vyber_edit::Vyber_edit(const QString& jmeno_objektu, QWidget* rodic) : QLineEdit(rodic)
@@ -163,6 +172,11 @@ Filtry_f::Filtry_f(Spravce_nastaveni& spravce, QWidget* rodic)
 {
     auto* radek = new QHBoxLayout(this);
     radek->setContentsMargins(0, 0, 0, 0);
+    // The strip follows the grid's columns; where they stand is never a reason for the window
+    // to be wider.
+    QSizePolicy pravidla = sizePolicy();
+    pravidla.setHorizontalPolicy(QSizePolicy::Ignored);
+    setSizePolicy(pravidla);
 
     nazev = Textovy_box("nazev", true, &Podminky_filtru::nazev);
     zanry = new Vyber_edit("zanry", this);
@@ -188,12 +202,8 @@ Filtry_f::Filtry_f(Spravce_nastaveni& spravce, QWidget* rodic)
     connect(zanry_f, &QDialog::finished, this, [this] { Zavren_vyber(true); });
     connect(zeme_f, &QDialog::finished, this, [this] { Zavren_vyber(false); });
 
-    // The text boxes stand above their grid columns, one pixel apart (`Umistit_nad_sloupce`).
-    auto* textove = new QHBoxLayout;
-    textove->setSpacing(1);
-    for (QWidget* w : std::initializer_list<QWidget*>{nazev, zanry, rezie, zeme})
-        textove->addWidget(w, 1);
-    radek->addLayout(textove, 4);
+    // The title, genre, director and country boxes stand above their grid columns
+    // (`Umistit_nad_sloupce`); the layout places the rest after them.
     radek->addWidget(Vytvorit_par(Par::rok, Druh_meze::rok, "rok", &Podminky_filtru::rok_od, &Podminky_filtru::rok_do));
     radek->addWidget(Vytvorit_par(Par::delka, Druh_meze::delka, "delka", &Podminky_filtru::delka_od, &Podminky_filtru::delka_do));
 
@@ -530,15 +540,27 @@ void Filtry_f::Skocit_na(Par par)
         Od(par)->setFocus(Qt::ShortcutFocusReason);
 }
 
-void Filtry_f::Umistit_nad_sloupce(int x_mrizky, const std::array<int, 4>& sirky)
+void Filtry_f::Umistit_nad_sloupce(const std::array<Usek, 4>& nove)
 {
-    // The strip and the grid share their left edge in the window; the grid's frame moves the columns.
-    layout()->setContentsMargins(x_mrizky, 0, 0, 0);
+    if (nove == useky)
+        return;
+    useky = nove;
+    Umistit_textove_boxy();
+    const int konec = std::max(0, useky.back().x + useky.back().sirka);
+    layout()->setContentsMargins(konec + layout()->spacing(), 0, 0, 0);
+}
+
+void Filtry_f::Umistit_textove_boxy()
+{
     const std::array<QWidget*, 4> boxy{nazev, zanry, rezie, zeme};
-    // At most the column's width: when the strip is short of room the boxes give way, so the
-    // window never has to grow for them.
     for (size_t i = 0; i < boxy.size(); ++i) {
-        boxy[i]->setMinimumWidth(std::min(40, sirky[i] - 1));
-        boxy[i]->setMaximumWidth(std::max(1, sirky[i] - 1));
+        const int vyska = boxy[i]->sizeHint().height();
+        boxy[i]->setGeometry(useky[i].x, (height() - vyska) / 2, std::max(1, useky[i].sirka - 1), vyska);
     }
+}
+
+void Filtry_f::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    Umistit_textove_boxy();
 }

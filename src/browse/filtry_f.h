@@ -59,6 +59,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     bool s_klavesami;
@@ -116,10 +117,15 @@ public:
     void Prepnout_zdroj_hodnoceni();
     // Space shortcuts of the main window: the "Od" box of a pair.
     void Skocit_na(Par par);
-    // The title, genre, director and country boxes above their grid columns: `x_mrizky` is where
-    // the grid's first column begins, `sirky` the widths of the title columns (0, with 1 when
-    // shown), genres, director and country.
-    void Umistit_nad_sloupce(int x_mrizky, const std::array<int, 4>& sirky);
+    // The title, genre, director and country boxes above their grid columns: each `useky`
+    // entry is where a column (the title's with the original title's when shown) begins and
+    // how wide it is, in the strip's coordinates. The other controls follow after the last.
+    struct Usek {
+        int x = 0;
+        int sirka = 0;
+        bool operator==(const Usek&) const = default;
+    };
+    void Umistit_nad_sloupce(const std::array<Usek, 4>& useky);
 
     Mez_box* Od(Par par) const { return pary[size_t(par)].od; }
     Mez_box* Do(Par par) const { return pary[size_t(par)].az; }
@@ -156,6 +162,12 @@ private:
     void Otevrit_vyber(bool zanry);
     void Vymazat_vyber(bool zanry);
     Filtr_edit* Textovy_box(const QString& jmeno, bool s_klavesami, QString Podminky_filtru::*cil);
+    void Umistit_textove_boxy();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
 
     Spravce_nastaveni& spravce_nastaveni;
     const Nastaveni_programu& nastaveni;
@@ -167,6 +179,7 @@ private:
     Filtr_edit *nazev = nullptr, *rezie = nullptr, *herci = nullptr;
     Filtr_edit *vlastni[3] = {}, *poznamka = nullptr;
     Vyber_edit *zanry = nullptr, *zeme = nullptr;
+    std::array<Usek, 4> useky;
     Vyber_zanru_f* zanry_f = nullptr;
     Vyber_zemi_f* zeme_f = nullptr;
     std::function<QStringList()> zdroj_zemi;

@@ -20,6 +20,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -154,6 +155,13 @@ Mrizka::Mrizka(Seznam& s, Spravce_nastaveni& spravce, QSortFilterProxyModel* f, 
         Rolovat();
         emit aktualniRadekZmenen();
     });
+    // The captions change with the settings; the columns are fitted to them again.
+    connect(&seznam.tabulka, &QAbstractItemModel::headerDataChanged, this, &Mrizka::Rozvrhnout_sloupce);
+    QHeaderView* zahlavi = horizontalHeader();
+    connect(zahlavi, &QHeaderView::sectionResized, this, &Mrizka::sloupceZmeneny);
+    connect(zahlavi, &QHeaderView::sectionMoved, this, &Mrizka::sloupceZmeneny);
+    connect(zahlavi, &QHeaderView::geometriesChanged, this, &Mrizka::sloupceZmeneny);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &Mrizka::sloupceZmeneny);
     connect(&spravce, &Spravce_nastaveni::zmeneno, this, [this](Spravce_nastaveni::Oblast o) {
         if (o != Spravce_nastaveni::Oblast::radek_pod_mysi)
             return;
@@ -441,6 +449,9 @@ void Mrizka::keyReleaseEvent(QKeyEvent* e)
 
 bool Mrizka::viewportEvent(QEvent* e)
 {
+    // Also when the vertical scroll bar comes or goes.
+    if (e->type() == QEvent::Resize)
+        Rozvrhnout_sloupce();
     if (e->type() == QEvent::ToolTip) {
         auto* he = static_cast<QHelpEvent*>(e);
         const QModelIndex i = indexAt(he->pos());
@@ -489,6 +500,12 @@ void Mrizka::Rolovat()
         verticalScrollBar()->setValue(horni);
 }
 
+QRect Mrizka::Bunka_na_obrazovce(int radek, Sloupec s) const
+{
+    const QRect bunka = visualRect(filtr->mapFromSource(seznam.tabulka.index(radek, +s)));
+    return {viewport()->mapToGlobal(bunka.topLeft()), bunka.size()};
+}
+
 void Mrizka::Vybrat_nahodny_film()
 {
     if (!isEnabled() || filtr->rowCount() == 0)
@@ -505,4 +522,58 @@ void Mrizka::Prechod_na_radek()
     posun_prechodu = currentIndex().row() - rowAt(0);
     Nastavit_aktualni_radek(radek_pod_mysi);
     setFocus();
+}
+
+// What a cell usually holds, for the columns whose width is their designed one unless the font
+// needs more; the widest digit stands for any. The cells' text keeps 3 pixels from each edge,
+// and a pixel more on each side keeps rounding from eliding it.
+int Mrizka::Potrebna_sirka(Sloupec s) const
+{
+    const QFontMetrics m(font());
+    auto text = [&m](const char* vzor, int okraje) { return m.horizontalAdvance(QString::fromLatin1(vzor)) + okraje + 2; };
+    int obsah = 0;
+    switch (s) {
+    case Sloupec::year: obsah = text("8888", 6); break;
+    case Sloupec::length: obsah = text("888 (888)", 6); break;
+    case Sloupec::csfdRating:
+    case Sloupec::imdbRating: obsah = text("100%", 6); break;
+    case Sloupec::userRating: obsah = 7 + 5 * 18; break;
+    case Sloupec::watched: obsah = nastaveni.zhlednuto_s_datem ? text("88/8888", 28) : 26; break;
+    case Sloupec::addedDate: obsah = text("88/88/8888", 6); break;
+    default: break;
+    }
+    return std::max({Navrzena_sirka(s, nastaveni.zhlednuto_s_datem), horizontalHeader()->sectionSizeHint(+s), obsah});
+}
+
+Mrizka::Sirky_mrizky Mrizka::Rozvrhnout_sloupce()
+{
+    int ostatni = 0;
+    int zaklady_textu = 0;
+    int nejmensi_textu = 0;
+    // Setting the widths resizes the header, which calls back here; once is enough.
+    const bool uz_rozvrhuje = std::exchange(rozvrhuje, true);
+    for (int c = 0; c < pocet_sloupcu; ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const Sloupec s = Sloupec_c(c);
+        if (Je_textovy_sloupec(s)) {
+            zaklady_textu += Navrzena_sirka(s, false);
+            nejmensi_textu += Nejmensi_sirka_textu(s);
+            continue;
+        }
+        if (!uz_rozvrhuje)
+            setColumnWidth(c, Potrebna_sirka(s));
+        ostatni += columnWidth(c);
+    }
+    if (!uz_rozvrhuje) {
+        const std::array<int, 5> sirky =
+            Sirky_textovych_sloupcu(viewport()->width() - ostatni - zaklady_textu, !isColumnHidden(+Sloupec::originalTitle));
+        for (int c = 0; c < int(sirky.size()); ++c)
+            if (!isColumnHidden(c))
+                setColumnWidth(c, sirky[size_t(c)]);
+        rozvrhuje = false;
+    }
+    // Room for the vertical scroll bar too, so that it never pushes the columns out.
+    const int okraje = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    return {ostatni + zaklady_textu + okraje, ostatni + nejmensi_textu + okraje};
 }

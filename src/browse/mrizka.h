@@ -33,6 +33,17 @@ public:
 
     void Rolovat();
     void Vybrat_nahodny_film();
+    // Where a cell of a table row is on the screen.
+    QRect Bunka_na_obrazovce(int radek_tabulky, Sloupec s) const;
+    // Fits the columns to the grid: every other column as wide as its caption and its usual
+    // contents need (at least its designed width), the text columns sharing the rest.
+    // Returns the grid's width (frame and vertical scroll bar included) with the text columns
+    // at their bases, and at their least.
+    struct Sirky_mrizky {
+        int prirozena = 0;
+        int nejmensi = 0;
+    };
+    Sirky_mrizky Rozvrhnout_sloupce();
 
     QColor barva_pod_mysi, barva_pod_mysi_oznaceny, text_pod_mysi, text_pod_mysi_oznaceny;
     QTimer casovac_dlouheho_stisku;  // 500 ms
@@ -51,6 +62,8 @@ signals:
     void psaniNazvu(const QString& znak);
     // Left/Right: the previous or next file of the film in the file box.
     void posunSouboru(int smer);
+    // A column moved or changed its width: what stands above the columns follows.
+    void sloupceZmeneny();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -74,6 +87,7 @@ private:
     void Zmenit_zhlednuto(int radek, bool zaskrtnuto);
     void Prechod_na_radek();
     void Prekreslit_pod_mysi();
+    int Potrebna_sirka(Sloupec s) const;
 
     Seznam& seznam;
     const Nastaveni_programu& nastaveni;
@@ -90,4 +104,5 @@ private:
     bool menu_povoleno = false;
     int posun_prechodu = -1;
     int prekresleny_radek = -1;
+    bool rozvrhuje = false;
 };

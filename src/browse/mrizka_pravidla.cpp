@@ -84,6 +84,62 @@ int Horni_radek_na_stred(int aktualni, int viditelnych, int pocet)
     return std::clamp(aktualni - viditelnych / 2, 0, pocet - viditelnych);
 }
 
+bool Je_textovy_sloupec(Sloupec s) { return +s <= +Sloupec::country; }
+
+int Navrzena_sirka(Sloupec s, bool zhlednuto_s_datem)
+{
+    switch (s) {
+    case Sloupec::title:
+    case Sloupec::originalTitle: return 220;
+    case Sloupec::genres:
+    case Sloupec::director: return 160;
+    case Sloupec::country: return 167;
+    case Sloupec::year: return 50;
+    case Sloupec::length: return 60;
+    case Sloupec::csfdRating:
+    case Sloupec::imdbRating:
+    case Sloupec::userRating: return 107;
+    case Sloupec::watched: return zhlednuto_s_datem ? 102 : 32;
+    case Sloupec::addedDate: return 61;
+    default: return 100;  // the custom columns and the note
+    }
+}
+
+int Nejmensi_sirka_textu(Sloupec s) { return Navrzena_sirka(s, false) / 2; }
+
+std::array<int, 5> Sirky_textovych_sloupcu(int prebytek, bool originalni_nazev)
+{
+    std::array<int, 5> sirky{};
+    int zaklady = 0;
+    for (int c = 0; c < 5; ++c)
+        if (c != +Sloupec::originalTitle || originalni_nazev)
+            zaklady += Navrzena_sirka(Sloupec_c(c), false);
+    const int textovych = originalni_nazev ? 5 : 4;
+    // A surplus is shared equally; a shortfall in proportion to the bases, so that the
+    // narrow columns keep their share.
+    int zbytek = prebytek;
+    for (int c = 0; c < 5; ++c) {
+        if (c == +Sloupec::originalTitle && !originalni_nazev)
+            continue;
+        const int zaklad = Navrzena_sirka(Sloupec_c(c), false);
+        const int podil = prebytek >= 0 ? prebytek / textovych : prebytek * zaklad / zaklady;
+        sirky[size_t(c)] = zaklad + podil;
+        zbytek -= podil;
+    }
+    // What is left goes one pixel each from the left.
+    const int krok = zbytek > 0 ? 1 : -1;
+    for (int c = 0; c < 5 && zbytek != 0; ++c) {
+        if (sirky[size_t(c)] == 0)
+            continue;
+        sirky[size_t(c)] += krok;
+        zbytek -= krok;
+    }
+    for (int c = 0; c < 5; ++c)
+        if (sirky[size_t(c)] != 0)
+            sirky[size_t(c)] = std::max(sirky[size_t(c)], Nejmensi_sirka_textu(Sloupec_c(c)));
+    return sirky;
+}
+
 Rozlozeni Spocitat_rozlozeni(const Nastaveni_programu& n, int sirka_klienta, bool postranni_lista)
 {
     Rozlozeni r;
@@ -102,19 +158,7 @@ Rozlozeni Spocitat_rozlozeni(const Nastaveni_programu& n, int sirka_klienta, boo
         if (b)
             volitelne += 100;
     const int lista = postranni_lista ? sirka_listy_hercu : 0;
-    r.prirozena_sirka = 960 + volitelne + lista;
-
     const int prebytek = std::max(0, sirka_klienta - 944 - lista - volitelne);
-    const int zakladni[5] = {220, 220, 160, 160, 167};
-    const int textovych = n.originalni_nazev ? 5 : 4;
-    int zbytek = prebytek % textovych;
-    for (int c = 0; c < 5; ++c) {
-        if (c == 1 && !n.originalni_nazev)
-            continue;
-        r.sirky_textu[c] = zakladni[c] + prebytek / textovych + (zbytek > 0 ? 1 : 0);
-        if (zbytek > 0)
-            --zbytek;
-    }
     const int tlacitka[9] = {75, 50, 50, 50, 75, 75, 87, 75, 56};
     int zbytek_tlacitek = prebytek % 9;
     for (int t : tlacitka) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QVector>
+#include <array>
 
 struct Nastaveni_programu;
 
@@ -29,11 +30,19 @@ QString Napoveda_bunky(Sloupec s, const QString& ulozeny, const QString& druhe_h
 // The top row that puts the current row in the middle, or -1 when all rows fit (0-based rows).
 int Horni_radek_na_stred(int aktualni, int viditelnych, int pocet);
 
-// Widths from the surplus of the client width: the text columns' widths (0, 1, 2, 3, 4) and the
-// nine toolbar buttons' widths.
+// The text columns (0 to 4) share the grid's width beyond what the other columns take.
+bool Je_textovy_sloupec(Sloupec s);
+// The designed width of a column at 96 DPI; for a text column its base before its share.
+int Navrzena_sirka(Sloupec s, bool zhlednuto_s_datem);
+// The text columns' widths (0, 1, 2, 3, 4; 1 only when the original title is shown) with
+// `prebytek` pixels shared beyond their bases: equal shares, the pixels left over one each
+// from the left. On a screen too small for the bases a negative surplus narrows them in
+// proportion to their bases, each to half its base at least.
+std::array<int, 5> Sirky_textovych_sloupcu(int prebytek, bool originalni_nazev);
+int Nejmensi_sirka_textu(Sloupec s);
+
+// The nine toolbar buttons' widths from the surplus of the client width.
 struct Rozlozeni {
-    int sirky_textu[5] = {};  // columns 0, 1, 2, 3, 4 (1 only when shown)
     QVector<int> sirky_tlacitek;
-    int prirozena_sirka = 0;  // the natural (and minimum) client width
 };
 Rozlozeni Spocitat_rozlozeni(const Nastaveni_programu& nastaveni, int sirka_klienta, bool postranni_lista);

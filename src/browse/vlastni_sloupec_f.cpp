@@ -1,12 +1,14 @@
 #include "browse/vlastni_sloupec_f.h"
 
 #include "browse/mrizka.h"
+#include "browse/umisteni_okna.h"
 #include "browse/vlastni_data.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 Vlastni_sloupec_f::Vlastni_sloupec_f(Seznam& s, Mrizka& m, const Nastaveni_programu& n, QWidget* rodic)
@@ -56,10 +58,9 @@ void Vlastni_sloupec_f::Aktivovat(int radek_tabulky, Sloupec s)
     text->setText(Spolecny_text(seznam.tabulka, Radky_zapisu(seznam.tabulka, radek_tabulky), s));
     text->setToolTip(text->text());
     dalsi->setEnabled(!Posledni_radek());
-    const QModelIndex i = mrizka.model()->index(mrizka.currentIndex().row(), +s);
-    const QPoint bunka = mrizka.viewport()->mapTo(&mrizka, mrizka.visualRect(i).topLeft());
-    if (parentWidget())
-        move(parentWidget()->window()->pos() + QPoint(bunka.x() - 79, bunka.y() + 57));
+    // At the clicked row, never over the rows above it.
+    adjustSize();
+    move(U_bunky(mrizka.Bunka_na_obrazovce(radek_tabulky, s), frameGeometry().size(), mrizka.screen()->availableGeometry()));
     emit zobrazeno();
     open();
     text->setFocus();

@@ -89,6 +89,9 @@ Nacitani_dat_f::Nacitani_dat_f(Beh_ulohy& b, QWidget* rodic) : QDialog(rodic), b
     });
     connect(&beh, &Beh_ulohy::spusteno, this, [this] {
         tl_pozastavit->setText(QStringLiteral("Pozastavit"));
+        // One item shows no share done until it ends: the bar runs meanwhile, so that a long
+        // wait for the server (and its question) is not a bar standing at 0 %.
+        pruh->setRange(0, beh.Celkem() > 1 ? 100 : 0);
         pruh->setValue(0);
         Nastavit_stav_prubehu(0);
         setEnabled(true);

@@ -161,6 +161,11 @@ void Pridat_f::Sestavit()
 
     nalezene = new QLabel(this);
     nalezene->setObjectName(QStringLiteral("nalezene"));
+    // Told instead of an empty dialog after a typed name found nothing; gone with the next
+    // search or edit of the name.
+    nic_nenalezeno = new QLabel(QStringLiteral("Nic nebylo nalezeno."), this);
+    nic_nenalezeno->setObjectName(QStringLiteral("nic_nenalezeno"));
+    nic_nenalezeno->hide();
     skupina = new QButtonGroup(this);
     auto* sloty = new QGridLayout;
     QFont tucne = font();
@@ -217,6 +222,7 @@ void Pridat_f::Sestavit()
     stred->addLayout(leva, 3);
     auto* prava = new QVBoxLayout;
     prava->addWidget(nalezene);
+    prava->addWidget(nic_nenalezeno);
     prava->addLayout(sloty);
     prava->addStretch();
     prava->addWidget(serial);
@@ -252,6 +258,7 @@ void Pridat_f::Sestavit()
         Povolit_tlacitka();
     });
     connect(hledani, &QLineEdit::textChanged, this, &Pridat_f::Povolit_tlacitka);
+    connect(hledani, &QLineEdit::textEdited, nic_nenalezeno, &QWidget::hide);
     connect(tl_vybrat, &QPushButton::clicked, this, &Pridat_f::Vybrat_slozku);
     connect(tl_prohledat, &QPushButton::clicked, this, &Pridat_f::Prohledat);
     connect(tl_vyhledat, &QPushButton::clicked, this, &Pridat_f::Vyhledat);
@@ -574,7 +581,8 @@ void Pridat_f::Vybrat_slozku()
 {
     const QString text = umisteni->text();
     const QString zacatek = !text.isEmpty() && QFileInfo(text).isDir() ? text : QDir::currentPath();
-    const QString slozka = otazky().Slozka_k_vyberu(zacatek, QStringLiteral("Vybrat umístění"));
+    const QString slozka = otazky().Slozka_k_vyberu(zacatek, QStringLiteral("Vybrat umístění"),
+                                                       QStringLiteral("Vyberte umístění filmů:"));
     if (slozka.isEmpty())
         return;
     umisteni->setText(QDir::toNativeSeparators(slozka));
@@ -589,12 +597,15 @@ bool Pridat_f::Spustit_pridani(bool zavrit) { return uloha.Spustit_pridani_z_dia
 void Pridat_f::Po_uloze(Druh_ulohy druh)
 {
     setEnabled(true);
+    nic_nenalezeno->hide();
     if (druh == Druh_ulohy::aktualizace_vse || druh == Druh_ulohy::aktualizace_oznacene)
         return;
     Povolit_tlacitka();
     if (druh == Druh_ulohy::hledani_davka || druh == Druh_ulohy::hledani_jedno) {
-        if (druh == Druh_ulohy::hledani_jedno && !pridavani.soubory && !pridavani.Lze_pridat())
+        if (druh == Druh_ulohy::hledani_jedno && !pridavani.soubory && !pridavani.Lze_pridat()) {
             pridavani.Vycistit(false);  // a typed name that found nothing
+            nic_nenalezeno->show();
+        }
         if (druh == Druh_ulohy::hledani_davka && pridavani.Pocet_radku() > 0) {
             // The first results are checked from the top; later searches keep the user's place.
             if (vybrat_prvni)

@@ -122,6 +122,7 @@ private:
     QPushButton* tl_odebrat;
     QPushButton* tl_dalsi;
     QLabel* nalezene;
+    QLabel* nic_nenalezeno;
     QButtonGroup* skupina;
     std::array<QRadioButton*, 4> volby{};
     std::array<QLabel*, 4> nazvy{};

@@ -112,6 +112,9 @@ void Beh_ulohy::Beh()
             if (poradi == pocet)
                 emit tlacitkaPovolena(false);
             dalsi = prace->Vzit_dalsi();
+            // Nothing left: all is done, also when items were settled along with others.
+            if (dalsi == Prace_ulohy::Dalsi::konec)
+                emit prubehZmenen(100);
         });
         if (!vzato || dalsi == Prace_ulohy::Dalsi::konec)
             break;

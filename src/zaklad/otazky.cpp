@@ -54,4 +54,4 @@ Odpoved Vzdavajici_otazky::Zeptat_se(const QString& nazev_okna, const QString& t
 
 QString Vzdavajici_otazky::Soubor_k_otevreni(const QString&, const QString&) { return {}; }
 QString Vzdavajici_otazky::Soubor_k_ulozeni(const QString&, const QString&) { return {}; }
-QString Vzdavajici_otazky::Slozka_k_vyberu(const QString&, const QString&) { return {}; }
+QString Vzdavajici_otazky::Slozka_k_vyberu(const QString&, const QString&, const QString&) { return {}; }

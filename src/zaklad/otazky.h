@@ -28,8 +28,8 @@ public:
     virtual QString Soubor_k_otevreni(const QString& slozka, const QString& filtr) = 0;
     virtual QString Soubor_k_ulozeni(const QString& vychozi_cesta, const QString& filtr) = 0;
     // A folder picker starting in `slozka` (the current folder when it is empty), with the
-    // window title `nazev`.
-    virtual QString Slozka_k_vyberu(const QString& slozka, const QString& nazev) = 0;
+    // window title `nazev` and the prompt `vyzva` above the folders.
+    virtual QString Slozka_k_vyberu(const QString& slozka, const QString& nazev, const QString& vyzva) = 0;
 };
 
 // The installed implementation (never null once the program or a test has installed one).
@@ -51,7 +51,7 @@ public:
     Odpoved Zeptat_se(const QString& nazev_okna, const QString& text, Typ_zpravy typ, Tlacitka tlacitka) override;
     QString Soubor_k_otevreni(const QString& slozka, const QString& filtr) override;
     QString Soubor_k_ulozeni(const QString& vychozi_cesta, const QString& filtr) override;
-    QString Slozka_k_vyberu(const QString& slozka, const QString& nazev) override;
+    QString Slozka_k_vyberu(const QString& slozka, const QString& nazev, const QString& vyzva) override;
 
 private:
     void Vypsat(const QString& nazev_okna, const QString& text) const;

@@ -334,39 +334,6 @@ private slots:
         QVERIFY(!box->isVisible());
     }
 
-    void filtry_nad_sloupci_data()
-    {
-        QTest::addColumn<bool>("originalni_nazev");
-        QTest::newRow("bez originálního názvu") << false;
-        QTest::newRow("s originálním názvem") << true;
-    }
-    void filtry_nad_sloupci()
-    {
-        QFETCH(bool, originalni_nazev);
-        Skriptovane_otazky o;
-        nastaveni.Zmenit(Oblast::sloupce, [&](Nastaveni_programu& n) { n.originalni_nazev = originalni_nazev; });
-        Hlavni_okno okno(nastaveni, false, Seznam_s("s.xls", {"Kolja"}));
-        Zobrazit_a_otevrit(okno);
-        okno.resize(okno.width() + 150, okno.height());
-        auto* mrizka = okno.Mrizka_filmu();
-        QApplication::processEvents();
-        QTRY_VERIFY(mrizka->columnWidth(0) > 100);
-        // Each box starts where its column starts and is one pixel narrower; the title box spans
-        // the original title's column when it is shown.
-        const int x_mrizky = mrizka->viewport()->mapTo(&okno, QPoint()).x();
-        const std::pair<const char*, std::pair<int, int>> boxy[] = {
-            {"nazev", {0, originalni_nazev ? 1 : 0}}, {"zanry", {2, 2}}, {"rezie", {3, 3}}, {"zeme", {4, 4}}};
-        for (const auto& [jmeno, sloupce] : boxy) {
-            auto* box = okno.Filtry()->findChild<QLineEdit*>(QString::fromLatin1(jmeno));
-            QVERIFY2(box, jmeno);
-            int sirka = 0;
-            for (int c = sloupce.first; c <= sloupce.second; ++c)
-                sirka += mrizka->columnWidth(c);
-            QTRY_COMPARE(box->mapTo(&okno, QPoint()).x(), x_mrizky + mrizka->columnViewportPosition(sloupce.first));
-            QCOMPARE(box->width(), sirka - 1);
-        }
-    }
-
     void esc_zavre_s_otazkou()
     {
         Skriptovane_otazky o;

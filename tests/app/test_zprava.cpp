@@ -11,9 +11,11 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QProgressBar>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <optional>
@@ -568,6 +570,73 @@ private slots:
         if (ulozit)
             QVERIFY(bez_dotazu_na_prepsani);
         QCOMPARE(rodic, &hlavni);
+    }
+
+    void otazka_vedle_prubehu_data()
+    {
+        QTest::addColumn<bool>("vlastni");  // the program's own box, or a standard one
+        QTest::newRow("Zobrazit_zpravu") << true;
+        QTest::newRow("Zeptat_se") << false;
+    }
+    void otazka_vedle_prubehu()
+    {
+        QFETCH(bool, vlastni);
+        QWidget hlavni;
+        hlavni.setGeometry(200, 100, 1000, 700);
+        hlavni.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hlavni));
+        // A job's progress window, centred on the main window as the questions are.
+        QDialog prubeh(&hlavni);
+        auto* vrstva = new QVBoxLayout(&prubeh);
+        vrstva->addWidget(new QLabel("Probíhá načítání dat o filmu", &prubeh));
+        vrstva->addWidget(new QProgressBar(&prubeh));
+        prubeh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&prubeh));
+        Dialogove_otazky otazky(&hlavni);
+        QRect ramec;
+        Hlidac hlidac([&](QWidget* okno) {
+            ramec = okno->frameGeometry();
+            okno->close();
+            return true;
+        });
+        const QString text = "Nepodařilo se stáhnout data z ČSFD. Přejete si to zkusit znovu?";
+        if (vlastni)
+            otazky.Zobrazit_zpravu("Stahování dat", text, Typ_zpravy::chyba, {"&Přerušit", "&Opakovat", "&Ignorovat"}, 2);
+        else
+            otazky.Zeptat_se("Stahování dat", text, Typ_zpravy::chyba, Tlacitka::ano_ne);
+        QVERIFY(ramec.isValid());
+        QVERIFY2(!ramec.intersects(prubeh.frameGeometry()), qPrintable(QString("%1,%2").arg(ramec.y()).arg(prubeh.frameGeometry().y())));
+        QVERIFY(hlavni.screen()->availableGeometry().contains(ramec));
+    }
+
+    void vyber_slozky()
+    {
+        QTemporaryDir slozka;
+        QVERIFY(slozka.isValid());
+        QWidget hlavni;
+        Dialogove_otazky otazky(&hlavni);
+        QString titulek, adresar;
+        QStringList popisky;
+        Hlidac hlidac([&](QWidget* okno) {
+            auto* dialog = qobject_cast<QFileDialog*>(okno);
+            if (!dialog) {
+                okno->close();
+                return true;
+            }
+            titulek = dialog->windowTitle();
+            adresar = dialog->directory().absolutePath();
+            for (const QLabel* l : dialog->findChildren<QLabel*>())
+                if (l->isVisible())
+                    popisky << l->text();
+            static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept() is protected
+            return true;
+        });
+        // The caption above, the prompt over the folders; accepted as it opened, the folder itself.
+        QCOMPARE(otazky.Slozka_k_vyberu(slozka.path(), "Vybrat umístění", "Vyberte umístění filmů:"),
+                 QDir(slozka.path()).absolutePath());
+        QCOMPARE(titulek, QString("Vybrat umístění"));
+        QCOMPARE(adresar, QDir(slozka.path()).absolutePath());
+        QVERIFY2(popisky.contains("Vyberte umístění filmů:"), qPrintable(popisky.join(" | ")));
     }
 };
 

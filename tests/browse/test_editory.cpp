@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
@@ -322,20 +323,27 @@ private slots:
         QCOMPARE(Bunka(1, Sloupec::watched), QString("200504"));
     }
 
-    void datum_poloha_podle_bunky()
+    void poloha_u_bunky()
     {
+        // Both editors open just below the clicked cell: the rows above stay in view.
+        const QRect obrazovka = mrizka->screen()->availableGeometry();
         mrizka->Nastavit_aktualni_radek(4);
         datum->Aktivovat(4);
-        const QRect bunka = mrizka->visualRect(filtr->index(4, +Sloupec::watched));
-        const QPoint v_mrizce = mrizka->viewport()->mapTo(mrizka, bunka.topLeft());
-        QCOMPARE(datum->pos(), okno->pos() + QPoint(v_mrizce.x() - 79, v_mrizce.y() + 55));
+        const QRect bunka = mrizka->Bunka_na_obrazovce(4, Sloupec::watched);
+        QCOMPARE(bunka.topLeft(), mrizka->viewport()->mapToGlobal(mrizka->visualRect(filtr->index(4, +Sloupec::watched)).topLeft()));
+        QCOMPARE(datum->frameGeometry().topLeft(), bunka.bottomLeft() + QPoint(0, 1));
         datum->reject();
         mrizka->Nastavit_aktualni_radek(5);
         vlastni->Aktivovat(5, Sloupec::custom2);
-        const QRect bunka2 = mrizka->visualRect(filtr->index(5, +Sloupec::custom2));
-        const QPoint v_mrizce2 = mrizka->viewport()->mapTo(mrizka, bunka2.topLeft());
-        QCOMPARE(vlastni->pos(), okno->pos() + QPoint(v_mrizce2.x() - 79, v_mrizce2.y() + 57));
-        QCOMPARE(vlastni->pos().y() - datum->pos().y(), mrizka->rowHeight(4) + 2);
+        QCOMPARE(vlastni->frameGeometry().topLeft(), mrizka->Bunka_na_obrazovce(5, Sloupec::custom2).bottomLeft() + QPoint(0, 1));
+        vlastni->reject();
+        // A row at the bottom of the screen: the editor opens above it, on the screen.
+        okno->move(okno->x(), obrazovka.bottom() - mrizka->viewport()->mapTo(okno, QPoint()).y() - mrizka->rowViewportPosition(4) - 25);
+        QTRY_VERIFY(mrizka->Bunka_na_obrazovce(4, Sloupec::watched).bottom() > obrazovka.bottom() - datum->height());
+        datum->Aktivovat(4);
+        QCOMPARE(datum->frameGeometry().bottom(), mrizka->Bunka_na_obrazovce(4, Sloupec::watched).top() - 1);
+        QVERIFY(obrazovka.contains(datum->frameGeometry()));
+        datum->reject();
     }
 
     // ---- custom-column editor ----

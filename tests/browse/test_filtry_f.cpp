@@ -97,6 +97,9 @@ private slots:
         QCOMPARE(zmeny.size(), 3);  // one re-application per keystroke
         QCOMPARE(f->Podminky().*cleny[clen], QStringLiteral("b?t"));
         QCOMPARE(e->toolTip(), QStringLiteral("b?t"));
+        // The middle button clears the box and pastes nothing, also where the system has a
+        // selection to paste (X11).
+        QApplication::clipboard()->setText(QStringLiteral("výběr"), QClipboard::Selection);
         QTest::mouseClick(e, Qt::MiddleButton);
         QCOMPARE(f->Podminky().*cleny[clen], QString());
         QCOMPARE(e->text(), QString());

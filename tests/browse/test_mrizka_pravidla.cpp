@@ -86,27 +86,30 @@ private slots:
     {
         Nastaveni_programu n;
         Rozlozeni r = Spocitat_rozlozeni(n, 1068, true);
-        QCOMPARE(r.prirozena_sirka, 1084);
-        QCOMPARE(r.sirky_textu[0], 220);
         QCOMPARE(r.sirky_tlacitek, QVector<int>({75, 50, 50, 50, 75, 75, 87, 75, 56}));
-        // 1068 + 10: each text column gets 2, the first two one more; buttons 1 each, first one more.
+        // 1068 + 10: buttons 1 each, first one more.
         r = Spocitat_rozlozeni(n, 1078, true);
-        QCOMPARE(r.sirky_textu[0], 223);
-        QCOMPARE(r.sirky_textu[2], 163);
-        QCOMPARE(r.sirky_textu[3], 162);
-        QCOMPARE(r.sirky_textu[4], 169);
         QCOMPARE(r.sirky_tlacitek[0], 77);
         QCOMPARE(r.sirky_tlacitek[1], 51);
-        // The original title shares the surplus with the other text columns.
+        // The optional columns take their widths before the buttons share the rest.
         n.originalni_nazev = true;
         n.moje_hodnoceni = true;
-        r = Spocitat_rozlozeni(n, 1068 + 220 + 107 + 7, true);
-        QCOMPARE(r.prirozena_sirka, 1084 + 220 + 107);
-        QCOMPARE(r.sirky_textu[0], 222);
-        QCOMPARE(r.sirky_textu[1], 222);
-        QCOMPARE(r.sirky_textu[4], 168);
-        // Without the actor side bar the base is 944.
-        QCOMPARE(Spocitat_rozlozeni(Nastaveni_programu(), 944, false).sirky_textu[0], 220);
+        QCOMPARE(Spocitat_rozlozeni(n, 1068 + 220 + 107 + 9, true).sirky_tlacitek[8], 57);
+    }
+
+    void sirky_textovych_sloupcu()
+    {
+        // Nothing to share: the bases; the original title's column only when shown.
+        QCOMPARE(Sirky_textovych_sloupcu(0, false), (std::array<int, 5>{220, 0, 160, 160, 167}));
+        // 10 pixels: each text column gets 2, the first two one more.
+        QCOMPARE(Sirky_textovych_sloupcu(10, false), (std::array<int, 5>{223, 0, 163, 162, 169}));
+        // The original title shares the surplus with the other text columns.
+        QCOMPARE(Sirky_textovych_sloupcu(7, true), (std::array<int, 5>{222, 222, 161, 161, 168}));
+        // A screen too small for the bases narrows them in proportion, each to half its base at
+        // least.
+        QCOMPARE(Sirky_textovych_sloupcu(-10, false), (std::array<int, 5>{216, 0, 158, 158, 165}));
+        QCOMPARE(Sirky_textovych_sloupcu(-327, false), (std::array<int, 5>{118, 0, 86, 86, 90}));
+        QCOMPARE(Sirky_textovych_sloupcu(-1000, false), (std::array<int, 5>{110, 0, 80, 80, 83}));
     }
 };
 

@@ -73,6 +73,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(uloha->Beh().Zastaveno(), 20000);
         QCOMPARE(okno->windowTitle(), QStringLiteral("Načítání dat (pozastaveno)"));
         QCOMPARE(okno->Stav_prubehu(), 2);
+        QCOMPARE(okno->Pruh()->maximum(), 100);
         QCOMPARE(okno->Pruh()->value(), 33);
 
         QSignalSpy konec(uloha.get(), &Uloha_stahovani::dokonceno);
@@ -86,6 +87,19 @@ private slots:
         QVERIFY(!pozastavit->isEnabled());
         QCOMPARE(okno->Stav()->text(), QStringLiteral("Probíhá načítání dat o filmu (3/3)"));
         QCOMPARE(seznam->Pocet_filmu(), 3);
+    }
+
+    void jedna_polozka_bezi()
+    {
+        // One film: the bar runs until it is done rather than standing at 0 %.
+        QSignalSpy konec(uloha.get(), &Uloha_stahovani::dokonceno);
+        QVERIFY(uloha->Spustit_pridani_z_adres(Adresy(1, 1)));
+        QCOMPARE(okno->Pruh()->maximum(), 0);
+        QVERIFY(konec.wait(20000));
+        // A longer job counts its films again.
+        QVERIFY(uloha->Spustit_pridani_z_adres(Adresy(2, 2)));
+        QCOMPARE(okno->Pruh()->maximum(), 100);
+        QVERIFY(konec.wait(20000));
     }
 
     void cekani_necekat()

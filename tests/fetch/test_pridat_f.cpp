@@ -644,10 +644,13 @@ private slots:
             QVERIFY(o.Prvek<QPushButton>(QStringLiteral("Zavřít a přidat"))->isEnabled());
             QVERIFY(o.Prvek<QPushButton>(QStringLiteral("Odebrat"))->isEnabled());
         }
-        // A typed name that found nothing leaves an empty dialog with the name still typed.
+        // A typed name that found nothing leaves an empty dialog with the name still typed, and
+        // says so until the name changes.
         {
             Okoli o;
             o.dialog.Zobrazit();
+            auto* nic = o.Prvek<QLabel>(QStringLiteral("nic_nenalezeno"));
+            QVERIFY(!nic->isVisible());
             auto* hledani = o.Prvek<QLineEdit>(QStringLiteral("hledani"));
             hledani->setText(QStringLiteral("Xyz"));
             QTest::keyClick(hledani, Qt::Key_Return);
@@ -658,6 +661,10 @@ private slots:
             QCOMPARE(hledani->text(), QStringLiteral("Xyz"));
             QVERIFY(o.Prvek<QPushButton>(QStringLiteral("Vyhledat"))->isEnabled());
             QVERIFY(!o.Prvek<QPushButton>(QStringLiteral("Přidat"))->isEnabled());
+            QVERIFY(nic->isVisible());
+            QCOMPARE(nic->text(), QStringLiteral("Nic nebylo nalezeno."));
+            QTest::keyClicks(hledani, QStringLiteral("z"));
+            QVERIFY(!nic->isVisible());
         }
         // Adding while the dialog is hidden: it starts over, the location box too.
         {
@@ -716,6 +723,7 @@ private slots:
         QTest::mouseClick(o.Prvek<QPushButton>(QStringLiteral("Vybrat")), Qt::LeftButton);
         QCOMPARE(o.otazky.zaznamy.last().druh, QStringLiteral("slozka"));
         QCOMPARE(o.otazky.zaznamy.last().nazev_okna, QStringLiteral("Vybrat umístění"));
+        QCOMPARE(o.otazky.zaznamy.last().vyzva, QStringLiteral("Vyberte umístění filmů:"));
         QCOMPARE(o.otazky.zaznamy.last().text, QDir::currentPath());
         QCOMPARE(umisteni->text(), o.slozka.path());
         QCOMPARE(o.nastaveni->umisteni_posledni_slozky_s_filmy, o.slozka.path());

@@ -36,9 +36,9 @@ QString Skriptovane_otazky::Soubor_k_ulozeni(const QString& vychozi_cesta, const
     return Vzit(odpovedi).toString();
 }
 
-QString Skriptovane_otazky::Slozka_k_vyberu(const QString& slozka, const QString& nazev)
+QString Skriptovane_otazky::Slozka_k_vyberu(const QString& slozka, const QString& nazev, const QString& vyzva)
 {
-    zaznamy.append({QStringLiteral("slozka"), nazev, slozka, Typ_zpravy::zadna, Tlacitka::ok, {}, -1});
+    zaznamy.append({QStringLiteral("slozka"), nazev, slozka, Typ_zpravy::zadna, Tlacitka::ok, {}, -1, vyzva});
     return Vzit(odpovedi).toString();
 }
 

@@ -16,6 +16,7 @@ struct Zaznam_otazky {
     Tlacitka tlacitka = Tlacitka::ok;
     QStringList nazvy_tlacitek;
     int vychozi_zruseni = -1;
+    QString vyzva;  // the folder picker's prompt
 };
 
 class Skriptovane_otazky : public Otazky {
@@ -34,7 +35,7 @@ public:
     QString Soubor_k_otevreni(const QString& slozka, const QString& filtr) override;
     QString Soubor_k_ulozeni(const QString& vychozi_cesta, const QString& filtr) override;
     // Recorded with the title as `nazev_okna` and the starting folder as `text`.
-    QString Slozka_k_vyberu(const QString& slozka, const QString& nazev) override;
+    QString Slozka_k_vyberu(const QString& slozka, const QString& nazev, const QString& vyzva) override;
 
     // Texts of the questions asked so far, in order.
     QStringList Texty() const;

@@ -124,6 +124,19 @@ private slots:
         QCOMPARE(tlacitka.last().first().toBool(), false);
     }
 
+    void konec_pred_poctem()
+    {
+        // Two items of the five foreseen: the job ends complete.
+        auto beh = Beh();
+        Zaznam c;
+        QSignalSpy prubeh(beh.get(), &Beh_ulohy::prubehZmenen);
+        QSignalSpy konec(beh.get(), &Beh_ulohy::dokonceno);
+        QVERIFY(beh->Spustit(std::make_unique<Ctverce>(2, c), 5));
+        QVERIFY(konec.wait(10000));
+        QCOMPARE(c.zapsane, Ctverce_do(2));
+        QCOMPARE(prubeh.last().first().toInt(), 100);
+    }
+
     void pozastaveni_a_pokracovani()
     {
         auto beh = Beh();
