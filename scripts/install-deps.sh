@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the program and its tests need, only those missing.
+# With --bench also what the benchmarks under bench/ need beyond that (an X server, the
+# accessibility bus and its Python client, key synthesis), which ./test.sh has no use for.
 set -euo pipefail
 
 packages=(
@@ -13,6 +15,9 @@ packages=(
   python3 python3-xlrd python3-xlwt openssl
   libbenchmark-dev
 )
+if [ "${1:-}" = --bench ]; then
+  packages+=(xvfb xdotool dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

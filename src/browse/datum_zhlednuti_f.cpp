@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QSpinBox>
 
 namespace {
@@ -58,10 +57,7 @@ void Datum_zhlednuti_f::Aktivovat(int radek_tabulky)
     const Mesic_rok d = Pocatecni_datum_zhlednuti(seznam.tabulka.Bunka(radek, Sloupec::watched), Ted().date());
     mesic->setValue(d.mesic);
     rok->setValue(d.rok);
-    const auto* filtr = qobject_cast<const QSortFilterProxyModel*>(mrizka.model());
-    const QModelIndex i = filtr ? filtr->mapFromSource(seznam.tabulka.index(radek, +Sloupec::watched))
-                                : mrizka.model()->index(radek, +Sloupec::watched);
-    const QPoint bunka = mrizka.viewport()->mapTo(&mrizka, mrizka.visualRect(i).topLeft());
+    const QPoint bunka = mrizka.viewport()->mapTo(&mrizka, mrizka.visualRect(mrizka.Index_bunky(radek, Sloupec::watched)).topLeft());
     if (parentWidget())
         move(parentWidget()->window()->pos() + QPoint(bunka.x() - 79, bunka.y() + 55));
     emit zobrazeno();

@@ -326,13 +326,13 @@ private slots:
     {
         mrizka->Nastavit_aktualni_radek(4);
         datum->Aktivovat(4);
-        const QRect bunka = mrizka->visualRect(filtr->index(4, +Sloupec::watched));
+        const QRect bunka = mrizka->visualRect(mrizka->model()->index(4, +Sloupec::watched));
         const QPoint v_mrizce = mrizka->viewport()->mapTo(mrizka, bunka.topLeft());
         QCOMPARE(datum->pos(), okno->pos() + QPoint(v_mrizce.x() - 79, v_mrizce.y() + 55));
         datum->reject();
         mrizka->Nastavit_aktualni_radek(5);
         vlastni->Aktivovat(5, Sloupec::custom2);
-        const QRect bunka2 = mrizka->visualRect(filtr->index(5, +Sloupec::custom2));
+        const QRect bunka2 = mrizka->visualRect(mrizka->model()->index(5, +Sloupec::custom2));
         const QPoint v_mrizce2 = mrizka->viewport()->mapTo(mrizka, bunka2.topLeft());
         QCOMPARE(vlastni->pos(), okno->pos() + QPoint(v_mrizce2.x() - 79, v_mrizce2.y() + 57));
         QCOMPARE(vlastni->pos().y() - datum->pos().y(), mrizka->rowHeight(4) + 2);
