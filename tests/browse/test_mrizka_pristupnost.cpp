@@ -1,8 +1,8 @@
 // The grid as a screen reader sees it: the cells it has read weigh nothing on a filter change or a
 // sort, and the grid reads right after either.
 #include "browse/filtr_mrizky.h"
-#include "browse/mrizka.h"
 #include "support/filmy.h"
+#include "support/mrizka_testu.h"
 #include "support/nastaveni_testu.h"
 
 #include <QAccessible>
@@ -43,13 +43,10 @@ private slots:
         QFETCH(int, radku);
         QFETCH(QString, prvni);
         Vychozi_nastaveni(nastaveni);
-        Seznam seznam(nastaveni);
-        seznam.tabulka.Nahradit_radky(Ocislovane_filmy_s_rokem(100));
-        Filtr_s_pocitadlem filtr;
-        filtr.setSourceModel(&seznam.tabulka);
-        Mrizka mrizka(seznam, nastaveni, &filtr);
-        mrizka.resize(1000, 400);
-        mrizka.show();
+        Mrizka_testu<Filtr_s_pocitadlem> m(nastaveni, Ocislovane_filmy_s_rokem(100));
+        Seznam& seznam = m.seznam;
+        Filtr_s_pocitadlem& filtr = m.filtr;
+        Mrizka& mrizka = *m.mrizka;
         QVERIFY(QTest::qWaitForWindowExposed(&mrizka));
         mrizka.Nastavit_aktualni_radek(0);
         auto zmenit = [&](int kolikata) {
