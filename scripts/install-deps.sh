@@ -14,6 +14,7 @@ packages=(
   fonts-dejavu-core fonts-crosextra-carlito
   python3 python3-xlrd python3-xlwt openssl
   libbenchmark-dev
+  desktop-file-utils appstream dpkg-dev file
 )
 if [ "${1:-}" = --bench ]; then
   packages+=(xvfb xdotool dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)

@@ -7,10 +7,17 @@
 #include "platforma/jazyk.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The desktop finds the menu entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kinotrax"));
+    QIcon ikona;
+    for (int velikost : {16, 32, 48, 256})
+        ikona.addFile(QStringLiteral(":/ikona/kinotrax-%1.png").arg(velikost));
+    QApplication::setWindowIcon(ikona);
     Nastavit_utf8_ctype();
     Nacist_ceske_preklady_qt();
     Nastavit_vzhled(QStringLiteral("Auric"));

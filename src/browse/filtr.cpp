@@ -329,7 +329,8 @@ bool Film_projde(const Radek_filmu& film, const Pripraveny_filtr& f)
 
     if (p.zhlednuto_s_datem || p.zhlednuto != Tri_stav::neurceno) {
         const QStringView zhlednuto = Bunka(film, Sloupec::watched);
-        const bool nula = zhlednuto == u"0";
+        // An empty cell (a list from before the watched column) is a film not watched.
+        const bool nula = zhlednuto == u"0" || zhlednuto.isEmpty();
         bool projde = false;
         if (p.zhlednuto == Tri_stav::nezaskrtnuto) {
             projde = nula;

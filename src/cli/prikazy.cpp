@@ -82,10 +82,14 @@ int Preved(const QString& vstup, const QString& vystup, QTextStream& err)
     const auto seznam = Otevrit(vstup, nastaveni, err);
     if (!seznam)
         return 1;
-    // Like a save over another list: what was there goes to the backups first.
+    // Like a save over another list: what was there goes to the backups first, and without its
+    // backup it is not replaced (the retry question has gone to the error output).
     const QString cil = QFileInfo(vystup).absoluteFilePath();
-    if (nastaveni->zalohovat && QFileInfo::exists(cil) && Vytvorit_zalohu(cil))
+    if (nastaveni->zalohovat && QFileInfo::exists(cil)) {
+        if (!Vytvorit_zalohu(cil))
+            return 1;
         Prorezat_zalohy(cil);
+    }
     if (!seznam->Zapsat_sesit(vystup)) {
         err << "kinotrax-cli: seznam " << vystup << " nelze uložit: " << seznam->posledni_chyba << Qt::endl;
         return 1;

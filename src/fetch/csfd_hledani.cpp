@@ -34,8 +34,10 @@ Vysledek_hledani_slot Precist_slot(const QString& t)
         }
     }
 
-    // The info without its parentheses: "(1999)" gives "1999".
-    if (const qsizetype u = t.indexOf(QLatin1String("\"info\">(")); u >= 0) {
+    // The info without its parentheses: "(1999)" gives "1999"; only within this result, since
+    // a result without a year must not take the next one's.
+    const qsizetype dalsi = t.indexOf(znacka_vysledku);
+    if (const qsizetype u = t.indexOf(QLatin1String("\"info\">(")); u >= 0 && (dalsi < 0 || u < dalsi)) {
         const qsizetype k = t.indexOf(QLatin1String("</"), u);
         const qsizetype zacatek = u + 8;
         if (k - 1 > zacatek)

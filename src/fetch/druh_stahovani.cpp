@@ -20,6 +20,11 @@ QString Druh_stahovani::Text_stavu(int dalsi, int celkem) const
     return QStringLiteral("Probíhá načítání dat o filmu (%1/%2)").arg(dalsi).arg(celkem);
 }
 
+bool Druh_stahovani::Je_aktualizace() const
+{
+    return druh == Druh_ulohy::aktualizace_vse || druh == Druh_ulohy::aktualizace_oznacene;
+}
+
 void Druh_stahovani::Zapsat_film(int radek, const Vysledek_kroku_filmu& vysledek)
 {
     Tabulka_filmu& t = stav.seznam.tabulka;
@@ -28,13 +33,15 @@ void Druh_stahovani::Zapsat_film(int radek, const Vysledek_kroku_filmu& vysledek
             t.Nastavit_bunku(radek, Sloupec_c(s), *bunka);
     if (vysledek.serial)
         Usporadat_soubory(stav.seznam, stav.nastaveni, radek);
-    Zkontrolovat_HD(stav.seznam, stav.nastaveni, radek);
+    // A new film's files are counted once; an update takes data from the page, not the files.
+    if (!Je_aktualizace())
+        Zkontrolovat_HD(stav.seznam, stav.nastaveni, radek);
     stav.seznam.Prepnout_zmeneno(true, radek);
 }
 
 void Druh_stahovani::Dokoncit()
 {
-    const bool aktualizace = druh == Druh_ulohy::aktualizace_vse || druh == Druh_ulohy::aktualizace_oznacene;
+    const bool aktualizace = Je_aktualizace();
     const bool hledani = druh == Druh_ulohy::hledani_davka || druh == Druh_ulohy::hledani_jedno;
     if (hledani || stav.seznam.Pocet_filmu() == 0)
         return;

@@ -79,7 +79,9 @@ protected:
     const Druh_ulohy druh;
     std::unique_ptr<Http_klient> klient;  // lives on the worker thread
 
-    // GUI thread: the page's cells into a row, the row's files re-ordered and HD recounted.
+    bool Je_aktualizace() const;
+    // GUI thread: the page's cells into a row, the row's files re-ordered and, for a new film,
+    // HD counted.
     void Zapsat_film(int radek, const Vysledek_kroku_filmu& vysledek);
 };
 

@@ -14,11 +14,27 @@ QString Ctyri_znaky_po(const QString& s, qsizetype od)
     return s.mid(od, 4);
 }
 
-bool Je_cislo(const QString& s, int* hodnota)
+// The text before the first of `konce`.
+QString Po_konec(QString s, std::initializer_list<QChar> konce)
 {
+    for (const QChar konec : konce)
+        if (const qsizetype k = s.indexOf(konec); k >= 0)
+            s.truncate(k);
+    return s;
+}
+
+// A rating as the list keeps it, in tenths without the point: "7.8" and "7,8" → "78", a whole
+// "8" → "80", "10" → "100". Anything else ("null", "N/A": a title nobody rated yet) is no rating.
+QString Desetiny(const QString& cislo)
+{
+    qsizetype tecka = cislo.indexOf(QLatin1Char('.'));
+    if (tecka < 0)
+        tecka = cislo.indexOf(QLatin1Char(','));
+    if (tecka >= 0)
+        return cislo.left(tecka) + cislo.mid(tecka + 1, 1);
     bool ok = false;
-    *hodnota = s.toInt(&ok);
-    return ok && !s.isEmpty();
+    const int cele = cislo.toInt(&ok);
+    return ok && cele >= 0 && cele <= 10 ? QString::number(cele * 10) : QString();
 }
 
 } // namespace
@@ -37,33 +53,12 @@ Vysledek_imdb Precist_hodnoceni_imdb(const QString& stranka)
         const qsizetype r = stranka.indexOf(znacka, a);
         if (r < 0)
             return v;
-        const QString c = Ctyri_znaky_po(stranka, r + znacka.size());
-        if (const qsizetype tecka = c.indexOf(QLatin1Char('.')); tecka >= 0) {
-            v.hodnoceni = c.left(tecka) + c.mid(tecka + 1, 1);
-            return v;
-        }
-        // A whole number ("8}," or "8\"" when quoted) is a rating with zero tenths.
-        QString cele = c;
-        for (const QChar konec : {QChar(u'}'), QChar(u'"'), QChar(u','), QChar(u' '), QChar(u'\n')})
-            if (const qsizetype k = cele.indexOf(konec); k >= 0)
-                cele = cele.left(k);
-        // Anything else ("null", "N/A": a title nobody rated yet) is no rating.
-        int n = 0;
-        if (Je_cislo(cele, &n))
-            v.hodnoceni = n < 10 ? cele + QLatin1Char('0') : cele;
+        v.hodnoceni = Desetiny(Po_konec(Ctyri_znaky_po(stranka, r + znacka.size()), {u'}', u'"', u',', u' ', u'\n'}));
         return v;
     }
-    if (const qsizetype s = stranka.indexOf(span); s >= 0) {
-        const QString c = stranka.mid(s + span.size(), 4);
-        // Pages in some locales write a decimal comma ("9,3").
-        qsizetype tecka = c.indexOf(QLatin1Char('.'));
-        if (tecka < 0)
-            tecka = c.indexOf(QLatin1Char(','));
-        if (tecka >= 0)
-            v.hodnoceni = c.left(tecka) + c.mid(tecka + 1, 1);
-        else
-            v.hodnoceni = c.left(c.indexOf(QLatin1Char('<')) < 0 ? c.size() : c.indexOf(QLatin1Char('<')));
-    }
+    // Pages in some locales write a decimal comma ("9,3").
+    if (const qsizetype s = stranka.indexOf(span); s >= 0)
+        v.hodnoceni = Desetiny(Po_konec(stranka.mid(s + span.size(), 4), {u'<'}));
     return v;
 }
 

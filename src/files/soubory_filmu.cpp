@@ -281,11 +281,12 @@ QString Vlozit_zaznam(const QString& bunka, const QString& novy, bool serial, in
 
 namespace {
 
-// The number of files before the first "x" of column 6; the rest of the cell stays.
+// The number of files before the first "x" of column 6; the rest of the cell stays. A length
+// without "x" ("60", or none) holds no count and keeps its value.
 QString Delka_s_poctem(const QString& delka, qsizetype pocet)
 {
     const qsizetype x = delka.indexOf(u'x');
-    return x < 0 ? QString::number(pocet) : QString::number(pocet) + delka.mid(x);
+    return x < 0 ? delka : QString::number(pocet) + delka.mid(x);
 }
 
 }  // namespace

@@ -55,14 +55,23 @@ void Radky_ze_sesitu::Rozmery(int pocet_radku, int pocet_sloupcu)
         if (mapa[c] >= 0 && size_t(mapa[c]) < do_tabulky.size())
             do_tabulky[size_t(mapa[c])] = int(c);
     radky.clear();
-    radky.reserve(size_t(std::max(0, pocet_radku - 1)));
-    zahlavi = true;
+    cisla_radku.clear();
+    dalsi_radek = 0;
 }
 
 void Radky_ze_sesitu::Radek(QStringList&& zdroj)
 {
-    if (std::exchange(zahlavi, false))
+    // The header, and rows without a cell (a film has a title at least): the sheet may declare
+    // tens of thousands of them.
+    const int cislo = dalsi_radek++;
+    if (cislo == 0 || std::all_of(zdroj.cbegin(), zdroj.cend(), [](const QString& b) { return b.isEmpty(); }))
         return;
+    radky.push_back(Radek_z_bunek(std::move(zdroj)));
+    cisla_radku.push_back(cislo);
+}
+
+Radek_filmu Radky_ze_sesitu::Radek_z_bunek(QStringList&& zdroj) const
+{
     Radek_filmu radek;
     for (size_t c = 0; c < znamych; ++c)
         if (mapa[c] >= 0 && mapa[c] < zdroj.size())
@@ -70,17 +79,24 @@ void Radky_ze_sesitu::Radek(QStringList&& zdroj)
     for (size_t c = znamych; c < mapa.size(); ++c)
         radek.navic << (mapa[c] < zdroj.size() ? std::move(zdroj[mapa[c]]) : QString());
     radek[Sloupec::vybrano] = QStringLiteral("0");
-    radky.push_back(std::move(radek));
+    return radek;
 }
 
 void Radky_ze_sesitu::Pozdni(int radek, int sloupec, QString&& text)
 {
-    if (radek < 1 || size_t(radek - 1) >= radky.size() || sloupec < 0 || size_t(sloupec) >= do_tabulky.size())
+    if (radek < 1 || radek >= dalsi_radek || sloupec < 0 || size_t(sloupec) >= do_tabulky.size())
         return;  // the header, or a column the layout leaves out
     const int c = do_tabulky[size_t(sloupec)];
     if (c < 0)
         return;
-    Radek_filmu& cil = radky[size_t(radek - 1)];
+    // A row left out as empty gets its place now.
+    const auto misto = std::lower_bound(cisla_radku.begin(), cisla_radku.end(), radek);
+    const size_t i = size_t(misto - cisla_radku.begin());
+    if (misto == cisla_radku.end() || *misto != radek) {
+        cisla_radku.insert(misto, radek);
+        radky.insert(radky.begin() + qsizetype(i), Radek_z_bunek({}));
+    }
+    Radek_filmu& cil = radky[i];
     if (size_t(c) < znamych)
         cil.bunky[size_t(c)] = std::move(text);
     else

@@ -21,11 +21,13 @@ private:
     void Rozmery(int pocet_radku, int pocet_sloupcu);
     void Radek(QStringList&& bunky);
     void Pozdni(int radek, int sloupec, QString&& text);
+    Radek_filmu Radek_z_bunek(QStringList&& bunky) const;
 
     std::vector<int> mapa;       // for each column of the layout, the sheet's column (-1 = none)
     std::vector<int> do_tabulky;  // for each sheet column, the layout's column (-1 = none)
     size_t znamych = 0;          // layout columns stored in the row's cells; the rest go aside
-    bool zahlavi = true;         // the next row is the sheet's header
+    std::vector<int> cisla_radku;  // the sheet's row of each of `radky`, ascending
+    int dalsi_radek = 0;           // the sheet's row that comes next
 };
 
 // The sheet's rows for saving: the header captions, then columns 0-25 (and any kept extra cells)

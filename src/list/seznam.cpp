@@ -241,13 +241,17 @@ bool Seznam::Ulozit(Rezim_ulozeni rezim)
         if (cil.isEmpty())
             return false;
         // The backup keeps the previous saved state: once per save however often it is retried
-        // (each backup prunes the oldest), and also of another list this one is saved over.
+        // (each backup prunes the oldest), and also of another list this one is saved over. A
+        // file that cannot be backed up is not saved over.
         if (nastaveni.zalohovat) {
-            for (const QString& stary : {nikdy_neulozeny ? QString() : cesta, cil})
-                if (!stary.isEmpty() && !zalohovane.contains(stary) && Vytvorit_zalohu(stary)) {
-                    Prorezat_zalohy(stary);
-                    zalohovane << stary;
-                }
+            for (const QString& stary : {nikdy_neulozeny ? QString() : cesta, cil}) {
+                if (stary.isEmpty() || zalohovane.contains(stary) || !QFileInfo::exists(stary))
+                    continue;
+                if (!Vytvorit_zalohu(stary))
+                    return false;
+                Prorezat_zalohy(stary);
+                zalohovane << stary;
+            }
         }
         emit predZapisem();
         const bool zapsano = Zapsat_sesit(cil);

@@ -1,12 +1,12 @@
 #include "list/vedlejsi_soubory.h"
 
 #include "platforma/cesty.h"
+#include "platforma/cteni_souboru.h"
 #include "platforma/datova_slozka.h"
+#include "platforma/zapis_souboru.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 QString Cesta_vedlejsiho_souboru(Vedlejsi_soubor druh, const QString& cesta_seznamu)
@@ -22,10 +22,11 @@ QString Cesta_vedlejsiho_souboru(Vedlejsi_soubor druh, const QString& cesta_sezn
 
 QStringList Nacist_vedlejsi_soubor(const QString& cesta)
 {
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly))
+    // A list's ignored files can run to many thousands of paths; a device or FIFO is never read.
+    const std::optional<QByteArray> obsah = Precist_maly_soubor(cesta, 16 << 20);
+    if (!obsah)
         return {};
-    const QByteArray data = soubor.readAll();
+    const QByteArray& data = *obsah;
     const auto kodovani = QStringConverter::encodingForData(data);
     QStringDecoder dekoder(kodovani.value_or(QStringConverter::Utf8));
     QString text = dekoder.decode(data);
@@ -43,13 +44,10 @@ QStringList Nacist_vedlejsi_soubor(const QString& cesta)
 
 bool Zapsat_vedlejsi_soubor(const QString& cesta, const QStringList& polozky)
 {
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly))
-        return false;
     QByteArray data("\xEF\xBB\xBF");
     for (const QString& p : polozky)
         data += p.toUtf8() + "\r\n";
-    return soubor.write(data) == data.size() && soubor.commit();
+    return Zapsat_cely_soubor(cesta, data);
 }
 
 QStringList Polozky_seznamu(const QString& seznamy)

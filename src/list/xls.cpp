@@ -13,6 +13,7 @@
 #include <gsf/gsf-output-stdio.h>
 #include <gsf/gsf-output.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -219,8 +220,16 @@ bool Precist(const QString& cesta, List& vysledek, QString* chyba)
             list.radky.reserve(pocet_radku);
             list.pocet_sloupcu = pocet_sloupcu;
         },
-        [&list](QStringList&& bunky) { list.radky.push_back(std::move(bunky)); },
-        [&list](int radek, int sloupec, QString&& text) { list.radky[radek][sloupec] = std::move(text); }};
+        [&list](QStringList&& bunky) {
+            if (!bunky.isEmpty())
+                bunky.resize(list.pocet_sloupcu);
+            list.radky.push_back(std::move(bunky));
+        },
+        [&list](int radek, int sloupec, QString&& text) {
+            QStringList& bunky = list.radky[radek];
+            bunky.resize(list.pocet_sloupcu);
+            bunky[sloupec] = std::move(text);
+        }};
     if (!Precist(cesta, do_listu, chyba))
         return false;
     vysledek = std::move(list);

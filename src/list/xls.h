@@ -10,9 +10,10 @@
 
 namespace xls {
 
-// The first worksheet's used range. Every row has exactly `pocet_sloupcu` cells; cells that are
-// not text come back as the text a user would have typed (an integer without decimals, a double
-// in its shortest form, a date as "yyyy-mm-dd"); empty cells are empty strings.
+// The first worksheet's used range, up to its last row with a cell. Every row with a cell has
+// exactly `pocet_sloupcu` cells, a row without any has none; cells that are not text come back as
+// the text a user would have typed (an integer without decimals, a double in its shortest form, a
+// date as "yyyy-mm-dd"); empty cells are empty strings.
 struct List {
     QVector<QStringList> radky;
     int pocet_sloupcu = 0;
@@ -24,9 +25,11 @@ bool Precist(const QString& cesta, List& vysledek, QString* chyba = nullptr);
 
 // Reading row by row, for a caller that keeps the rows in a form of its own, so that a big sheet
 // is never held twice. `rozmery` comes first, with the size of the used range; then `radek` gets every row
-// of the used range in order, as soon as the sheet has moved past it (a row without cells comes
-// with empty cells). A cell stored after a later row (files are not bound to store cells in row
-// order) comes through `pozdni`. After a failure the rows handed over so far are to be dropped.
+// of the used range up to the last one with a cell, in order, as soon as the sheet has moved past
+// it. A row holds its cells up to its last one (fewer than the range's columns; a row without
+// cells is empty). A cell stored after a later row (files are not bound to store cells in row
+// order) comes through `pozdni`, possibly past the row's end. After a failure the rows handed
+// over so far are to be dropped.
 struct Prijemce_radku {
     std::function<void(int pocet_radku, int pocet_sloupcu)> rozmery;
     std::function<void(QStringList&& bunky)> radek;

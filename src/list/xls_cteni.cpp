@@ -11,11 +11,14 @@
 #include <gsf/gsf-utils.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace xls::biff8 {
@@ -25,10 +28,10 @@ void Pripravit_gsf()
     static std::once_flag jednou;
     std::call_once(jednou, [] {
         gsf_init();
-        // A damaged file is reported by the reader itself; the library's own complaints about it
-        // would only clutter the program's output.
-        for (const char* oblast : {"libgsf", "libgsf:msole"})
-            g_log_set_handler(oblast, GLogLevelFlags(G_LOG_LEVEL_MASK),
+        // A damaged file is reported by the reader itself, in one Czech line; the library's own
+        // complaints about it (some without a domain of their own) would only clutter it.
+        for (const char* oblast : {"libgsf", "libgsf:msole", static_cast<const char*>(nullptr)})
+            g_log_set_handler(oblast, GLogLevelFlags(G_LOG_LEVEL_MASK & ~G_LOG_LEVEL_ERROR),
                               [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
     });
 }
@@ -52,7 +55,37 @@ enum : quint16 {
     zaznam_rk = 0x027E,
     zaznam_mulrk = 0x00BD,
     zaznam_boolerr = 0x0205,
+    zaznam_formula = 0x0006,
+    zaznam_string = 0x0207,
+    zaznam_row = 0x0208,
+    zaznam_blank = 0x0201,
+    zaznam_mulblank = 0x00BE,
+    zaznam_shrfmla = 0x04BC,
+    zaznam_array = 0x0221,
+    zaznam_table = 0x0236,
 };
+
+// No BIFF8 record holds more data than this; a longer one is where no record starts.
+constexpr qsizetype max_delka_zaznamu = 8224;
+
+// The data size of the records whose size is fixed; any other size means the file is damaged
+// (and the reader would go on from the middle of a record). 0 = not fixed.
+qsizetype Pevna_delka(quint16 typ)
+{
+    switch (typ) {
+    case zaznam_eof: return 0;
+    case zaznam_datemode: return 2;
+    case zaznam_xf: return 20;
+    case zaznam_dimensions: return 14;
+    case zaznam_labelsst: return 10;
+    case zaznam_number: return 14;
+    case zaznam_rk: return 10;
+    case zaznam_boolerr: return 8;
+    case zaznam_row: return 16;
+    case zaznam_blank: return 6;
+    default: return -1;
+    }
+}
 
 quint16 Cist16(const uchar* p)
 {
@@ -112,12 +145,13 @@ public:
     // False when the file is no compound file libgsf can read.
     bool Otevrena() const { return ole_ != nullptr; }
     GsfInput* Proud() const { return proud_; }
+    // Whether the directory names a stream, whether or not it can be opened.
     bool Ma_proud(const char* jmeno) const
     {
-        GsfInput* p = ole_ ? gsf_infile_child_by_name(ole_, jmeno) : nullptr;
-        if (p)
-            g_object_unref(p);
-        return p != nullptr;
+        for (int i = 0, n = ole_ ? gsf_infile_num_children(ole_) : 0; i < n; ++i)
+            if (const char* j = gsf_infile_name_by_index(ole_, i); j && std::strcmp(j, jmeno) == 0)
+                return true;
+        return false;
     }
 
 private:
@@ -138,6 +172,7 @@ public:
             prvni_ = false;
             if (n < 8)
                 return false;
+            odkazu_ = Cist32(d);
             pocet_ = Cist32(d + 4);
             p = 8;
             retezce_.reserve(std::min<quint32>(pocet_, 1u << 20));
@@ -188,6 +223,10 @@ public:
         return true;
     }
 
+    // Whether every string the record announced came, each whole.
+    bool Uplna() const { return zbyva_znaku_ == 0 && quint32(retezce_.size()) == pocet_; }
+    // How many cells of the workbook refer to a string.
+    quint32 Odkazu() const { return odkazu_; }
     std::vector<QString>& Retezce() { return retezce_; }
 
 private:
@@ -216,6 +255,7 @@ private:
     }
 
     bool prvni_ = true;
+    quint32 odkazu_ = 0;
     quint32 pocet_ = 0;
     quint32 zbyva_znaku_ = 0;  // of the string being read
     quint32 zbyva_navic_ = 0;
@@ -231,7 +271,7 @@ public:
     explicit Zaznamy(GsfInput* vstup) : vstup_(vstup), buf_(1 << 18) {}
 
     // The next record; its data stay valid until the next call. False at the end of the
-    // stream or at a record cut short.
+    // stream, at a record cut short and at one whose size no record of its type has.
     bool Dalsi(quint16& typ, const uchar*& data, qsizetype& delka)
     {
         if (!Mit(4))
@@ -239,7 +279,8 @@ public:
         const uchar* p = buf_.data() + zacatek_;
         typ = Cist16(p);
         delka = Cist16(p + 2);
-        if (!Mit(4 + delka))
+        const qsizetype pevna = Pevna_delka(typ);
+        if (delka > max_delka_zaznamu || (pevna >= 0 && delka != pevna) || !Mit(4 + delka))
             return false;
         data = buf_.data() + zacatek_ + 4;
         zacatek_ += 4 + delka;
@@ -282,23 +323,24 @@ private:
     qsizetype konec_ = 0;
 };
 
-// An XLUnicodeString (16-bit length) at the start of `d`.
-bool Text_zaznamu(const uchar* d, qsizetype n, QString& text)
+// An XLUnicodeString (16-bit length) at the start of `d`: the bytes it takes, or -1 when it does
+// not fit in `n`.
+qsizetype Text_zaznamu(const uchar* d, qsizetype n, QString& text)
 {
     if (n < 3)
-        return false;
+        return -1;
     const quint16 znaku = Cist16(d);
     const quint8 priznaky = d[2];
     qsizetype p = 3 + ((priznaky & 0x08) ? 2 : 0) + ((priznaky & 0x04) ? 4 : 0);
     const qsizetype bajtu = (priznaky & 0x01) ? 2 * qsizetype(znaku) : znaku;
     if (p + bajtu > n)
-        return false;
+        return -1;
     text.clear();
     if (priznaky & 0x01)
         Pridat_utf16(text, d + p, znaku);
     else
         text = QString::fromLatin1(reinterpret_cast<const char*>(d + p), znaku);
-    return true;
+    return p + bajtu;
 }
 
 enum class Druh_cisla { cislo, datum, datum_cas, cas };
@@ -399,7 +441,8 @@ double Hodnota_rk(quint32 rk)
 
 // The cells of a worksheet. With a DIMENSIONS record every row goes to the receiver as soon as a
 // cell of a later row arrives; without one the table grows with its cells and goes whole at the
-// end, when its width is known.
+// end, when its width is known. Rows hold only the cells up to their last one, and the rows after
+// the last cell are not handed over: memory follows the cells, not the declared range.
 class Tabulka {
 public:
     explicit Tabulka(const Prijemce_radku& prijemce) : prijemce_(prijemce) {}
@@ -415,13 +458,15 @@ public:
         radku_ = int(radku);
         sloupcu_ = int(sloupcu);
         prijemce_.rozmery(radku_, sloupcu_);
-        radek_ = QStringList(sloupcu_);
         return true;
     }
 
-    // False for a cell outside the declared range, which freexl refuses as well.
+    // False for a cell outside the declared range, which freexl refuses as well, and for a second
+    // cell in the same place.
     bool Bunka(quint16 radek, quint16 sloupec, QString text)
     {
+        if (!Obsadit(radek, sloupec))
+            return false;
         if (!pevne_) {
             // Without a declared range the cells make it, within the format's bounds: a cell
             // claiming column 65535 would otherwise widen every row to that.
@@ -442,36 +487,84 @@ public:
             return true;
         }
         Odeslat_po(radek);
+        if (sloupec >= radek_.size())
+            radek_.resize(sloupec + 1);
         radek_[sloupec] = std::move(text);
+        return true;
+    }
+
+    // A cell without a value (only formatted): it has its place but gives no text.
+    bool Prazdna(quint16 radek, quint16 sloupec) { return Obsadit(radek, sloupec); }
+
+    // A ROW record: the row's cells span the columns from `prvni` up to before `za_posledni`.
+    void Radek(quint16 radek, quint16 prvni, quint16 za_posledni) { rozpeti_.push_back({radek, prvni, za_posledni}); }
+
+    // Whether the cells fill what the ROW records say: a cell whose place or kind got damaged
+    // leaves its row's first or last column empty.
+    bool Sedi_rozpeti() const
+    {
+        for (const Rozpeti& r : rozpeti_) {
+            if (r.radek >= obsazeno_.size())
+                continue;
+            const auto& bity = obsazeno_[r.radek];
+            int prvni = -1, posledni = -1;
+            for (int i = 0; i < 4; ++i) {
+                if (bity[size_t(i)] == 0)
+                    continue;
+                if (prvni < 0)
+                    prvni = 64 * i + std::countr_zero(bity[size_t(i)]);
+                posledni = 64 * i + 63 - std::countl_zero(bity[size_t(i)]);
+            }
+            if (prvni >= 0 && (prvni != r.prvni || posledni + 1 != r.za_posledni))
+                return false;
+        }
         return true;
     }
 
     void Dokoncit()
     {
         if (pevne_) {
-            Odeslat_po(radku_);
+            Odeslat_po(std::min(radku_, int(obsazeno_.size())));
             return;
         }
         prijemce_.rozmery(int(radky_.size()), sloupcu_);
-        for (QStringList& radek : radky_) {
-            radek.resize(sloupcu_);
+        for (QStringList& radek : radky_)
             prijemce_.radek(std::move(radek));
-        }
         radky_.clear();
     }
 
 private:
+    // Marks the place taken; false when it is outside the format's columns or taken already.
+    bool Obsadit(quint16 radek, quint16 sloupec)
+    {
+        if (sloupec >= max_sloupcu)
+            return false;
+        if (radek >= obsazeno_.size())
+            obsazeno_.resize(size_t(radek) + 1);
+        quint64& slovo = obsazeno_[radek][sloupec / 64];
+        const quint64 bit = quint64(1) << (sloupec % 64);
+        if (slovo & bit)
+            return false;
+        slovo |= bit;
+        return true;
+    }
+
     // Hands over every row before `radek`, rows without cells as empty ones.
     void Odeslat_po(int radek)
     {
         while (aktualni_ < radek && aktualni_ < radku_) {
-            prijemce_.radek(std::move(radek_));
-            radek_ = QStringList(sloupcu_);
+            prijemce_.radek(std::exchange(radek_, QStringList()));
             ++aktualni_;
         }
     }
 
+    struct Rozpeti {
+        quint16 radek, prvni, za_posledni;
+    };
+
     const Prijemce_radku& prijemce_;
+    std::vector<std::array<quint64, 4>> obsazeno_;  // the columns taken in each row, one bit each
+    std::vector<Rozpeti> rozpeti_;
     QVector<QStringList> radky_;  // without DIMENSIONS only
     QStringList radek_;           // the row being filled
     int aktualni_ = 0;
@@ -490,18 +583,25 @@ Chyba Precist_sami(const QByteArray& nazev, const Prijemce_radku& prijemce)
     GsfInput* vstup = kniha.Proud();
     // Only an Excel 5.0/95 workbook (its "Book" stream) goes on to freexl, which is not safe on a
     // damaged container; a compound file with neither stream holds no workbook.
-    if (!vstup)
+    if (!vstup) {
+        if (kniha.Ma_proud("Workbook"))
+            return Chyba::poskozen;
         return kniha.Ma_proud("Book") ? Chyba::jiny_format : Chyba::neni_sesit;
+    }
     Zaznamy zaznamy(vstup);
     quint16 typ;
     const uchar* d;
     qsizetype n;
-    if (!zaznamy.Dalsi(typ, d, n) || typ != zaznam_bof || n < 4 || Cist16(d) != 0x0600)
+    // A stream that starts with anything but a beginning record is damaged, not another format.
+    if (!zaznamy.Dalsi(typ, d, n) || (typ & 0xF0FF) != 0x0009 || n < 4)
+        return Chyba::poskozen;
+    if (typ != zaznam_bof || Cist16(d) != 0x0600)
         return Chyba::jiny_format;
 
     Formaty formaty;
     Sst sst;
     qint64 list = -1;
+    int listu = 0;
     bool sst_bylo = false;
     bool v_sst = false;
     bool konec = false;
@@ -517,7 +617,7 @@ Chyba Precist_sami(const QByteArray& nazev, const Prijemce_radku& prijemce)
             break;
         case zaznam_format: {
             QString format;
-            if (n >= 2 && Text_zaznamu(d + 2, n - 2, format))
+            if (n >= 2 && Text_zaznamu(d + 2, n - 2, format) >= 0)
                 formaty.vlastni.insert(Cist16(d), Druh_formatu(format));
             break;
         }
@@ -526,6 +626,7 @@ Chyba Precist_sami(const QByteArray& nazev, const Prijemce_radku& prijemce)
                 formaty.formaty_xf.push_back(Cist16(d + 2));
             break;
         case zaznam_boundsheet:
+            ++listu;
             // The first worksheet: a chart or macro sheet before it is no list.
             if (list < 0 && n >= 6 && d[5] == 0)
                 list = Cist32(d);
@@ -542,7 +643,7 @@ Chyba Precist_sami(const QByteArray& nazev, const Prijemce_radku& prijemce)
         default: break;
         }
     }
-    if (!konec)
+    if (!konec || (sst_bylo && !sst.Uplna()))
         return Chyba::poskozen;
     if (list < 0)
         return Chyba::bez_listu;
@@ -550,8 +651,10 @@ Chyba Precist_sami(const QByteArray& nazev, const Prijemce_radku& prijemce)
         return Chyba::poskozen;
 
     std::vector<QString> retezce = std::move(sst.Retezce());
+    quint32 odkazu = 0;  // cells that refer to a shared string
     Tabulka tabulka(prijemce);
     int vnoreni = 0;  // a chart or other substream embedded in the sheet
+    std::optional<std::pair<quint16, quint16>> ceka_text;  // a formula whose text result follows
     konec = false;
     while (!konec && zaznamy.Dalsi(typ, d, n)) {
         if (typ == zaznam_bof) {
@@ -563,58 +666,90 @@ Chyba Precist_sami(const QByteArray& nazev, const Prijemce_radku& prijemce)
             --vnoreni;
             continue;
         }
-        if (vnoreni > 0 || n < 6)
+        if (vnoreni > 0)
+            continue;
+        if (typ == zaznam_string) {
+            // The text a formula gave, in the record right after it; one too long for a record
+            // of its own leaves the cell empty.
+            QString text;
+            if (ceka_text && Text_zaznamu(d, n, text) >= 0 && !tabulka.Bunka(ceka_text->first, ceka_text->second, std::move(text)))
+                return Chyba::poskozen;
+            ceka_text.reset();
+            continue;
+        }
+        // Only the records of the formula itself may stand between it and its text.
+        if (typ != zaznam_continue && typ != zaznam_shrfmla && typ != zaznam_array && typ != zaznam_table)
+            ceka_text.reset();
+        if (n < 6)
             continue;
         const quint16 r = Cist16(d);
         const quint16 c = Cist16(d + 2);
         bool v_poradku = true;
         switch (typ) {
-        case zaznam_dimensions:
-            if (n >= 12 && !tabulka.Rozmery(Cist32(d + 4), Cist16(d + 10)))
-                return Chyba::poskozen;
-            break;
+        case zaznam_dimensions: v_poradku = tabulka.Rozmery(Cist32(d + 4), Cist16(d + 10)); break;
         case zaznam_labelsst: {
-            if (n < 10)
-                break;
             const quint32 index = Cist32(d + 6);
-            if (index >= retezce.size())
-                return Chyba::poskozen;
-            v_poradku = tabulka.Bunka(r, c, retezce[index]);
+            v_poradku = index < retezce.size() && tabulka.Bunka(r, c, retezce[index]);
+            ++odkazu;
             break;
         }
         case zaznam_label: {
             QString text;
-            if (Text_zaznamu(d + 6, n - 6, text))
-                v_poradku = tabulka.Bunka(r, c, std::move(text));
+            v_poradku = Text_zaznamu(d + 6, n - 6, text) == n - 6 && tabulka.Bunka(r, c, std::move(text));
             break;
         }
         case zaznam_number:
-            if (n >= 14)
-                v_poradku = tabulka.Bunka(r, c, Text_hodnoty(Cist_double(d + 6), Cist16(d + 4), formaty));
+            v_poradku = tabulka.Bunka(r, c, Text_hodnoty(Cist_double(d + 6), Cist16(d + 4), formaty));
             break;
         case zaznam_rk:
-            if (n >= 10)
-                v_poradku = tabulka.Bunka(r, c, Text_hodnoty(Hodnota_rk(Cist32(d + 6)), Cist16(d + 4), formaty));
+            v_poradku = tabulka.Bunka(r, c, Text_hodnoty(Hodnota_rk(Cist32(d + 6)), Cist16(d + 4), formaty));
             break;
-        case zaznam_mulrk:
+        case zaznam_mulrk: {
             // Row, first column, then (XF, RK) pairs, then the last column.
-            for (qsizetype p = 4, sloupec = c; p + 6 <= n - 2 && v_poradku; p += 6, ++sloupec) {
-                v_poradku = sloupec <= 0xFFFF
-                    && tabulka.Bunka(r, quint16(sloupec),
-                                     Text_hodnoty(Hodnota_rk(Cist32(d + p + 2)), Cist16(d + p), formaty));
+            const qsizetype bunek = (n - 6) / 6;
+            v_poradku = bunek > 0 && (n - 6) % 6 == 0 && c + bunek - 1 == Cist16(d + n - 2);
+            for (qsizetype i = 0; i < bunek && v_poradku; ++i) {
+                const uchar* b = d + 4 + 6 * i;
+                v_poradku = tabulka.Bunka(r, quint16(c + i), Text_hodnoty(Hodnota_rk(Cist32(b + 2)), Cist16(b), formaty));
             }
             break;
+        }
+        case zaznam_row: tabulka.Radek(r, c, Cist16(d + 4)); break;
+        case zaznam_blank: v_poradku = tabulka.Prazdna(r, c); break;
+        case zaznam_mulblank: {
+            // Row, first column, an XF per cell, then the last column.
+            const qsizetype bunek = (n - 6) / 2;
+            v_poradku = bunek > 0 && n % 2 == 0 && c + bunek - 1 == Cist16(d + n - 2);
+            for (qsizetype i = 0; i < bunek && v_poradku; ++i)
+                v_poradku = tabulka.Prazdna(r, quint16(c + i));
+            break;
+        }
         case zaznam_boolerr:
             // A logical value or an error code alike becomes 1 or 0, as freexl has it.
-            if (n >= 8)
-                v_poradku = tabulka.Bunka(r, c, d[6] != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+            v_poradku = tabulka.Bunka(r, c, d[6] != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+            break;
+        case zaznam_formula:
+            // Row, column, XF, the last result, flags, a cache field, then the formula's size and
+            // its tokens. The result is what the cell shows.
+            v_poradku = n >= 22 && 22 + qsizetype(Cist16(d + 20)) <= n;
+            if (v_poradku && Cist16(d + 12) != 0xFFFF) {
+                v_poradku = tabulka.Bunka(r, c, Text_hodnoty(Cist_double(d + 6), Cist16(d + 4), formaty));
+            } else if (v_poradku) {
+                switch (d[6]) {
+                case 0: ceka_text.emplace(r, c); break;
+                case 1: v_poradku = tabulka.Bunka(r, c, d[8] != 0 ? QStringLiteral("1") : QStringLiteral("0")); break;
+                default: break;  // an error or an empty text: nothing shows
+                }
+            }
             break;
         default: break;
         }
         if (!v_poradku)
             return Chyba::poskozen;
     }
-    if (!konec)
+    // In a workbook of one sheet every reference the strings announced is in that sheet; fewer
+    // means cells were lost (a damaged record type reads as a record of another kind).
+    if (!konec || (listu == 1 && odkazu < sst.Odkazu()) || !tabulka.Sedi_rozpeti())
         return Chyba::poskozen;
     tabulka.Dokoncit();
     return Chyba::zadna;

@@ -24,6 +24,7 @@ enum : quint16 {
     zaznam_extsst = 0x00FF,
     zaznam_bof = 0x0809,
     zaznam_dimensions = 0x0200,
+    zaznam_row = 0x0208,
     zaznam_labelsst = 0x00FD,
     zaznam_window2 = 0x023E,
 };
@@ -280,8 +281,24 @@ void Sestavit(const QVector<QStringList>& radky, int pocet_sloupcu, Proud& proud
     quint32 odkazu = 0;
     for (int r = 0; r < pocet_radku; ++r) {
         const QStringList& radek = radky[r];
-        const int sloupcu = std::min(pocet_sloupcu, int(radek.size()));
-        for (int c = 0; c < sloupcu; ++c) {
+        int sloupcu = std::min(pocet_sloupcu, int(radek.size()));
+        while (sloupcu > 0 && radek[sloupcu - 1].isEmpty())
+            --sloupcu;
+        int prvni = 0;
+        while (prvni < sloupcu && radek[prvni].isEmpty())
+            ++prvni;
+        if (prvni == sloupcu)
+            continue;
+        // The row's first and last cell: a reader can tell from them that no cell went missing.
+        U16(l, zaznam_row);
+        U16(l, 16);
+        U16(l, quint16(r));
+        U16(l, quint16(prvni));
+        U16(l, quint16(sloupcu));
+        U16(l, 0x00FF);  // the default height
+        U32(l, 0);
+        U32(l, 0x0100u | quint32(xf_bunky) << 16);  // the default format, row height not changed
+        for (int c = prvni; c < sloupcu; ++c) {
             const QString& text = radek[c];
             if (text.isEmpty())
                 continue;

@@ -2,6 +2,7 @@
 
 #include "platforma/cesty.h"
 #include "platforma/datova_slozka.h"
+#include "platforma/zapis_souboru.h"
 #include "zaklad/hodiny.h"
 #include "zaklad/otazky.h"
 
@@ -13,6 +14,7 @@
 
 namespace {
 const QString pripona = QStringLiteral(".xls");
+const QString format_casu = QStringLiteral("yyyy-MM-dd-hh-mm-ss");
 
 // Side-file names of lists start with the separator turned into "~" (on Windows the drive's ":"
 // is the second character); other files in the folder are not backups.
@@ -29,11 +31,13 @@ bool Kopirovat_pres(const QString& zdroj, const QString& cil, QString* chyba)
     QFile vstup(zdroj);
     QSaveFile vystup(cil);
     bool ok = vstup.open(QIODevice::ReadOnly) && vystup.open(QIODevice::WriteOnly);
+    qint64 zapsano = 0;
     while (ok && !vstup.atEnd()) {
         const QByteArray kus = vstup.read(1 << 20);
         ok = !kus.isEmpty() && vystup.write(kus) == kus.size();
+        zapsano += kus.size();
     }
-    ok = ok && vstup.error() == QFileDevice::NoError && vystup.commit();
+    ok = ok && vstup.error() == QFileDevice::NoError && zapsano == vstup.size() && Potvrdit_zapis(vystup, zapsano);
     if (!ok && chyba)
         *chyba = vstup.error() != QFileDevice::NoError ? vstup.errorString() : vystup.errorString();
     return ok;
@@ -46,18 +50,21 @@ QString Cesta_zalohy(const Zaloha& z) { return Slozka_zaloh() + z.nazev + pripon
 
 QString Nazev_zalohy(const QString& cesta_seznamu, const QDateTime& cas)
 {
-    return Nazev_vedlejsiho_souboru(cesta_seznamu) + u'%' + cas.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+    return Nazev_vedlejsiho_souboru(cesta_seznamu) + u'%' + cas.toString(format_casu);
 }
 
 bool Rozlozit_nazev_zalohy(const QString& nazev_souboru, Zaloha& z)
 {
     if (!Je_nazev_zalohy(nazev_souboru) || !nazev_souboru.endsWith(pripona))
         return false;
-    const qsizetype procento = nazev_souboru.indexOf(u'%');
+    // The time follows the last "%": a list's own name may hold one too ("sleva 50%.xls").
+    const qsizetype procento = nazev_souboru.lastIndexOf(u'%');
     if (procento < 0)
         return false;
     z.nazev = nazev_souboru.chopped(pripona.size());
     z.cas = z.nazev.mid(procento + 1);
+    if (!QDateTime::fromString(z.cas, format_casu).isValid())
+        return false;
     z.cesta_seznamu = Cesta_seznamu_z_nazvu(nazev_souboru.left(procento));
     return true;
 }

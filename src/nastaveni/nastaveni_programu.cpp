@@ -1,10 +1,11 @@
 #include "nastaveni/nastaveni_programu.h"
 
 #include "nastaveni/tajemstvi.h"
+#include "platforma/cteni_souboru.h"
+#include "platforma/zapis_souboru.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -15,6 +16,8 @@ namespace {
 using N = Nastaveni_programu;
 
 const QString nase_sekce = QStringLiteral("hlavní");
+// Far more than any settings file holds; anything bigger is not one.
+constexpr qint64 max_velikost_nastaveni = 1 << 20;
 const QString klic_hesla = QStringLiteral("heslo");
 const QString klic_webu = QStringLiteral("kinotrax_com_heslo");
 const QByteArray bom("\xEF\xBB\xBF");
@@ -236,10 +239,10 @@ QStringList Nase_radky(const N& n)
 bool Nacist_nastaveni(const QString& cesta, Nastaveni_programu& n, Hesla hesla)
 {
     n = Nastaveni_programu{};
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> obsah = Precist_maly_soubor(cesta, max_velikost_nastaveni);
+    if (!obsah)
         return false;
-    const QHash<QString, QString> hodnoty = Hodnoty(Radky(Dekodovat(soubor.readAll())));
+    const QHash<QString, QString> hodnoty = Hodnoty(Radky(Dekodovat(*obsah)));
 
     for (const Klic& k : klice) {
         const auto it = hodnoty.constFind(QString::fromLatin1(k.nazev).toLower());
@@ -277,12 +280,11 @@ bool Zapsat_nastaveni(const QString& cesta, const Nastaveni_programu& n)
 
     // Other sections stay; ours is replaced whole where it was, or added at the end.
     QStringList stare;
-    QFile soubor(cesta);
-    if (soubor.exists()) {
-        if (!soubor.open(QIODevice::ReadOnly))
+    if (QFileInfo::exists(cesta)) {
+        const std::optional<QByteArray> obsah = Precist_maly_soubor(cesta, max_velikost_nastaveni);
+        if (!obsah)
             return false;
-        stare = Radky(Dekodovat(soubor.readAll()));
-        soubor.close();
+        stare = Radky(Dekodovat(*obsah));
     }
     QStringList radky;
     bool v_nasi = false;
@@ -303,12 +305,5 @@ bool Zapsat_nastaveni(const QString& cesta, const Nastaveni_programu& n)
         radky << Nase_radky(n);
 
     const QByteArray data = bom + (radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-    QSaveFile novy(cesta);
-    if (!novy.open(QIODevice::WriteOnly))
-        return false;
-    if (novy.write(data) != data.size()) {
-        novy.cancelWriting();
-        return false;
-    }
-    return novy.commit();
+    return Zapsat_cely_soubor(cesta, data);
 }

@@ -1,8 +1,11 @@
 #include "platforma/zastupce.h"
 
+#include "platforma/vzor_zastupce.h"
+#include "platforma/zapis_souboru.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -38,9 +41,6 @@ QString Argument_exec(const QString& argument)
     return Hodnota_retezce(u'"' + q + u'"');
 }
 
-// A theme icon every desktop has; the program carries no icon file of its own.
-const QString ikona_zastupce = QStringLiteral("video-x-generic");
-
 }  // namespace
 
 Slozky_zastupce Systemove_slozky_zastupce()
@@ -50,31 +50,38 @@ Slozky_zastupce Systemove_slozky_zastupce()
 
 QString Nazev_zastupce() { return QStringLiteral("kinotrax.desktop"); }
 
+QString Ikona_zastupce(const QString& slozka_programu)
+{
+    // An installed program has its icon in the theme beside it; a copy run from elsewhere takes a
+    // theme icon every desktop has.
+    const bool nainstalovana
+        = QFile::exists(QDir(slozka_programu).filePath(QStringLiteral("../share/icons/hicolor/scalable/apps/kinotrax.svg")));
+    return nainstalovana ? QStringLiteral("kinotrax") : QStringLiteral("video-x-generic");
+}
+
 QString Obsah_zastupce(const QString& program, const QString& pracovni_slozka, const QString& ikona)
 {
-    return QStringLiteral("[Desktop Entry]\n"
-                          "Type=Application\n"
-                          "Name=Kinotrax\n"
-                          "Exec=%1\n"
-                          "Path=%2\n"
-                          "Icon=%3\n"
-                          "Terminal=false\n"
-                          "Categories=AudioVideo;Video;\n")
-        .arg(Argument_exec(program), Hodnota_retezce(pracovni_slozka), Hodnota_retezce(ikona));
+    QString obsah;
+    for (const QString& radek : QString::fromUtf8(vzor_zastupce).split(u'\n', Qt::SkipEmptyParts)) {
+        if (radek.startsWith(QLatin1String("Exec=")))
+            obsah += QStringLiteral("Exec=%1\nPath=%2\n").arg(Argument_exec(program), Hodnota_retezce(pracovni_slozka));
+        else if (radek.startsWith(QLatin1String("Icon=")))
+            obsah += QStringLiteral("Icon=%1\n").arg(Hodnota_retezce(ikona));
+        else
+            obsah += radek + u'\n';
+    }
+    return obsah;
 }
 
 bool Vytvorit_zastupce(const QString& slozka, const QString& program, const QString& pracovni_slozka)
 {
     if (slozka.isEmpty() || !QDir().mkpath(slozka))
         return false;
-    QSaveFile soubor(QDir(slozka).filePath(Nazev_zastupce()));
-    if (!soubor.open(QIODevice::WriteOnly))
-        return false;
-    soubor.write(Obsah_zastupce(program, pracovni_slozka, ikona_zastupce).toUtf8());
-    if (!soubor.commit())
+    const QString cesta = QDir(slozka).filePath(Nazev_zastupce());
+    if (!Zapsat_cely_soubor(cesta, Obsah_zastupce(program, pracovni_slozka, Ikona_zastupce(QFileInfo(program).path())).toUtf8()))
         return false;
     // File managers start a launcher on the desktop only when it is executable.
-    QFile::setPermissions(soubor.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+    QFile::setPermissions(cesta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     return true;
 }

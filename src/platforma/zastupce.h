@@ -15,7 +15,12 @@ Slozky_zastupce Systemove_slozky_zastupce();
 // The file name of the shortcut in its folder.
 QString Nazev_zastupce();
 
-// The text of the desktop entry that starts `program` in `pracovni_slozka`.
+// The icon name for a shortcut to the program in `slozka_programu`: its own icon when it is installed
+// with the program, a theme icon every desktop has otherwise.
+QString Ikona_zastupce(const QString& slozka_programu);
+
+// The text of the desktop entry that starts `program` in `pracovni_slozka`: the entry the package
+// installs, with the program's path, its working folder and the icon put in.
 QString Obsah_zastupce(const QString& program, const QString& pracovni_slozka, const QString& ikona);
 
 // Writes the shortcut into `slozka` (created when missing). False when it could not be written.

@@ -323,7 +323,8 @@ private slots:
         const QString ulozene = serial ? Text_zaznamu(a, 2) + "|" + Text_zaznamu(b, 3) + "|"
                                        : Text_zaznamu(b, 3) + "|" + Text_zaznamu(a, 2) + "|";
         QCOMPARE(okno.seznam.tabulka.Bunka(0, Sloupec::files), ulozene);
-        QCOMPARE(okno.seznam.tabulka.Bunka(0, Sloupec::length), QString(serial ? "2" : ""));
+        // A length without an episode count ("2x45") has no count to rewrite: it stays as it was.
+        QCOMPARE(okno.seznam.tabulka.Bunka(0, Sloupec::length), QString());
         QVERIFY(okno.seznam.zmeneno);
         QCOMPARE(okno.Detail()->findChild<QComboBox*>("soubory")->count(), 2);
 

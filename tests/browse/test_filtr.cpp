@@ -400,6 +400,8 @@ private slots:
         QTest::newRow("prázdné") << z << "" << false;
         QTest::newRow("pět číslic") << z << "20195" << false;
         QTest::newRow("neurčeno 0") << n << "0" << true;
+        QTest::newRow("neurčeno prázdné") << n << "" << true;
+        QTest::newRow("nezaškrtnuto prázdné") << x << "" << true;
         QTest::newRow("neurčeno 1") << n << "1" << true;
         QTest::newRow("neurčeno v mezích") << n << "201905" << true;
         QTest::newRow("neurčeno mimo meze") << n << "201902" << false;

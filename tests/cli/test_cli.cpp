@@ -81,6 +81,30 @@ private slots:
         QCOMPARE(zaloha.readAll(), predtim);
     }
 
+    // Over a list whose backup cannot be made (and with a name too long for a plain backup name)
+    // the verb fails and leaves the list as it was.
+    void preved_bez_zalohy_neprepise()
+    {
+        const QString vstup = Seznam_s("vstup.xls", {{"Nový"}});
+        const QString kus = QString("Žluťoučký kůň úpěl ďábelské ódy ").repeated(4).trimmed();
+        QVERIFY(QDir(slozka.path()).mkpath(kus + "/" + kus));
+        const QString vystup = Seznam_s(kus + "/" + kus + "/starý.xls", {{"Starý"}});
+        const QByteArray stary = Precist_soubor(vystup);
+        QCOMPARE(Spustit({"preved", vstup, vystup}).kod, 0);
+        const QStringList zalohy = QDir(xdg.path() + "/Kinotrax/zálohy").entryList({"*~starý%*.xls"}, QDir::Files);
+        QCOMPARE(zalohy.size(), 1);
+        QVERIFY(zalohy[0].toUtf8().size() <= 255);
+
+        QVERIFY(QDir(xdg.path() + "/Kinotrax/zálohy").removeRecursively());
+        Zapsat_soubor(xdg.path() + "/Kinotrax/zálohy", QByteArray("soubor místo složky"));
+        const QByteArray predtim = Precist_soubor(vystup);
+        const Vysledek_cli v = Spustit({"preved", vstup, vystup});
+        QCOMPARE(v.kod, 1);
+        QVERIFY(QString::fromUtf8(v.err).contains("Nepodařilo se vytvořit složku pro zálohy"));
+        QCOMPARE(Precist_soubor(vystup), predtim);
+        QVERIFY(predtim != stary);
+    }
+
     void vystup_nejde_zapsat()
     {
         // A full disk: the output is incomplete, so the verb fails.
@@ -104,6 +128,8 @@ private slots:
         QTest::newRow("neexistuje") << QStringList{"vypis", "/nikde/seznam.xls"} << 1 << "/nikde/seznam.xls";
         QTest::newRow("není sešit") << QStringList{"vypis", "@text"} << 1 << "text.xls";
         QTest::newRow("useknutý sešit") << QStringList{"vypis", "@useknuty"} << 1 << "useknuty.xls";
+        // The container's mini stream cut-off damaged: the library cannot open the workbook stream.
+        QTest::newRow("poškozený kontejner") << QStringList{"vypis", "@kontejner"} << 1 << "sešit je poškozen";
         QTest::newRow("převod nejde uložit") << QStringList{"preved", "@platny", "/nikde/x.xls"} << 1 << "/nikde/x.xls";
         QTest::newRow("neznámý příkaz") << QStringList{"smaz"} << 2 << "Použití";
         QTest::newRow("chybí argument") << QStringList{"vypis"} << 2 << "Použití";
@@ -121,10 +147,15 @@ private slots:
         const QString platny = Seznam_s("platny.xls", {{"A"}});
         QFile cely(platny), useknuty(slozka.filePath("useknuty.xls"));
         QVERIFY(cely.open(QIODevice::ReadOnly) && useknuty.open(QIODevice::WriteOnly));
-        useknuty.write(cely.readAll().left(1500));
+        const QByteArray obsah = cely.readAll();
+        useknuty.write(obsah.left(1500));
         useknuty.close();
+        QByteArray poskozeny = obsah;
+        poskozeny[56] = char(poskozeny[56] ^ 0xFF);
+        Zapsat_soubor(slozka.filePath("kontejner.xls"), poskozeny);
         for (QString& a : argumenty)
-            a.replace("@text", text.fileName()).replace("@platny", platny).replace("@useknuty", useknuty.fileName());
+            a.replace("@text", text.fileName()).replace("@platny", platny).replace("@useknuty", useknuty.fileName())
+                .replace("@kontejner", slozka.filePath("kontejner.xls"));
         const Vysledek_cli v = Spustit(argumenty);
         QCOMPARE(v.kod, kod);
         QVERIFY(v.out.isEmpty());

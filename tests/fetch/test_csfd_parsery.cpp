@@ -724,6 +724,9 @@ private slots:
             << QStringList{"Tom & Jerry|Puss Gets the Boot|1940|" + f + "5-tom/",
                            "Leon|L'on: (The) Professional||" + f + "6-leon/", "|||", "|||"}
             << -1 << false;
+        QTest::newRow("výsledek bez roku nebere rok dalšího")
+            << QStringList{Vysledek_html("7-a/", "A", QString()), Vysledek_html("8-b/", "B", "2005")} << "A 2005"
+            << QStringList{"A|||" + f + "7-a/", "B||2005|" + f + "8-b/", "|||", "|||"} << 1 << false;
         QTest::newRow("pátý výsledek")
             << QStringList{Vysledek_html("1-a/", "A", "2001"), Vysledek_html("2-b/", "B", "2002"),
                            Vysledek_html("3-c/", "C", "2003"), Vysledek_html("4-d/", "D", "2004"),
@@ -842,7 +845,9 @@ private slots:
         QTest::addColumn<QString>("hodnoceni");
         QTest::newRow("JSON desetinné") << "\"aggregateRating\":{\"ratingValue\":7.8,\"x\":1}" << "78";
         QTest::newRow("JSON celé") << "\"aggregateRating\":{\"ratingValue\":8},\"x\"" << "80";
-        QTest::newRow("JSON 10") << "\"aggregateRating\":{\"ratingValue\":10}" << "10";
+        QTest::newRow("JSON 10") << "\"aggregateRating\":{\"ratingValue\":10}" << "100";
+        QTest::newRow("JSON celé před čárkou") << "\"aggregateRating\":{\"ratingValue\":9,\"x\":1}" << "90";
+        QTest::newRow("span 10") << "<span itemprop=\"ratingValue\">10</span>" << "100";
         QTest::newRow("JSON null") << "\"aggregateRating\":{\"ratingValue\":null}" << "";
         QTest::newRow("JSON N/A") << "\"aggregateRating\":{\"ratingValue\":\"N/A\"}" << "";
         QTest::newRow("JSON na řádcích") << "\"aggregateRating\": {\n  \"ratingValue\": \"7.8\"\n}" << "78";

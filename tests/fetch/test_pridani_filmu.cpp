@@ -152,7 +152,7 @@ private slots:
         for (int i = 3; i >= 1; --i)
             epizody << Soubor(QStringLiteral("Serial.S01E0%1.mkv").arg(i), 10 + i);
         Pridat_soubory(epizody, true);
-        // One search, one page, one series row with every episode in name order and their count.
+        // One search, one page, one series row with every episode in name order.
         QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/hledat/")), 1);
         QCOMPARE(server.Pocet_zacinajicich(QStringLiteral("/film/")), 1);
         QCOMPARE(seznam->Pocet_filmu(), 1);
@@ -160,7 +160,8 @@ private slots:
         for (int i = 1; i <= 3; ++i)
             ocekavane += Text_zaznamu(filmy->filePath(QStringLiteral("Serial.S01E0%1.mkv").arg(i)), 10 + i) + u'|';
         QCOMPARE(seznam->tabulka.Bunka(0, Sloupec::files), ocekavane);
-        QVERIFY(seznam->tabulka.Bunka(0, Sloupec::length).startsWith(QLatin1Char('3')));
+        // The page gives no length, and the file count is no length.
+        QVERIFY(seznam->tabulka.Bunka(0, Sloupec::length).isEmpty());
     }
 
     void disky_data()

@@ -108,6 +108,7 @@ private slots:
             QCOMPARE(t.Bunka(r, Sloupec::addedDate), QStringLiteral("20260304"));
             QCOMPARE(t.Bunka(r, Sloupec::date), QStringLiteral("20260304050607"));
             QCOMPARE(t.Bunka(r, Sloupec::watched), QStringLiteral("0"));
+            QCOMPARE(t.Bunka(r, Sloupec::hd), QStringLiteral("0"));  // counted for a new film
         }
         QVERIFY(seznam->zmeneno);
         QVERIFY(stavy.size() >= 2);
@@ -164,6 +165,8 @@ private slots:
         QCOMPARE(nazvy, QStringList({"Starý 1", "Starý 2", "Starý 3", "Starý 4"}));
         QCOMPARE(t.Bunka(0, Sloupec::date), QStringLiteral("20260304050607"));
         QVERIFY(t.Bunka(1, Sloupec::date).isEmpty());
+        // An update leaves the HD count alone: it belongs to the files, not to the page.
+        QVERIFY(t.Bunka(0, Sloupec::hd).isEmpty());
     }
 
     void pozastaveni_a_pokracovani()

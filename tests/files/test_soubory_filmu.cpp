@@ -259,12 +259,15 @@ private slots:
         QTest::newRow("seriál jako text bez velikosti písmen")
             << "/s/b (1)|/s/C (2)|/s/A (3)|" << "3x45" << true << 1 << "/s/A (3)|/s/b (1)|/s/C (2)|" << "3x45";
         QTest::newRow("seriál v českém pořadí") << "/s/Č (1)|/s/D (2)|/s/C (3)|" << "" << true << 1
-                                               << "/s/C (3)|/s/Č (1)|/s/D (2)|" << "3";
+                                               << "/s/C (3)|/s/Č (1)|/s/D (2)|" << "";
         QTest::newRow("seriál počet před x") << "/s/a (1)|/s/b (2)|" << "10x45 min" << true << 1 << "/s/a (1)|/s/b (2)|"
                                               << "2x45 min";
         QTest::newRow("seriál s jedním") << "/s/a (1)|" << "5x45" << true << 1 << "/s/a (1)|" << "1x45";
         QTest::newRow("seriál bez souborů") << "" << "5x45" << true << 1 << "" << "0x45";
-        QTest::newRow("seriál bez x") << "" << "45" << true << 1 << "" << "0";
+        // A length without "x" holds no count to rewrite.
+        QTest::newRow("seriál s délkou bez x") << "/s/a (1)|/s/b (2)|/s/c (3)|" << "60" << true << 1
+                                               << "/s/a (1)|/s/b (2)|/s/c (3)|" << "60";
+        QTest::newRow("seriál bez x a bez souborů") << "" << "45" << true << 1 << "" << "45";
     }
     void usporadani()
     {

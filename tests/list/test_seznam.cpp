@@ -5,6 +5,7 @@
 #include "list/zalohy.h"
 #include "support/nastaveni_testu.h"
 #include "platforma/cesty.h"
+#include "support/limit_velikosti.h"
 #include "support/skriptovane_otazky.h"
 #include "support/slozky.h"
 #include "support/soubory.h"
@@ -380,6 +381,67 @@ private slots:
         z.k_otevreni = Cesta_zalohy(zalohy[0]);
         z.Otevrit_soubor();
         QCOMPARE(z.tabulka.Bunka(0, Sloupec::title), QString("verze 3"));
+        QVERIFY(o.zaznamy.isEmpty());
+    }
+
+    // A list is never saved over without its backup: a backup that cannot be made stops the save
+    // after the retry question, and a full disk leaves no empty backup behind.
+    void bez_zalohy_se_neulozi_data()
+    {
+        QTest::addColumn<QString>("pricina");
+        QTest::newRow("složka záloh nejde vytvořit") << "složka";
+        QTest::newRow("plný disk") << "disk";
+    }
+    void bez_zalohy_se_neulozi()
+    {
+        QFETCH(QString, pricina);
+        Skriptovane_otazky o;
+        const QString cesta = Cesta("s.xls");
+        Pripravit_seznam(cesta, {Film("uložený", QString(3000, u'ř'))});
+        const QByteArray ulozeny = Precist_soubor(cesta);
+        Seznam s(nastaveni);
+        s.k_otevreni = cesta;
+        s.Otevrit_soubor();
+        s.tabulka.Nastavit_bunku(0, Sloupec::title, QStringLiteral("změněný"));
+        o.odpovedi << QVariant::fromValue(Odpoved::ne);  // no retry
+        if (pricina == "složka") {
+            Zapsat_soubor(Slozka_zaloh().chopped(1), QByteArray("soubor místo složky"));
+            QVERIFY(!s.Ulozit(Rezim_ulozeni::automaticky));
+            QCOMPARE(o.zaznamy.value(0).text, QString("Nepodařilo se vytvořit složku pro zálohy. Přejete si to zkusit znovu?"));
+        } else {
+            const Limit_velikosti plny(1024);
+            QVERIFY(!s.Ulozit(Rezim_ulozeni::automaticky));
+            QCOMPARE(o.zaznamy.value(0).text, QString("Nepodařilo se vytvořit zálohu. Přejete si to zkusit znovu?"));
+            QVERIFY(Nacist_zalohy().isEmpty());
+        }
+        QCOMPARE(o.zaznamy.size(), 1);
+        QCOMPARE(Precist_soubor(cesta), ulozeny);
+    }
+
+    // Backups of a list whose path is too long for a file name, and of lists whose names differ
+    // only after a "%": each list finds its own and keeps at most three.
+    void zalohy_zvlastnich_cest()
+    {
+        Skriptovane_otazky o;
+        const QString kus = QString("Žluťoučký kůň úpěl ďábelské ódy ").repeated(4).trimmed();
+        const QString dlouha_slozka = Cesta(kus + "/" + kus);
+        QVERIFY(QDir().mkpath(dlouha_slozka));
+        const QStringList cesty{dlouha_slozka + "/seznam.xls", Cesta("sleva 50%.xls"), Cesta("sleva 50.xls")};
+        for (const QString& cesta : cesty) {
+            Pripravit_seznam(cesta, {Film("film")});
+            Seznam s(nastaveni);
+            s.k_otevreni = cesta;
+            s.Otevrit_soubor();
+            const int ulozeni = cesta.endsWith("50.xls") ? 1 : 5;
+            for (int i = 0; i < ulozeni; ++i) {
+                s.tabulka.Nastavit_bunku(0, Sloupec::title, QStringLiteral("verze %1").arg(i));
+                QVERIFY(s.Ulozit(Rezim_ulozeni::automaticky));
+            }
+        }
+        QCOMPARE(Zalohy_seznamu(cesty[0]).size(), 3);
+        QCOMPARE(Zalohy_seznamu(cesty[1]).size(), 3);
+        QCOMPARE(Zalohy_seznamu(cesty[2]).size(), 1);
+        QCOMPARE(Nacist_zalohy().size(), 7);
         QVERIFY(o.zaznamy.isEmpty());
     }
 

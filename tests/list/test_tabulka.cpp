@@ -78,20 +78,26 @@ private slots:
     void pozdni_bunky()
     {
         QFETCH(int, sloupcu);
-        const xls::List list = List_s_radky(sloupcu, {Ocislovane(sloupcu), Ocislovane(sloupcu)});
+        const xls::List list = List_s_radky(sloupcu, {Ocislovane(sloupcu), Ocislovane(sloupcu), Ocislovane(sloupcu)});
         const std::vector<Radek_filmu> v_poradi = Radky_z_listu(xls::List(list));
 
         Radky_ze_sesitu prevod;
         const xls::Prijemce_radku prijemce = prevod.Prijemce();
         prijemce.rozmery(int(list.radky.size()), sloupcu);
-        // Each data row comes without its first and last cell, which arrive afterwards.
-        for (QStringList radek : list.radky) {
-            radek.first().clear();
-            radek.last().clear();
+        // Each data row comes without its first and last cell, which arrive afterwards; the middle
+        // one comes with no cell at all, as a row without cells does.
+        for (int r = 0; r < list.radky.size(); ++r) {
+            QStringList radek = r == 2 ? QStringList() : list.radky[r];
+            if (r != 2) {
+                radek.first().clear();
+                radek.last().clear();
+            }
             prijemce.radek(std::move(radek));
         }
         for (int r = 1; r < list.radky.size(); ++r) {
-            prijemce.pozdni(r, 0, QString(list.radky[r].first()));
+            const int do_ = r == 2 ? sloupcu : 1;
+            for (int c = 0; c < do_; ++c)
+                prijemce.pozdni(r, c, QString(list.radky[r][c]));
             prijemce.pozdni(r, sloupcu - 1, QString(list.radky[r].last()));
         }
         QCOMPARE(prevod.radky.size(), v_poradi.size());

@@ -1,6 +1,7 @@
 // The list workbook: what we write must read back in xlrd and in our reader, what xlwt writes must
 // read in ours, and bad files and failed saves must leave nothing broken behind.
 #include "list/xls.h"
+#include "support/limit_velikosti.h"
 #include "support/soubory.h"
 
 #include <QDir>
@@ -13,9 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 using Tabulka = QVector<QStringList>;
 
@@ -70,14 +69,15 @@ QString Bunka(const Tabulka& t, int r, int c)
     return r < t.size() && c < t[r].size() ? t[r][c] : QString();
 }
 
-// Compares cell by cell. `presne`: the same number of rows and every row `sloupcu` cells long;
+// Compares cell by cell. `presne`: the same number of rows and every row `sloupcu` cells long
+// (or none, a row without cells);
 // otherwise cells missing on either side count as empty (xlrd drops empty trailing ones).
 void Porovnat(const Tabulka& ziskana, const Tabulka& ocekavana, bool presne, int sloupcu = 0)
 {
     if (presne) {
         QCOMPARE(ziskana.size(), ocekavana.size());
         for (const QStringList& radek : ziskana)
-            QCOMPARE(radek.size(), sloupcu);
+            QVERIFY2(radek.isEmpty() || radek.size() == sloupcu, qPrintable(QString::number(radek.size())));
     }
     qsizetype radku = std::max(ziskana.size(), ocekavana.size());
     qsizetype sirka = 0;
@@ -211,8 +211,9 @@ QByteArray Globalni_biff8(const QByteArray& zaznamy = {})
 }
 
 // A BIFF8 Workbook stream with the cell records xlwt never writes, as Excel does: a UTF-16 and an
-// 8-bit LABEL, MULRK (integer, hundredths, float, a date in built-in format 14), BOOLERR, a FORMULA
-// (not read) and a chart embedded in the sheet; no DIMENSIONS, so the cells give the size.
+// 8-bit LABEL, MULRK (integer, hundredths, float, a date in built-in format 14), BOOLERR, FORMULAs
+// with a number, a text (its STRING record after a shared formula's), a logical value and an error,
+// and a chart embedded in the sheet; no DIMENSIONS, so the cells give the size.
 QByteArray Proud_excelu_97()
 {
     auto xf = [](quint16 format) { return Slova({0, format}) + QByteArray(16, '\0'); };
@@ -232,8 +233,18 @@ QByteArray Proud_excelu_97()
     Zaznam(list, 0x00BD, Slova({0, 1}) + rk(0, 1999u << 2 | 2) + rk(0, 250u << 2 | 3) + rk(0, 0x3FE00000u)
                              + rk(1, 43968u << 2 | 2) + Slova({4}));
     Zaznam(list, 0x0205, Slova({1, 0, 0}) + QByteArray("\x01\x00", 2));
-    Zaznam(list, 0x0006, Slova({1, 1, 0}) + QByteArray(16, '\0'));
+    // Formulas as a spreadsheet saves them: the last result, then the tokens ("=2000+24").
+    auto formula = [](quint16 c, const QByteArray& vysledek) {
+        return Slova({1, c, 0}) + vysledek + Slova({0, 0, 0, 7}) + QByteArray("\x1E\xD0\x07\x1E\x18\x00\x03", 7);
+    };
+    auto zvlastni = [](quint8 druh, quint8 hodnota) { return QByteArray(1, char(druh)) + '\0' + char(hodnota) + QByteArray(3, '\0') + "\xFF\xFF"; };
+    Zaznam(list, 0x0006, formula(1, QByteArray::fromHex("0000000000A09F40")));  // 2024.0
     Zaznam(list, 0x0204, Slova({1, 2, 0, 5}) + QByteArray("\0Kolja", 6));
+    Zaznam(list, 0x0006, formula(3, zvlastni(2, 0x07)));  // #DIV/0!
+    Zaznam(list, 0x0006, formula(4, zvlastni(1, 1)));
+    Zaznam(list, 0x0006, formula(5, zvlastni(0, 0)));
+    Zaznam(list, 0x04BC, QByteArray(10, '\0'));  // a shared formula's record may come between
+    Zaznam(list, 0x0207, Slova({3}) + QByteArray("\x01T\0\x59\x01i\0", 7));  // "Tři" in UTF-16
     Zaznam(list, 0x0809, Bof_biff8(0x0020));
     Zaznam(list, 0x0204, Slova({5, 5, 0, 4}) + QByteArray("\0graf", 5));
     Zaznam(list, 0x000A, {});
@@ -304,28 +315,6 @@ void Prepsat(const QString& cesta, const QByteArray& co, const QByteArray& cim)
     Ulozit(cesta, soubor);
 }
 
-// Lowers the file size limit for the process while alive, so that a write fails half-way.
-class Limit_velikosti {
-public:
-    explicit Limit_velikosti(rlim_t bajtu)
-    {
-        getrlimit(RLIMIT_FSIZE, &puvodni_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit maly = puvodni_;
-        maly.rlim_cur = bajtu;
-        setrlimit(RLIMIT_FSIZE, &maly);
-    }
-    ~Limit_velikosti()
-    {
-        setrlimit(RLIMIT_FSIZE, &puvodni_);
-        std::signal(SIGXFSZ, signal_);
-    }
-
-private:
-    rlimit puvodni_{};
-    void (*signal_)(int) = nullptr;
-};
-
 }  // namespace
 
 class Test_xls : public QObject {
@@ -372,7 +361,7 @@ class Test_xls : public QObject {
             QVERIFY2(precteno, qPrintable(chyba));
             QCOMPARE(list.pocet_sloupcu, sloupcu);
             for (const QStringList& radek : list.radky)
-                QCOMPARE(radek.size(), sloupcu);
+                QVERIFY2(radek.isEmpty() || radek.size() == sloupcu, qPrintable(QString::number(radek.size())));
         }();
         return list.radky;
     }
@@ -568,8 +557,9 @@ private slots:
         QTest::newRow("Excel 95") << Proud_excelu_95(3)
                                   << Tabulka{{"Název", "Rok"}, {"Pelíšky", "1999"}, {"Kolja", "2.5"}} << 2;
         QTest::newRow("záznamy Excelu 97") << Proud_excelu_97()
-                                           << Tabulka{{"Pelíšky", "1999", "2.5", "0.5", "2020-05-17"}, {"1", "", "Kolja", "", ""}}
-                                           << 5;
+                                           << Tabulka{{"Pelíšky", "1999", "2.5", "0.5", "2020-05-17", ""},
+                                                      {"1", "2024", "Kolja", "", "1", "Tři"}}
+                                           << 6;
         QTest::newRow("buňky mimo pořadí řádků") << Proud_bez_poradi()
                                                  << Tabulka{{"A", "B"}, {"", "pozde"}, {"C", ""}, {"", "D"}} << 2;
         QTest::newRow("graf před listem") << Proud_s_grafem_napred() << Tabulka{{"Film"}} << 1;
@@ -605,6 +595,8 @@ private slots:
         // freexl "opens" such a file without a handle; our reader refuses it the same way.
         QTest::newRow("DIMENSIONS menší než buňky") << "malé DIMENSIONS" << poskozen;
         QTest::newRow("Excel 95, DIMENSIONS menší než buňky") << "malé DIMENSIONS 95" << poskozen;
+        // A record of fixed size with another length: reading on from inside it could end early.
+        QTest::newRow("LABELSST s jinou délkou") << "délka LABELSST" << poskozen;
         // Without DIMENSIONS a cell past the format's 256 columns would widen every row to it.
         QTest::newRow("bez DIMENSIONS buňka ve sloupci 65535") << "sloupec 65535" << poskozen;
     }
@@ -644,6 +636,9 @@ private slots:
             QVERIFY(xls::Zapsat(cesta, tri_radky, 2));
             Prepsat(cesta, QByteArray("\x00\x02\x0E\x00\x00\x00\x00\x00\x03\x00", 10),
                     QByteArray("\x00\x02\x0E\x00\x00\x00\x00\x00\x01\x00", 10));
+        } else if (druh == "délka LABELSST") {
+            QVERIFY(xls::Zapsat(cesta, tri_radky, 2));
+            Prepsat(cesta, QByteArray("\xFD\x00\x0A\x00", 4), QByteArray("\xFD\x00\x8A\x00", 4));
         } else if (druh == "malé DIMENSIONS 95") {
             Vymenit_proud(cesta, Proud_excelu_95(1));
         } else if (druh == "sloupec 65535") {

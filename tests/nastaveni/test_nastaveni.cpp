@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 const QByteArray bom("\xEF\xBB\xBF");
@@ -166,6 +169,17 @@ private slots:
         QCOMPARE(n.nahradit_dvojtecku, QStringLiteral(" - "));
         QCOMPARE(n.posledni_verze, QStringLiteral("0"));
         QVERIFY(n.vybrat_seznam && n.tisk_strankovani && !n.rolovat);
+    }
+
+    // A settings file that is a FIFO is not read (the read would block for ever) nor replaced.
+    void nastaveni_v_roure()
+    {
+        QCOMPARE(mkfifo(QFile::encodeName(Cesta()).constData(), 0600), 0);
+        Nastaveni_programu n = Vse_zmenene();
+        QVERIFY(!Nacist_nastaveni(Cesta(), n));
+        QVERIFY(n == Nastaveni_programu{});
+        QVERIFY(!Zapsat_nastaveni(Cesta(), n));
+        QVERIFY(!QFileInfo(Cesta()).isFile());
     }
 
     // Guards the round trip below: the changed settings really change every key that is written.

@@ -26,6 +26,23 @@ private slots:
         QCOMPARE(Cesta_seznamu_z_nazvu(nazev, styl), cesta);
     }
 
+    // A name past a file name's limit keeps the list's own end and a hash that tells lists apart.
+    void dlouha_cesta_se_zkrati()
+    {
+        const QString slozka = "/home/jan/" + QString("Žluťoučký kůň úpěl ďábelské ódy ").repeated(6);
+        const QString a = Nazev_vedlejsiho_souboru(slozka + "a/" + "Příliš dlouhý seznam.xls", Styl_cesty::posix);
+        const QString b = Nazev_vedlejsiho_souboru(slozka + "b/" + "Příliš dlouhý seznam.xls", Styl_cesty::posix);
+        for (const QString& n : {a, b}) {
+            QVERIFY2(n.toUtf8().size() <= max_bajtu_nazvu, qPrintable(n));
+            QVERIFY(n.startsWith(u'~') && n.endsWith("~Příliš dlouhý seznam"));
+            QVERIFY((n + "%2026-12-14-10-00-00.xls").toUtf8().size() <= 255);
+        }
+        QVERIFY(a != b);
+        QCOMPARE(Nazev_vedlejsiho_souboru(slozka + "a/" + "Příliš dlouhý seznam.xls", Styl_cesty::posix), a);
+        // A name that fits is left as it was.
+        QCOMPARE(Nazev_vedlejsiho_souboru("/home/u/seznam.xls", Styl_cesty::posix), QString("~home~u~seznam"));
+    }
+
     void tilda_v_ceste_se_nevrati()
     {
         QCOMPARE(Cesta_seznamu_z_nazvu(Nazev_vedlejsiho_souboru("/a~b/s.xls", Styl_cesty::posix), Styl_cesty::posix),

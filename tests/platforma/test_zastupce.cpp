@@ -1,9 +1,12 @@
 // The desktop shortcut file: its lines, and what the desktop's own reader gets back from it.
 #include "platforma/zastupce.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +35,35 @@ private slots:
                                  QStringLiteral("Path=/home/jan/.local/share/Kinotrax/"), QStringLiteral("Icon=ikona"),
                                  QStringLiteral("Terminal=false")})
             QVERIFY2(radky.contains(r), qPrintable(r + QStringLiteral(" v ") + obsah));
+    }
+
+    // The desktop's own checker accepts the written entry, paths with reserved characters included.
+    void zastupce_projde_kontrolou()
+    {
+        const QString kontrola = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        if (kontrola.isEmpty())
+            QSKIP("desktop-file-utils is not installed");
+        QTemporaryDir slozka;
+        QVERIFY(Vytvorit_zastupce(slozka.path(), QStringLiteral("/home/jan/Filmy $ \"čeština\" 100% a\\b/kinotrax"),
+                                  slozka.filePath("data s mezerou/")));
+        QProcess p;
+        p.start(kontrola, {slozka.filePath("kinotrax.desktop")});
+        QVERIFY(p.waitForFinished());
+        const QString hlaseni = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        QVERIFY2(p.exitCode() == 0 && hlaseni.isEmpty(), qPrintable(hlaseni));
+    }
+
+    // The program's own icon only where it was installed beside the program.
+    void ikona_zastupce()
+    {
+        QTemporaryDir koren;
+        QVERIFY(QDir(koren.path()).mkpath("bin"));
+        QCOMPARE(Ikona_zastupce(koren.filePath("bin")), QStringLiteral("video-x-generic"));
+        QVERIFY(QDir(koren.path()).mkpath("share/icons/hicolor/scalable/apps"));
+        QFile svg(koren.filePath("share/icons/hicolor/scalable/apps/kinotrax.svg"));
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        svg.close();
+        QCOMPARE(Ikona_zastupce(koren.filePath("bin")), QStringLiteral("kinotrax"));
     }
 
     // GLib, the desktop's own reader, gets back the program and the folder from the written file.
