@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the program and its tests need, only those missing.
+# With --bench also what the benchmarks under bench/ need beyond that (an X server, the
+# accessibility bus and its Python client, key synthesis), which ./test.sh has no use for.
 set -euo pipefail
 
 packages=(
@@ -15,6 +17,9 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   xvfb xauth
 )
+if [ "${1:-}" = --bench ]; then
+  packages+=(xvfb xdotool dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

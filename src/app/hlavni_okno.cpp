@@ -532,7 +532,7 @@ void Hlavni_okno::Povolit(bool vse)
     if (seznam.Pocet_filmu() == 0 || seznam.tabulka.Bunka(0, Sloupec::title).isEmpty())
         return;
     if (vse && filtr->rowCount() > 0)
-        mrizka->setCurrentIndex(filtr->index(0, 0));
+        mrizka->setCurrentIndex(mrizka->model()->index(0, 0));
     mrizka->setEnabled(true);
     filmy_zobrazeny = true;
     oznaceni_zruseno = false;

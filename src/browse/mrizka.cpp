@@ -2,11 +2,13 @@
 
 #include "browse/hvezdicky.h"
 #include "browse/mrizka_pravidla.h"
+#include "browse/radky_mrizky.h"
 #include "browse/vlastni_data.h"
 #include "nastaveni/spravce_nastaveni.h"
 #include "zaklad/citelna_barva.h"
 
 #include <algorithm>
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -123,10 +125,12 @@ private:
 }  // namespace
 
 Mrizka::Mrizka(Seznam& s, Spravce_nastaveni& spravce, QSortFilterProxyModel* f, QWidget* rodic)
-    : QTableView(rodic), seznam(s), nastaveni(*spravce), filtr(f)
+    : QTableView(rodic), seznam(s), nastaveni(*spravce), filtr(f), radky(new Radky_mrizky(this))
 {
     setObjectName(QStringLiteral("mrizka"));
-    setModel(filtr);
+    radky->setSourceModel(filtr);
+    setModel(radky);
+    connect(radky, &QAbstractItemModel::layoutAboutToBeChanged, this, &Mrizka::Zapomenout_pristupne_bunky);
     setItemDelegate(new Delegat_mrizky(this, seznam.tabulka, nastaveni));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -172,6 +176,22 @@ Mrizka::Mrizka(Seznam& s, Spravce_nastaveni& spravce, QSortFilterProxyModel* f, 
     Spocitat_barvy();
 }
 
+// Each cell a screen reader has read holds a persistent index into the grid's rows. On a filter
+// change or a sort the rows model hands every one of them to the filter model to carry through the
+// change, and the filter model keeps them in a hash where they collide (see Radky_mrizky): after a
+// look through a few hundred films one keystroke in the title filter kept the program deaf for
+// half a minute. Qt's table forgets its cells only once the layout has changed; forgotten before,
+// they cost nothing, and the screen reader asks again for those it needs. Without accessibility
+// nobody has asked for a cell and there is nothing to forget.
+void Mrizka::Zapomenout_pristupne_bunky()
+{
+    QAccessibleInterface* pristupna = QAccessible::queryAccessibleInterface(this);
+    if (pristupna && pristupna->tableInterface()) {
+        QAccessibleTableModelChangeEvent zmena(this, QAccessibleTableModelChangeEvent::ModelReset);
+        pristupna->tableInterface()->modelChange(&zmena);
+    }
+}
+
 void Mrizka::Spocitat_barvy()
 {
     const Barva pod_mysi = Barva_bgr(nastaveni.barva_radku_pod_mysi);
@@ -186,7 +206,12 @@ int Mrizka::Radek_tabulky(const QModelIndex& i) const
 {
     if (!i.isValid())
         return -1;
-    return i.model() == filtr ? filtr->mapToSource(i).row() : i.row();
+    return filtr->mapToSource(radky->mapToSource(i)).row();
+}
+
+QModelIndex Mrizka::Index_bunky(int radek_tabulky, Sloupec s) const
+{
+    return radky->mapFromSource(filtr->mapFromSource(seznam.tabulka.index(radek_tabulky, +s)));
 }
 
 int Mrizka::Aktualni_radek() const { return Radek_tabulky(currentIndex()); }
@@ -195,7 +220,7 @@ void Mrizka::Nastavit_aktualni_radek(int radek)
 {
     if (radek < 0 || radek >= seznam.Pocet_filmu())
         return;
-    setCurrentIndex(filtr->mapFromSource(seznam.tabulka.index(radek, 0)));
+    setCurrentIndex(Index_bunky(radek, Sloupec::title));
     emit aktualniRadekZmenen();
 }
 
@@ -318,7 +343,7 @@ void Mrizka::mouseMoveEvent(QMouseEvent* e)
 void Mrizka::Prekreslit_pod_mysi()
 {
     auto radek_view = [this](int radek) {
-        return radek < 0 ? -1 : filtr->mapFromSource(seznam.tabulka.index(radek, 0)).row();
+        return radek < 0 ? -1 : Index_bunky(radek, Sloupec::title).row();
     };
     const Tabulka_filmu& t = seznam.tabulka;
     if (sloupec_pod_mysi == +Sloupec::userRating && t.Pocet_vybranych() > 0 && t.Oznaceny(radek_pod_mysi)) {
@@ -502,7 +527,7 @@ void Mrizka::Rolovat()
 
 QRect Mrizka::Bunka_na_obrazovce(int radek, Sloupec s) const
 {
-    const QRect bunka = visualRect(filtr->mapFromSource(seznam.tabulka.index(radek, +s)));
+    const QRect bunka = visualRect(Index_bunky(radek, s));
     return {viewport()->mapToGlobal(bunka.topLeft()), bunka.size()};
 }
 
@@ -510,7 +535,7 @@ void Mrizka::Vybrat_nahodny_film()
 {
     if (!isEnabled() || filtr->rowCount() == 0)
         return;
-    setCurrentIndex(filtr->index(int(QRandomGenerator::global()->bounded(filtr->rowCount())), 0));
+    setCurrentIndex(radky->index(int(QRandomGenerator::global()->bounded(filtr->rowCount())), 0));
     setFocus();
     emit aktualniRadekZmenen();
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QSortFilterProxyModel;
+class Radky_mrizky;
 class Spravce_nastaveni;
 
 class Mrizka : public QTableView {
@@ -19,6 +20,8 @@ public:
 
     // Table rows (not view rows).
     int Radek_tabulky(const QModelIndex& i) const;
+    // The grid's index of a table cell; invalid while the filter hides its row.
+    QModelIndex Index_bunky(int radek_tabulky, Sloupec s) const;
     int Aktualni_radek() const;
     void Nastavit_aktualni_radek(int radek_tabulky);
     // Marks live in the film table; these set them the ways the user does.
@@ -88,10 +91,12 @@ private:
     void Prechod_na_radek();
     void Prekreslit_pod_mysi();
     int Potrebna_sirka(Sloupec s) const;
+    void Zapomenout_pristupne_bunky();
 
     Seznam& seznam;
     const Nastaveni_programu& nastaveni;
     QSortFilterProxyModel* filtr;
+    Radky_mrizky* radky;
     int radek_pod_mysi = -1;
     int sloupec_pod_mysi = -1;
     int x_mysi = 0;

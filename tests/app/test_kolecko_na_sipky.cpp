@@ -1,13 +1,12 @@
 // The mouse wheel as arrow keys: with `rolovat` every notch moves the grid's current film by one,
 // a sideways wheel still scrolls sideways.
 #include "app/kolecko_na_sipky.h"
-#include "browse/mrizka.h"
-#include "support/nastaveni_testu.h"
 #include "support/filmy.h"
+#include "support/mrizka_testu.h"
+#include "support/nastaveni_testu.h"
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QSortFilterProxyModel>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -20,24 +19,19 @@ private slots:
         Spravce_nastaveni nastaveni;
         nastaveni.Zmenit(Oblast::sloupce, [](Nastaveni_programu& n) { n.moje_hodnoceni = true; });
         nastaveni.Zmenit(Oblast::sloupce, [](Nastaveni_programu& n) { n.zhlednuto = true; });
-        Seznam seznam(nastaveni);
-        seznam.tabulka.Nahradit_radky(Ocislovane_filmy(100));
-        QSortFilterProxyModel filtr;
-        filtr.setSourceModel(&seznam.tabulka);
-        Mrizka mrizka(seznam, nastaveni, &filtr);
-        mrizka.resize(1000, 400);
-        mrizka.show();
+        Mrizka_testu<> m(nastaveni, Ocislovane_filmy(100));
+        Mrizka& mrizka = *m.mrizka;
         QVERIFY(QTest::qWaitForWindowExposed(&mrizka));
         mrizka.setColumnWidth(+Sloupec::userRating, 107);
         auto otocit = [&](int kam, bool do_strany = false) {
-            const QRect bunka = mrizka.visualRect(filtr.index(0, +Sloupec::title));
+            const QRect bunka = mrizka.visualRect(mrizka.model()->index(0, +Sloupec::title));
             const QPoint bod(bunka.left() + 3, bunka.center().y());
             QWheelEvent e(bod, mrizka.viewport()->mapToGlobal(bod), QPoint(), do_strany ? QPoint(kam, 0) : QPoint(0, kam),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(mrizka.viewport(), &e);
         };
         mrizka.setFocus();
-        mrizka.setCurrentIndex(filtr.index(2, 0));
+        mrizka.setCurrentIndex(mrizka.model()->index(2, 0));
 
         Kolecko_na_sipky kolecko(*nastaveni);
         qApp->installEventFilter(&kolecko);

@@ -330,7 +330,7 @@ private slots:
         mrizka->Nastavit_aktualni_radek(4);
         datum->Aktivovat(4);
         const QRect bunka = mrizka->Bunka_na_obrazovce(4, Sloupec::watched);
-        QCOMPARE(bunka.topLeft(), mrizka->viewport()->mapToGlobal(mrizka->visualRect(filtr->index(4, +Sloupec::watched)).topLeft()));
+        QCOMPARE(bunka.topLeft(), mrizka->viewport()->mapToGlobal(mrizka->visualRect(mrizka->model()->index(4, +Sloupec::watched)).topLeft()));
         QCOMPARE(datum->frameGeometry().topLeft(), bunka.bottomLeft() + QPoint(0, 1));
         datum->reject();
         mrizka->Nastavit_aktualni_radek(5);

@@ -23,7 +23,7 @@ class Test_mrizka : public QObject {
 
     QPoint Bod(int radek, Sloupec s, int x_v_bunce = 3) const
     {
-        const QRect r = mrizka->visualRect(filtr->index(radek, +s));
+        const QRect r = mrizka->visualRect(mrizka->model()->index(radek, +s));
         return QPoint(r.left() + x_v_bunce, r.center().y());
     }
     void Pravy_stisk(int radek, Sloupec s = Sloupec::title)
@@ -184,7 +184,7 @@ private slots:
     void klavesy_oznacovani()
     {
         mrizka->setFocus();
-        mrizka->setCurrentIndex(filtr->index(3, 0));
+        mrizka->setCurrentIndex(mrizka->model()->index(3, 0));
         QTest::keyPress(mrizka, Qt::Key_Insert);
         QTest::keyPress(mrizka, Qt::Key_Insert, {}, -1);  // held: no second toggle
         QTest::keyRelease(mrizka, Qt::Key_Insert);
@@ -210,7 +210,7 @@ private slots:
             seznam->tabulka.Pridat_radek(r);
         }
         mrizka->setFocus();
-        mrizka->setCurrentIndex(filtr->index(2, 0));
+        mrizka->setCurrentIndex(mrizka->model()->index(2, 0));
         // The view moves four rows a notch, the current film stays.
         otocit(-120);
         QCOMPARE(mrizka->verticalScrollBar()->value(), 4);
@@ -248,7 +248,7 @@ private slots:
     void razeni_necha_aktualni_film_na_oci()
     {
         seznam->tabulka.Nahradit_radky(Ocislovane_filmy(100));
-        mrizka->setCurrentIndex(filtr->index(0, 0));
+        mrizka->setCurrentIndex(mrizka->model()->index(0, 0));
         const QHeaderView* h = mrizka->horizontalHeader();
         // Descending, "Film 0" goes to the last row, far below the rows shown.
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(0) + 5, 5));

@@ -18,3 +18,12 @@ inline std::vector<Radek_filmu> Ocislovane_filmy(int pocet)
     }
     return radky;
 }
+
+// The same with a year, so that they pass the grid filter's default conditions.
+inline std::vector<Radek_filmu> Ocislovane_filmy_s_rokem(int pocet)
+{
+    std::vector<Radek_filmu> radky = Ocislovane_filmy(pocet);
+    for (Radek_filmu& r : radky)
+        r[Sloupec::year] = QStringLiteral("2000");
+    return radky;
+}
