@@ -10,6 +10,43 @@
 
 namespace xls::biff8 {
 
+// The record types the reader and the writer know.
+enum : quint16 {
+    zaznam_bof = 0x0809,
+    zaznam_eof = 0x000A,
+    zaznam_filepass = 0x002F,
+    zaznam_codepage = 0x0042,
+    zaznam_datemode = 0x0022,
+    zaznam_window1 = 0x003D,
+    zaznam_font = 0x0031,
+    zaznam_format = 0x041E,
+    zaznam_xf = 0x00E0,
+    zaznam_style = 0x0293,
+    zaznam_boundsheet = 0x0085,
+    zaznam_sst = 0x00FC,
+    zaznam_continue = 0x003C,
+    zaznam_extsst = 0x00FF,
+    zaznam_dimensions = 0x0200,
+    zaznam_row = 0x0208,
+    zaznam_labelsst = 0x00FD,
+    zaznam_label = 0x0204,
+    zaznam_number = 0x0203,
+    zaznam_rk = 0x027E,
+    zaznam_mulrk = 0x00BD,
+    zaznam_boolerr = 0x0205,
+    zaznam_blank = 0x0201,
+    zaznam_mulblank = 0x00BE,
+    zaznam_formula = 0x0006,
+    zaznam_string = 0x0207,
+    zaznam_shrfmla = 0x04BC,
+    zaznam_array = 0x0221,
+    zaznam_table = 0x0236,
+    zaznam_window2 = 0x023E,
+};
+
+// No record holds more data than this; longer data goes on in CONTINUE records.
+constexpr int max_dat = 8224;
+
 // Limits of an Excel 97-2003 worksheet and cell.
 constexpr int max_radku = 65536;
 constexpr int max_sloupcu = 256;

@@ -38,38 +38,8 @@ void Pripravit_gsf()
 
 namespace {
 
-enum : quint16 {
-    zaznam_bof = 0x0809,
-    zaznam_eof = 0x000A,
-    zaznam_filepass = 0x002F,
-    zaznam_datemode = 0x0022,
-    zaznam_format = 0x041E,
-    zaznam_xf = 0x00E0,
-    zaznam_boundsheet = 0x0085,
-    zaznam_sst = 0x00FC,
-    zaznam_continue = 0x003C,
-    zaznam_dimensions = 0x0200,
-    zaznam_labelsst = 0x00FD,
-    zaznam_label = 0x0204,
-    zaznam_number = 0x0203,
-    zaznam_rk = 0x027E,
-    zaznam_mulrk = 0x00BD,
-    zaznam_boolerr = 0x0205,
-    zaznam_formula = 0x0006,
-    zaznam_string = 0x0207,
-    zaznam_row = 0x0208,
-    zaznam_blank = 0x0201,
-    zaznam_mulblank = 0x00BE,
-    zaznam_shrfmla = 0x04BC,
-    zaznam_array = 0x0221,
-    zaznam_table = 0x0236,
-};
-
-// No BIFF8 record holds more data than this; a longer one is where no record starts.
-constexpr qsizetype max_delka_zaznamu = 8224;
-
 // The data size of the records whose size is fixed; any other size means the file is damaged
-// (and the reader would go on from the middle of a record). 0 = not fixed.
+// (and the reader would go on from the middle of a record). -1 = not fixed.
 qsizetype Pevna_delka(quint16 typ)
 {
     switch (typ) {
@@ -280,7 +250,7 @@ public:
         typ = Cist16(p);
         delka = Cist16(p + 2);
         const qsizetype pevna = Pevna_delka(typ);
-        if (delka > max_delka_zaznamu || (pevna >= 0 && delka != pevna) || !Mit(4 + delka))
+        if (delka > max_dat || (pevna >= 0 && delka != pevna) || !Mit(4 + delka))
             return false;
         data = buf_.data() + zacatek_ + 4;
         zacatek_ += 4 + delka;

@@ -11,26 +11,6 @@ namespace xls::biff8 {
 
 namespace {
 
-enum : quint16 {
-    zaznam_eof = 0x000A,
-    zaznam_codepage = 0x0042,
-    zaznam_window1 = 0x003D,
-    zaznam_font = 0x0031,
-    zaznam_xf = 0x00E0,
-    zaznam_style = 0x0293,
-    zaznam_boundsheet = 0x0085,
-    zaznam_sst = 0x00FC,
-    zaznam_continue = 0x003C,
-    zaznam_extsst = 0x00FF,
-    zaznam_bof = 0x0809,
-    zaznam_dimensions = 0x0200,
-    zaznam_row = 0x0208,
-    zaznam_labelsst = 0x00FD,
-    zaznam_window2 = 0x023E,
-};
-
-// Data bytes of one record; longer data continues in CONTINUE records.
-constexpr int max_dat = 8224;
 constexpr quint16 xf_bunky = 15;
 
 void U8(QByteArray& b, quint8 v)

@@ -601,27 +601,20 @@ private slots:
                           Qt::RightButton, Qt::NoModifier);
             QApplication::sendEvent(mrizka->viewport(), &e);
         };
-        auto oznacene = [&o] {
-            QList<int> r;
-            for (int i = 0; i < o.p.Pocet_radku(); ++i)
-                if (o.p.Oznaceny(i))
-                    r << i;
-            return r;
-        };
         // A right-button drag from row 1 down to 3 gives every row passed the new mark.
         mys(QEvent::MouseButtonPress, 1);
         mys(QEvent::MouseMove, 3);
-        QCOMPARE(oznacene(), (QList<int>{1, 2, 3}));
+        QCOMPARE(o.Oznacene(), (QList<int>{1, 2, 3}));
         QCOMPARE(o.p.pocet_oznacenych, 3);
         // Starting on a marked row unmarks along the way, upwards too.
         mys(QEvent::MouseButtonPress, 3);
         mys(QEvent::MouseMove, 2);
-        QCOMPARE(oznacene(), QList<int>{1});
+        QCOMPARE(o.Oznacene(), QList<int>{1});
         // Insert toggles the current row.
         mrizka->setFocus();
         o.p.Vybrat_radek(4);
         QTest::keyClick(mrizka, Qt::Key_Insert);
-        QCOMPARE(oznacene(), (QList<int>{1, 4}));
+        QCOMPARE(o.Oznacene(), (QList<int>{1, 4}));
     }
 
     void po_uloze()

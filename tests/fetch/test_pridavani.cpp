@@ -562,19 +562,12 @@ private slots:
         o.Soubory({"a.mkv=1", "b.mkv=1", "c.mkv=1", "d.mkv=1", "e.mkv=1"});
         o.p.Hledani_souboru(o.Koren(), QStringLiteral("**.*"), video_koncovky, true, false);
         QCOMPARE(o.p.Pocet_radku(), 5);
-        auto oznacene = [&o] {
-            QList<int> r;
-            for (int i = 0; i < o.p.Pocet_radku(); ++i)
-                if (o.p.Oznaceny(i))
-                    r << i;
-            return r;
-        };
         for (int r : {1, 2, 3})
             o.p.Nastavit_oznaceni(r, true);
-        QCOMPARE(oznacene(), (QList<int>{1, 2, 3}));
+        QCOMPARE(o.Oznacene(), (QList<int>{1, 2, 3}));
         QCOMPARE(o.p.pocet_oznacenych, 3);
         o.p.Nastavit_oznaceni(2, false);
-        QCOMPARE(oznacene(), (QList<int>{1, 3}));
+        QCOMPARE(o.Oznacene(), (QList<int>{1, 3}));
         QCOMPARE(o.p.pocet_oznacenych, 2);
         o.p.Oznacit_vse();
         QCOMPARE(o.p.pocet_oznacenych, 5);
@@ -582,7 +575,7 @@ private slots:
         QCOMPARE(o.p.data(o.p.index(4, 0), Pridavani::role_barvy).value<Barva>(), Barva_rgb(0xFF, 0x7F, 0x7F));
         o.p.Zrusit_oznaceni();
         QCOMPARE(o.p.pocet_oznacenych, 0);
-        QVERIFY(oznacene().isEmpty());
+        QVERIFY(o.Oznacene().isEmpty());
         QVERIFY(!o.p.data(o.p.index(4, 0), Pridavani::role_barvy).isValid());
     }
 

@@ -36,6 +36,16 @@ struct Okoli_pridavani {
             Film(film, jeho);
     }
 
+    // The rows of the add dialog's table that carry the mark.
+    QList<int> Oznacene() const
+    {
+        QList<int> r;
+        for (int i = 0; i < p.Pocet_radku(); ++i)
+            if (p.Oznaceny(i))
+                r << i;
+        return r;
+    }
+
     const qint64 velikost_souboru;
     QTemporaryDir slozka;
     Spravce_nastaveni nastaveni;
