@@ -36,13 +36,6 @@ std::optional<double> Cislo(const QString& text)
     return ok ? std::optional<double>(d) : std::nullopt;
 }
 
-QCollator Ceska_kolace()
-{
-    QCollator kolace(QLocale(QLocale::Czech, QLocale::Czechia));
-    kolace.setCaseSensitivity(Qt::CaseInsensitive);
-    return kolace;
-}
-
 // Czech collation keys of one column, case-insensitive (the same order as `Ceska_kolace`). The
 // keys of each half of the rows are built on a thread of their own into one buffer: no
 // allocation per row, and comparing two rows is one strcmp over nearby bytes.
@@ -101,6 +94,13 @@ private:
 };
 
 }  // namespace
+
+QCollator Ceska_kolace()
+{
+    QCollator kolace(QLocale(QLocale::Czech, QLocale::Czechia));
+    kolace.setCaseSensitivity(Qt::CaseInsensitive);
+    return kolace;
+}
 
 QString Upravit_pro_razeni(const QString& nazev)
 {

@@ -3,7 +3,11 @@
 
 #include "list/tabulka_filmu.h"
 
+#include <QCollator>
 #include <vector>
+
+// Czech collation, case-insensitive: how names are ordered wherever the program sorts them.
+QCollator Ceska_kolace();
 
 // A title prepared for sorting: leading dots removed, Czech quotes removed anywhere.
 QString Upravit_pro_razeni(const QString& nazev);
