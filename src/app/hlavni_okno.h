@@ -25,6 +25,7 @@ class Nastaveni_f;
 class Pridavani;
 class Pridat_f;
 class Nacitani_dat_f;
+class Statistika_f;
 
 class Hlavni_okno : public QMainWindow {
     Q_OBJECT
@@ -77,6 +78,7 @@ public:
     Nastaveni_f* Dialog_nastaveni() const { return nastaveni_f; }
     Pridat_f* Dialog_pridat() const { return pridat_f; }
     Nacitani_dat_f* Okno_nacitani() const { return nacitani_f; }
+    Statistika_f* Dialog_statistika() const { return statistika_f; }
     Uloha_stahovani* Uloha() const { return uloha; }
     QTimer casovac_otevrit;         // 1 ms: opens the list to open
     QTimer casovac_otevrit_dialog;  // 250 ms: "Otevřít seznam"
@@ -120,6 +122,9 @@ private:
     void Pocet_vybranych_zmenen(int pocet);
     void Po_zavreni_nastaveni();
 
+    // The statistics of the shown films and the years their chart chooses.
+    void Propojit_statistiku();
+
     // The download job: the update and add commands, pasting, the window around a job.
     void Propojit_stahovani();
     void Vlozit();
@@ -153,6 +158,7 @@ private:
     Uloha_stahovani* uloha = nullptr;
     Nacitani_dat_f* nacitani_f = nullptr;
     Pridat_f* pridat_f = nullptr;
+    Statistika_f* statistika_f = nullptr;
     int horni_radek_pred_ulohou = 0;
     QString adresa_pred_ulohou;       // the film selected when an update began
     bool novy_seznam_pred_ulohou = false;  // an add job began on a list without films

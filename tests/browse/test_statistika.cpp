@@ -1,6 +1,8 @@
 // The statistics of the shown films: the summary lines under the HD and series boxes, averages
-// rounded halves to even, the frequency tables and their orders, and the actor count with its
-// restart and abort.
+// rounded halves to even, the frequency tables and their orders, the table model's sorting and
+// filter, the year chart's columns, and the actor count with its restart and abort.
+#include "browse/grafy_statistiky.h"
+#include "browse/model_cetnosti.h"
 #include "browse/statistika.h"
 #include "browse/tcetnosti_hercu.h"
 
@@ -200,6 +202,50 @@ private slots:
         QCOMPARE(c, T({{"Cejlon", 1}, {"Česko", 2}, {"dánsko", 2}, {"Chorvatsko", 2}, {"USA", 5}}));
         Seradit_cetnosti(c, false, Qt::DescendingOrder);
         QCOMPARE(c, T({{"USA", 5}, {"Chorvatsko", 2}, {"dánsko", 2}, {"Česko", 2}, {"Cejlon", 1}}));
+    }
+
+    void model_radi_a_filtruje()
+    {
+        Model_cetnosti m("Režisér", true);
+        QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), QString("Režisér"));
+        QCOMPARE(m.headerData(1, Qt::Horizontal).toString(), QString());
+        m.Nastavit(T({{"Miloš Forman", 3}, {"Tim Burton", 2}, {"Jan Hřebejk", 2}, {"Věra Chytilová", 1}}));
+        QCOMPARE(m.data(m.index(1, 0), Qt::ToolTipRole).toString(), QString("Tim Burton"));
+        QCOMPARE(m.data(m.index(1, 1)).toInt(), 2);
+        // Sorting by the count keeps the names ascending among equal counts, in both directions.
+        m.sort(1, Qt::AscendingOrder);
+        QCOMPARE(m.Zobrazene(), T({{"Věra Chytilová", 1}, {"Jan Hřebejk", 2}, {"Tim Burton", 2}, {"Miloš Forman", 3}}));
+        m.sort(1, Qt::DescendingOrder);
+        QCOMPARE(m.Zobrazene(), T({{"Miloš Forman", 3}, {"Jan Hřebejk", 2}, {"Tim Burton", 2}, {"Věra Chytilová", 1}}));
+        // The filter: case-insensitive, "*" and "?"; it stays through sorting.
+        m.Filtrovat("m*N");
+        QCOMPARE(m.Zobrazene(), T({{"Miloš Forman", 3}, {"Tim Burton", 2}}));
+        m.sort(0, Qt::DescendingOrder);
+        QCOMPARE(m.Zobrazene(), T({{"Tim Burton", 2}, {"Miloš Forman", 3}}));
+        m.Filtrovat("?ěRA");
+        QCOMPARE(m.Zobrazene(), T({{"Věra Chytilová", 1}}));
+        m.Filtrovat("");
+        QCOMPARE(m.rowCount(), 4);
+        QVERIFY(!Model_cetnosti("Rok", false).data(m.index(0, 0), Qt::ToolTipRole).isValid());
+    }
+
+    void sloupce_grafu_roku()
+    {
+        // Years without films between the first and the last get an empty column.
+        QCOMPARE(Pruhy_roku(T({{"1999", 2}, {"<spa", 1}, {"2001", 1}})),
+                 (std::vector<Pruh_roku>{{"1999", 2, 1999, 1999}, {"2000", 0, 2000, 2000}, {"2001", 1, 2001, 2001}}));
+        QCOMPARE(Pruhy_roku(T({{"1940", 1}, {"2000", 1}})).size(), size_t(61));
+        // Over 60 years: decades.
+        QCOMPARE(Pruhy_roku(T({{"1939", 1}, {"1985", 3}, {"1980", 1}, {"2000", 2}})),
+                 (std::vector<Pruh_roku>{{"1930–1939", 1, 1930, 1939},
+                                         {"1940–1949", 0, 1940, 1949},
+                                         {"1950–1959", 0, 1950, 1959},
+                                         {"1960–1969", 0, 1960, 1969},
+                                         {"1970–1979", 0, 1970, 1979},
+                                         {"1980–1989", 4, 1980, 1989},
+                                         {"1990–1999", 0, 1990, 1999},
+                                         {"2000–2009", 2, 2000, 2009}}));
+        QVERIFY(Pruhy_roku(T({{"<spa", 1}})).empty());
     }
 
     void hodnoty_bunky()
