@@ -3,6 +3,7 @@
 #include "list/razeni.h"
 
 #include <algorithm>
+#include <utility>
 
 QStringList Hodnoty_bunky(const QString& bunka)
 {
@@ -12,15 +13,24 @@ QStringList Hodnoty_bunky(const QString& bunka)
     return s.replace(QStringLiteral(", "), QStringLiteral(",")).split(u',');
 }
 
-void Pocitadlo_cetnosti::Pridat(const QString& hodnota)
+void Pocitadlo_cetnosti::Pridat(QStringView hodnota)
 {
-    const auto it = index.constFind(hodnota);
-    if (it != index.cend()) {
-        ++tabulka[size_t(*it)].pocet;
+    const size_t hash = qHash(hodnota);
+    if (const auto it = index.find({hodnota, hash}); it != index.end()) {
+        ++it->pocet;
         return;
     }
-    index.insert(hodnota, qsizetype(tabulka.size()));
-    tabulka.push_back({hodnota, 1});
+    hodnoty.push_back(hodnota.toString());
+    // The key is the kept copy: its characters stay where they are when the vector grows.
+    index.insert({hodnoty.back(), hash}, {int(hodnoty.size() - 1), 1});
+}
+
+Cetnosti Pocitadlo_cetnosti::Tabulka() const
+{
+    Cetnosti c(hodnoty.size());
+    for (auto it = index.cbegin(); it != index.cend(); ++it)
+        c[size_t(it->poradi)] = {hodnoty[size_t(it->poradi)], it->pocet};
+    return c;
 }
 
 void Pocitadlo_cetnosti::Pridat_bunku(const QString& bunka)
@@ -32,43 +42,76 @@ void Pocitadlo_cetnosti::Pridat_bunku(const QString& bunka)
 void Seradit_cetnosti(Cetnosti& cetnosti, bool podle_poctu, Qt::SortOrder poradi)
 {
     // Keys once per value: a table of many thousands of actors sorts without comparing texts.
-    const QCollator kolace = Ceska_kolace();
-    struct Polozka {
-        QCollatorSortKey klic;
-        size_t puvodni;
-    };
-    std::vector<Polozka> polozky;
-    polozky.reserve(cetnosti.size());
-    for (size_t i = 0; i < cetnosti.size(); ++i)
-        polozky.push_back({kolace.sortKey(cetnosti[i].hodnota), i});
+    const Klice_kolace klice(cetnosti.size(), [&](size_t i) { return cetnosti[i].hodnota; });
+    std::vector<size_t> poradi_hodnot(cetnosti.size());
+    for (size_t i = 0; i < poradi_hodnot.size(); ++i)
+        poradi_hodnot[i] = i;
     const bool sestupne = poradi == Qt::DescendingOrder;
-    std::stable_sort(polozky.begin(), polozky.end(), [&](const Polozka& a, const Polozka& b) {
+    std::stable_sort(poradi_hodnot.begin(), poradi_hodnot.end(), [&](size_t a, size_t b) {
         if (podle_poctu) {
-            const int pa = cetnosti[a.puvodni].pocet, pb = cetnosti[b.puvodni].pocet;
+            const int pa = cetnosti[a].pocet, pb = cetnosti[b].pocet;
             if (pa != pb)
                 return sestupne ? pa > pb : pa < pb;
-            return a.klic.compare(b.klic) < 0;
+            return klice.Mensi(a, b);
         }
-        const int c = a.klic.compare(b.klic);
+        const int c = klice.Porovnat(a, b);
         return sestupne ? c > 0 : c < 0;
     });
     Cetnosti serazene;
     serazene.reserve(cetnosti.size());
-    for (const Polozka& p : polozky)
-        serazene.push_back(std::move(cetnosti[p.puvodni]));
+    for (size_t i : poradi_hodnot)
+        serazene.push_back(std::move(cetnosti[i]));
     cetnosti = std::move(serazene);
 }
 
-QString Bez_odkazu_hercu(const QString& bunka)
+void Pocitadlo_cetnosti::Pridat_herce(QStringView bunka)
 {
-    QString s = bunka;
-    qsizetype od = 0;
-    while ((od = s.indexOf(QStringLiteral(" ("), od)) >= 0) {
-        // An unclosed part runs to the end of the cell.
-        const qsizetype konec = s.indexOf(u')', od + 2);
-        s.remove(od, konec < 0 ? s.size() - od : konec - od + 1);
+    // One pass, as if every " (" … ")" part were removed first (one without ")" runs to the end)
+    // and the rest split as any cell. A name is mostly one piece of the cell, looked up where it
+    // stands; only a name broken by a removed part is put together in a buffer.
+    QStringView kus;
+    bool slozene = false;
+    bool po_carce = false;
+    const auto pripojit = [&](QStringView usek) {
+        if (usek.isEmpty())
+            return;
+        // ", " counts as ",": the one blank after a comma is not part of the name.
+        if (std::exchange(po_carce, false) && usek.front() == u' ')
+            usek = usek.sliced(1);
+        if (!slozene && kus.isEmpty()) {
+            kus = usek;
+            return;
+        }
+        if (!slozene) {
+            buffer = kus.toString();
+            slozene = true;
+        }
+        buffer.append(usek);
+    };
+    const auto dokoncit = [&] {
+        Pridat(slozene ? QStringView(buffer) : kus);
+        kus = {};
+        slozene = false;
+    };
+    const qsizetype n = bunka.size();
+    qsizetype zacatek = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = bunka[i];
+        if (c == u',') {
+            pripojit(bunka.sliced(zacatek, i - zacatek));
+            dokoncit();
+            po_carce = true;
+            zacatek = i + 1;
+        } else if (c == u' ' && i + 1 < n && bunka[i + 1] == u'(') {
+            pripojit(bunka.sliced(zacatek, i - zacatek));
+            const qsizetype konec = bunka.indexOf(u')', i + 2);
+            i = konec < 0 ? n : konec;
+            zacatek = i + 1;
+        }
     }
-    return s;
+    if (zacatek < n)
+        pripojit(bunka.sliced(zacatek));
+    dokoncit();
 }
 
 Cetnosti Spocitat_herce(const QStringList& bunky_hercu, const std::function<bool()>& prestat)
@@ -77,9 +120,9 @@ Cetnosti Spocitat_herce(const QStringList& bunky_hercu, const std::function<bool
     for (qsizetype i = 0; i < bunky_hercu.size(); ++i) {
         if (prestat && i % 256 == 0 && prestat())
             return {};
-        pocitadlo.Pridat_bunku(Bez_odkazu_hercu(bunky_hercu[i]));
+        pocitadlo.Pridat_herce(bunky_hercu[i]);
     }
-    Cetnosti herci = pocitadlo.Vzit();
+    Cetnosti herci = pocitadlo.Tabulka();
     Seradit_vychozi(herci);
     return herci;
 }

@@ -24,15 +24,30 @@ QStringList Hodnoty_bunky(const QString& bunka);
 // hash, so a long list of distinct values costs no more per value than a short one.
 class Pocitadlo_cetnosti {
 public:
-    void Pridat(const QString& hodnota);
+    void Pridat(QStringView hodnota);
     // Every value of the cell.
     void Pridat_bunku(const QString& bunka);
-    const Cetnosti& Tabulka() const { return tabulka; }
-    Cetnosti Vzit() { index.clear(); return std::move(tabulka); }
+    // Every actor of an actor cell: its values without their " (…)" parts (the actors' ČSFD pages).
+    void Pridat_herce(QStringView bunka);
+    Cetnosti Tabulka() const;
 
 private:
-    QHash<QString, qsizetype> index;
-    Cetnosti tabulka;
+    struct Pocet {
+        int poradi = 0;
+        int pocet = 0;
+    };
+    // A value with its hash: the table compares hashes before texts, so probing past other values
+    // costs no text comparison.
+    struct Klic {
+        QStringView text;
+        size_t hash;
+        friend bool operator==(const Klic& a, const Klic& b) { return a.hash == b.hash && a.text == b.text; }
+        friend size_t qHash(const Klic& k, size_t) { return k.hash; }
+    };
+    // The count lives in the hash beside its key: counting a value seen before touches nothing else.
+    QHash<Klic, Pocet> index;  // keys are views of `hodnoty`
+    std::vector<QString> hodnoty;      // in the order of their first appearance
+    QString buffer;
 };
 
 // Sorts by the count in `poradi` with the values ascending as the second key, or by the value
@@ -41,9 +56,6 @@ void Seradit_cetnosti(Cetnosti& cetnosti, bool podle_poctu, Qt::SortOrder poradi
 
 // The default order of every table: count descending, then value ascending.
 inline void Seradit_vychozi(Cetnosti& c) { Seradit_cetnosti(c, true, Qt::DescendingOrder); }
-
-// An actor cell without its " (…)" parts (the actors' ČSFD pages).
-QString Bez_odkazu_hercu(const QString& bunka);
 
 // The actors of the cells counted, in the default order. `prestat` is asked every few films; when
 // it says so the count ends early and its result is of no use.

@@ -123,9 +123,9 @@ Statistika Spocitat_statistiku(const std::vector<Radek_filmu>& filmy, const std:
         s.zanry.push_back({zanry[z], pocty_zanru[size_t(z)]});
     Seradit_vychozi(s.zanry);
     std::erase_if(s.zanry, [](const Cetnost& c) { return c.pocet == 0; });
-    s.zeme = zeme.Vzit();
-    s.reziseri = reziseri.Vzit();
-    s.roky = roky.Vzit();
+    s.zeme = zeme.Tabulka();
+    s.reziseri = reziseri.Tabulka();
+    s.roky = roky.Tabulka();
     for (Cetnosti* t : {&s.zeme, &s.reziseri, &s.roky})
         Seradit_vychozi(*t);
     s.souhrn = Souhrn(p, s, hd, serial);

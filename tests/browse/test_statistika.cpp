@@ -264,6 +264,29 @@ private slots:
         QCOMPARE(Spocitat_herce(bunky, [] { return true; }), Cetnosti{});
     }
 
+    // The actors of a cell in one pass are the values of the cell with its " (…)" parts removed
+    // first, whatever stands where.
+    void herci_jako_bunka_bez_odkazu_data()
+    {
+        QTest::addColumn<QString>("bunka");
+        for (const char* b : {"A (1), B (2)", "A, (x)B", "A (x, y), B", "A,  B", "", "A,", ",", "Kim (bez konce",
+                              "A (x) (y), B", "A  (x)", " (x)A", "A ((x)y), B (z", "A,(x) B", "Žena (ž), Muž"})
+            QTest::newRow(b) << QString::fromUtf8(b);
+    }
+    void herci_jako_bunka_bez_odkazu()
+    {
+        QFETCH(QString, bunka);
+        QString bez = bunka;
+        for (qsizetype od = 0; (od = bez.indexOf(" (", od)) >= 0;) {
+            const qsizetype konec = bez.indexOf(u')', od + 2);
+            bez.remove(od, konec < 0 ? bez.size() - od : konec - od + 1);
+        }
+        Pocitadlo_cetnosti ocekavane, herci;
+        ocekavane.Pridat_bunku(bez);
+        herci.Pridat_herce(bunka);
+        QCOMPARE(herci.Tabulka(), ocekavane.Tabulka());
+    }
+
     void pocitani_hercu_doda_vysledek()
     {
         QStringList bunky{"A (1), B (2)", "B (2)"};
