@@ -24,15 +24,20 @@ namespace {
 
 QString Cesta_seznamu() { return qEnvironmentVariable("KINOTRAX_BENCH_SEZNAM"); }
 
+void Otevrit(Seznam& seznam, const QString& cesta, benchmark::State& stav)
+{
+    seznam.k_otevreni = cesta;
+    if (seznam.Otevrit_soubor() != Seznam::Vysledek_otevreni::otevreno)
+        stav.SkipWithError("seznam nelze otevřít");
+}
+
 // Read, empty rows removed, layout migrated, sorted, repaired, the model filled.
 void Otevreni(benchmark::State& stav)
 {
     Spravce_nastaveni nastaveni;
     for (auto _ : stav) {
         Seznam seznam(nastaveni);
-        seznam.k_otevreni = Cesta_seznamu();
-        if (seznam.Otevrit_soubor() != Seznam::Vysledek_otevreni::otevreno)
-            stav.SkipWithError("seznam nelze otevřít");
+        Otevrit(seznam, Cesta_seznamu(), stav);
         benchmark::DoNotOptimize(seznam.Pocet_filmu());
     }
 }
@@ -42,9 +47,7 @@ void Ulozeni(benchmark::State& stav)
 {
     Spravce_nastaveni nastaveni;
     Seznam seznam(nastaveni);
-    seznam.k_otevreni = Cesta_seznamu();
-    if (seznam.Otevrit_soubor() != Seznam::Vysledek_otevreni::otevreno)
-        stav.SkipWithError("seznam nelze otevřít");
+    Otevrit(seznam, Cesta_seznamu(), stav);
     QTemporaryDir slozka;
     const QString cil = slozka.filePath(QStringLiteral("ulozeny.xls"));
     for (auto _ : stav)
@@ -57,9 +60,7 @@ void Ulozeni_radky_listu(benchmark::State& stav)
 {
     Spravce_nastaveni nastaveni;
     Seznam seznam(nastaveni);
-    seznam.k_otevreni = Cesta_seznamu();
-    if (seznam.Otevrit_soubor() != Seznam::Vysledek_otevreni::otevreno)
-        stav.SkipWithError("seznam nelze otevřít");
+    Otevrit(seznam, Cesta_seznamu(), stav);
     for (auto _ : stav) {
         const Snimek_seznamu s = Vzit_snimek(seznam.tabulka, false);
         std::vector<int> poradi(s.radky.size());
@@ -72,9 +73,7 @@ void Ulozeni_zaznamy(benchmark::State& stav)
 {
     Spravce_nastaveni nastaveni;
     Seznam seznam(nastaveni);
-    seznam.k_otevreni = Cesta_seznamu();
-    if (seznam.Otevrit_soubor() != Seznam::Vysledek_otevreni::otevreno)
-        stav.SkipWithError("seznam nelze otevřít");
+    Otevrit(seznam, Cesta_seznamu(), stav);
     const Snimek_seznamu s = Vzit_snimek(seznam.tabulka, false);
     std::vector<int> poradi(s.radky.size());
     std::iota(poradi.begin(), poradi.end(), 0);
@@ -96,9 +95,7 @@ void Automaticke_ulozeni(benchmark::State& stav)
     Spravce_nastaveni nastaveni;
     nastaveni.Zmenit(Spravce_nastaveni::Oblast::chovani, [](Nastaveni_programu& n) { n.zalohovat = false; });
     Seznam seznam(nastaveni);
-    seznam.k_otevreni = cesta;
-    if (seznam.Otevrit_soubor() != Seznam::Vysledek_otevreni::otevreno)
-        stav.SkipWithError("seznam nelze otevřít");
+    Otevrit(seznam, cesta, stav);
     qint64 nejdelsi = 0;
     for (auto _ : stav) {
         seznam.Prepnout_zmeneno(true, 0);
@@ -128,9 +125,7 @@ std::vector<Radek_filmu> Otevrene_radky(benchmark::State& stav)
 {
     Spravce_nastaveni nastaveni;
     Seznam seznam(nastaveni);
-    seznam.k_otevreni = Cesta_seznamu();
-    if (seznam.Otevrit_soubor() != Seznam::Vysledek_otevreni::otevreno)
-        stav.SkipWithError("seznam nelze otevřít");
+    Otevrit(seznam, Cesta_seznamu(), stav);
     return seznam.tabulka.Radky();
 }
 
