@@ -66,14 +66,19 @@ bool Ulozit_sablonu(const QString& nazev, const Sablona_schranky& s)
            && Zapsat_cely_soubor(Soubor_oddelovace(nazev), Zapsat_rtf(s.oddelovac));
 }
 
-Sablona_schranky Pripravit_sablonu(QString& nazev)
+Sablona_schranky Sablona_nebo_vychozi(QString& nazev)
 {
-    if (!QFileInfo::exists(Soubor_sablony(vychozi_nazev)))
-        Ulozit_sablonu(vychozi_nazev, Vychozi_sablona());
     if (auto s = Nacist_sablonu(nazev))
         return std::move(*s);
     nazev = vychozi_nazev;
     return Vychozi_sablona();
+}
+
+Sablona_schranky Pripravit_sablonu(QString& nazev)
+{
+    if (!QFileInfo::exists(Soubor_sablony(vychozi_nazev)))
+        Ulozit_sablonu(vychozi_nazev, Vychozi_sablona());
+    return Sablona_nebo_vychozi(nazev);
 }
 
 bool Lze_pojmenovat_sablonu(const QString& nazev)

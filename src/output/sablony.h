@@ -19,8 +19,10 @@ std::optional<Formatovany_text> Nacist_soubor_sablony(const QString& cesta, QStr
 std::optional<Sablona_schranky> Nacist_sablonu(const QString& nazev, QString* chyba = nullptr);
 bool Ulozit_sablonu(const QString& nazev, const Sablona_schranky& s);
 
-// The pair at start: the default pair is written first when "schránka.rtf" is missing; the pair
-// named `nazev` when it can be read, else the default pair, and `nazev` becomes "schránka".
+// The pair named `nazev` when it can be read, else the default pair, and `nazev` becomes "schránka".
+Sablona_schranky Sablona_nebo_vychozi(QString& nazev);
+// The pair at start: the default pair is written first when "schránka.rtf" is missing, then as
+// Sablona_nebo_vychozi.
 Sablona_schranky Pripravit_sablonu(QString& nazev);
 
 // A name that stays a file of the data folder: no separator, no hidden or relative name.
