@@ -28,12 +28,30 @@ QString Formatovany_text::Text() const
     return text;
 }
 
+qsizetype Najit_bez_velikosti(const QString& text, const QString& co, qsizetype od)
+{
+    // A first character without case of its own ("%") is found by the fast plain search; only
+    // there is the rest compared ignoring case.
+    if (co.isEmpty() || co[0].toCaseFolded() != co[0] || co[0].toUpper() != co[0])
+        return text.indexOf(co, od, Qt::CaseInsensitive);
+    const QStringView hledane(co);
+    for (qsizetype i = text.indexOf(co[0], od); i >= 0 && i + co.size() <= text.size(); i = text.indexOf(co[0], i + 1))
+        if (QStringView(text).mid(i, co.size()).compare(hledane, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
 void Nahradit(Formatovany_text& t, const QString& co, const QString& cim)
+{
+    QString text = t.Text();
+    Nahradit(t, text, co, cim);
+}
+
+void Nahradit(Formatovany_text& t, QString& text, const QString& co, const QString& cim)
 {
     if (co.isEmpty())
         return;
-    const QString text = t.Text();
-    qsizetype zasah = text.indexOf(co, 0, Qt::CaseInsensitive);
+    qsizetype zasah = Najit_bez_velikosti(text, co);
     if (zasah < 0)
         return;
 
@@ -61,8 +79,9 @@ void Nahradit(Formatovany_text& t, const QString& co, const QString& cim)
         prejit_k(zasah);
         novy.Pridat(cim, usek->format);
         pozice = zasah + co.size();
-        zasah = text.indexOf(co, pozice, Qt::CaseInsensitive);
+        zasah = Najit_bez_velikosti(text, co, pozice);
     }
     zkopirovat_do(text.size());
     t = std::move(novy);
+    text = t.Text();
 }

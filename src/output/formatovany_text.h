@@ -34,6 +34,8 @@ public:
     // Appends, joining a run of the same format to the last one.
     void Pridat(const QString& text, const Format_znaku& format);
     void Pridat(const Formatovany_text& t);
+    // Room for `useku` runs, for a text that is about to grow by many appends.
+    void Rezervovat(size_t useku) { useky.reserve(useku); }
 
     const std::vector<Usek_textu>& Useky() const { return useky; }
     // The text without formats.
@@ -47,6 +49,11 @@ private:
     std::vector<Usek_textu> useky;  // never an empty run
 };
 
+// Where `co` occurs in `text` from `od` on, ignoring case; -1 when nowhere.
+qsizetype Najit_bez_velikosti(const QString& text, const QString& co, qsizetype od = 0);
+
 // Replaces every occurrence of `co` (ignoring case, also inside words) by `cim`, searching on
 // behind each inserted value; the value takes the format of the occurrence's first character.
 void Nahradit(Formatovany_text& t, const QString& co, const QString& cim);
+// The same where the caller keeps the text of `t` in `text`; both change together.
+void Nahradit(Formatovany_text& t, QString& text, const QString& co, const QString& cim);

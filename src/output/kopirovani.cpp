@@ -104,8 +104,10 @@ Formatovany_text Vyplnit(const Formatovany_text& sablona, const Radek_filmu& fil
     if (se_soubory)
         soubory = Zaznamy_souboru(film[Sloupec::files]);
     const Zaznam_souboru* prvni = soubory.empty() ? nullptr : &soubory.front();
+    QString text = t.Text();
     for (size_t i = 0; i < std::size(symboly); ++i)
-        Nahradit(t, slova[qsizetype(i)], Hodnota(symboly[i], film[symboly[i].sloupec], prvni));
+        if (Najit_bez_velikosti(text, slova[qsizetype(i)]) >= 0)
+            Nahradit(t, text, slova[qsizetype(i)], Hodnota(symboly[i], film[symboly[i].sloupec], prvni));
     return t;
 }
 
@@ -133,6 +135,7 @@ std::vector<int> Radky_ke_kopirovani(const Tabulka_filmu& t, const std::vector<i
 Formatovany_text Zkopirovat_filmy(const Sablona_schranky& s, const Tabulka_filmu& t, const std::vector<int>& radky)
 {
     Formatovany_text kopie;
+    kopie.Rezervovat(radky.size() * (s.sablona.Useky().size() + s.oddelovac.Useky().size()));
     const bool s_oddelovacem = !s.oddelovac.Text().isEmpty();
     const bool se_soubory = Chce_soubory(s.sablona);
     for (size_t i = 0; i < radky.size(); ++i) {

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,16 +30,27 @@ void Zapsat_text(QByteArray& rtf, const QString& text)
 {
     static const char hex[] = "0123456789abcdef";
     const auto& bajty = Bajty_1250();
-    for (const QChar znak : text) {
-        const char16_t z = znak.unicode();
+    for (qsizetype i = 0; i < text.size();) {
+        // Plain ASCII goes over in one piece.
+        qsizetype konec = i;
+        while (konec < text.size()) {
+            const char16_t z = text[konec].unicode();
+            if (z < 0x20 || z >= 0x80 || z == u'\\' || z == u'{' || z == u'}')
+                break;
+            ++konec;
+        }
+        if (konec > i) {
+            rtf += QStringView(text).mid(i, konec - i).toLatin1();
+            i = konec;
+            continue;
+        }
+        const char16_t z = text[i++].unicode();
         if (z == u'\n') {
             rtf += "\\par\n";
         } else if (z == u'\t') {
             rtf += "\\tab ";
         } else if (z == u'\\' || z == u'{' || z == u'}') {
             rtf += '\\';
-            rtf += char(z);
-        } else if (z >= 0x20 && z < 0x80) {
             rtf += char(z);
         } else if (z >= 0x80) {
             rtf += "\\u";
@@ -68,7 +81,12 @@ QByteArray Zapsat_rtf(const Formatovany_text& t)
             barvy.push_back(u.format.barva);
     }
 
-    QByteArray rtf("{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1{\\fonttbl");
+    qsizetype delka = 0;
+    for (const Usek_textu& u : t.Useky())
+        delka += u.text.size() + 40;
+    QByteArray rtf;
+    rtf.reserve(delka + delka / 4 + 1000);
+    rtf += "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1{\\fonttbl";
     for (qsizetype f = 0; f < pisma.size(); ++f) {
         rtf += "{\\f" + QByteArray::number(f) + "\\fnil\\fcharset238 ";
         Zapsat_text(rtf, QString(pisma[f]).remove(u';'));
@@ -79,18 +97,26 @@ QByteArray Zapsat_rtf(const Formatovany_text& t)
         rtf += "\\red" + QByteArray::number(b >> 16 & 255) + "\\green" + QByteArray::number(b >> 8 & 255) + "\\blue" +
                QByteArray::number(b & 255) + ';';
     rtf += "}\n\\pard";
-    for (const Usek_textu& u : t.Useky()) {
-        const Format_znaku& f = u.format;
-        rtf += "\\plain\\f" + QByteArray::number(pisma.indexOf(f.pismo)) + "\\fs" + QByteArray::number(f.velikost);
+    // A copy repeats a few formats many times; each one's control words are made once.
+    std::vector<std::pair<Format_znaku, QByteArray>> slova;
+    auto slova_formatu = [&](const Format_znaku& f) -> const QByteArray& {
+        for (const auto& [format, s] : slova)
+            if (format == f)
+                return s;
+        QByteArray s = "\\plain\\f" + QByteArray::number(pisma.indexOf(f.pismo)) + "\\fs" + QByteArray::number(f.velikost);
         if (f.barva != Format_znaku::automaticka)
-            rtf += "\\cf" + QByteArray::number(std::find(barvy.begin(), barvy.end(), f.barva) - barvy.begin() + 1);
+            s += "\\cf" + QByteArray::number(std::find(barvy.begin(), barvy.end(), f.barva) - barvy.begin() + 1);
         if (f.tucne)
-            rtf += "\\b";
+            s += "\\b";
         if (f.kurziva)
-            rtf += "\\i";
+            s += "\\i";
         if (f.podtrzeni)
-            rtf += "\\ul";
-        rtf += ' ';
+            s += "\\ul";
+        s += ' ';
+        return slova.emplace_back(f, s).second;
+    };
+    for (const Usek_textu& u : t.Useky()) {
+        rtf += slova_formatu(u.format);
         Zapsat_text(rtf, u.text);
     }
     rtf += "}\n";
