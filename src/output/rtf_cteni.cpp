@@ -235,20 +235,13 @@ void Cteni::Slovo(QByteArrayView slovo, bool ma_parametr, int parametr)
         stranka_dokumentu = p;
     } else if (slovo == "deff") {
         vychozi_pismo = p;
-    } else if (slovo == "emdash") {
-        Znak(u'\u2014');
-    } else if (slovo == "endash") {
-        Znak(u'\u2013');
-    } else if (slovo == "lquote") {
-        Znak(u'\u2018');
-    } else if (slovo == "rquote") {
-        Znak(u'\u2019');
-    } else if (slovo == "ldblquote") {
-        Znak(u'\u201C');
-    } else if (slovo == "rdblquote") {
-        Znak(u'\u201D');
-    } else if (slovo == "bullet") {
-        Znak(u'\u2022');
+    } else {
+        static const std::pair<const char*, char16_t> znaky[] = {
+            {"emdash", u'\u2014'},    {"endash", u'\u2013'},    {"lquote", u'\u2018'}, {"rquote", u'\u2019'},
+            {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'}, {"bullet", u'\u2022'}};
+        for (const auto& [nazev, znak] : znaky)
+            if (slovo == nazev)
+                Znak(znak);
     }
 }
 
