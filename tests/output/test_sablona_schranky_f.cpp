@@ -8,6 +8,7 @@
 #include "output/rtf.h"
 #include "output/sablona_schranky_f.h"
 #include "output/sablony.h"
+#include "support/okna.h"
 #include "support/skriptovane_otazky.h"
 #include "support/slozky.h"
 #include "support/soubory.h"
@@ -22,15 +23,6 @@
 namespace {
 
 const Format_znaku tucne{QStringLiteral("Calibri"), 22, Format_znaku::automaticka, true, false, false};
-
-template <class T>
-T* Prvek(QObject* rodic, const char* nazev)
-{
-    T* p = rodic->findChild<T*>(QString::fromLatin1(nazev));
-    if (!p)
-        qFatal("%s chybí", nazev);
-    return p;
-}
 
 QPushButton* Tlacitko(QWidget* d, const QString& text)
 {
