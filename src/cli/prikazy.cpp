@@ -1,9 +1,10 @@
 #include "cli/prikazy.h"
 
+#include "cli/kopirovani.h"
 #include "cli/otevreni_seznamu.h"
 #include "cli/prikazy_stahovani.h"
+#include "cli/volby_filtru.h"
 
-#include "browse/filtr.h"
 #include "fetch/csfd_film.h"
 #include "fetch/csfd_hledani.h"
 #include "fetch/imdb.h"
@@ -38,6 +39,9 @@ const char* const napoveda =
     "      --zeme A,B,... [--zeme-rezim jeden|vsechny|pouze]\n"
     "      --rok, --delka, --hodnoceni [--imdb], --moje OD-DO\n"
     "      --hd, --serial, --zhlednuto ano|ne\n"
+    "  kopirovat SEZNAM.xls [VOLBY filtru] [--sablona NÁZEV] [--format text|html|rtf]\n"
+    "                               vypíše, co Ctrl+C vloží do schránky pro filmy, které projdou\n"
+    "                               filtry, podle šablony datové složky (bez volby podle nastavení)\n"
     "  csfd-film STRÁNKA.html [--prihlasen]\n"
     "                               přečte uloženou stránku filmu z ČSFD a vypíše buňky jako JSON\n"
     "  csfd-hledat STRÁNKA.html \"NÁZEV\"\n"
@@ -55,6 +59,7 @@ int Spatne_argumenty(QTextStream& err)
     err << napoveda;
     return 2;
 }
+
 
 int Vypis(const QString& cesta, QTextStream& out, QTextStream& err)
 {
@@ -97,133 +102,18 @@ int Preved(const QString& vstup, const QString& vystup, QTextStream& err)
     return 0;
 }
 
-// "1990-2000": two non-negative numbers, the first not above the second.
-bool Cist_rozsah(const QString& text, int& od, int& do_)
-{
-    const QStringList meze = text.split(u'-');
-    if (meze.size() != 2)
-        return false;
-    int hodnoty[2];
-    for (int i = 0; i < 2; ++i) {
-        const QString& m = meze[i];
-        bool ok = !m.isEmpty() && m.size() <= 9
-                  && std::all_of(m.begin(), m.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        hodnoty[i] = ok ? m.toInt(&ok) : 0;
-        if (!ok)
-            return false;
-    }
-    if (hodnoty[0] > hodnoty[1])
-        return false;
-    od = hodnoty[0];
-    do_ = hodnoty[1];
-    return true;
-}
-
-// The main window's filters from the command line: an option not given is its control untouched;
-// the rating source and the dialogs' modes come from the settings unless given.
+// The titles of the films that pass the filters, one a line.
 int Filtr(const QStringList& a, QTextStream& out, QTextStream& err)
 {
-    static const std::pair<const char16_t*, QString Podminky_filtru::*> texty[] = {
-        {u"--nazev", &Podminky_filtru::nazev},       {u"--rezie", &Podminky_filtru::rezie},
-        {u"--herci", &Podminky_filtru::herci},       {u"--vlastni1", &Podminky_filtru::vlastni1},
-        {u"--vlastni2", &Podminky_filtru::vlastni2}, {u"--vlastni3", &Podminky_filtru::vlastni3},
-        {u"--poznamka", &Podminky_filtru::poznamka}};
-    static const std::tuple<const char16_t*, int Podminky_filtru::*, int Podminky_filtru::*> rozsahy[] = {
-        {u"--rok", &Podminky_filtru::rok_od, &Podminky_filtru::rok_do},
-        {u"--delka", &Podminky_filtru::delka_od, &Podminky_filtru::delka_do},
-        {u"--hodnoceni", &Podminky_filtru::hodnoceni_od, &Podminky_filtru::hodnoceni_do},
-        {u"--moje", &Podminky_filtru::moje_od, &Podminky_filtru::moje_do}};
-    static const std::pair<const char16_t*, Tri_stav Podminky_filtru::*> tri_stavy[] = {
-        {u"--hd", &Podminky_filtru::hd}, {u"--serial", &Podminky_filtru::serial},
-        {u"--zhlednuto", &Podminky_filtru::zhlednuto}};
-
-    auto spatne = [&err](const QString& proc) {
-        err << "kinotrax-cli filtr: " << proc << '\n';
-        return Spatne_argumenty(err);
-    };
-    auto rezim = [](const QString& slovo) -> std::optional<Rezim_vyberu> {
-        if (slovo == u"jeden")
-            return Rezim_vyberu::jeden;
-        if (slovo == u"vsechny")
-            return Rezim_vyberu::vsechny;
-        if (slovo == u"pouze")
-            return Rezim_vyberu::pouze;
-        return std::nullopt;
-    };
-    auto nazvy = [](const QString& seznam) {
-        QStringList n;
-        for (const QString& kus : seznam.split(u','))
-            if (!kus.trimmed().isEmpty())
-                n << kus.trimmed();
-        return n;
-    };
-
-    QStringList s_hodnotou{"--zanry", "--zanry-rezim", "--zeme", "--zeme-rezim"};
-    for (const auto& t : texty)
-        s_hodnotou << QString::fromUtf16(t.first);
-    for (const auto& r : rozsahy)
-        s_hodnotou << QString::fromUtf16(std::get<0>(r));
-    for (const auto& t : tri_stavy)
-        s_hodnotou << QString::fromUtf16(t.first);
-
-    QString cesta;
-    Podminky_filtru p;
-    std::optional<Rezim_vyberu> zanry_rezim, zeme_rezim;
-    bool imdb = false;
-    for (qsizetype i = 1; i < a.size(); ++i) {
-        const QString& volba = a[i];
-        if (!volba.startsWith(u"--")) {
-            if (!cesta.isEmpty())
-                return spatne(QStringLiteral("nadbytečný argument ") + volba);
-            cesta = volba;
-            continue;
-        }
-        if (volba == u"--imdb") {
-            imdb = true;
-            continue;
-        }
-        if (!s_hodnotou.contains(volba))
-            return spatne(QStringLiteral("neznámá volba ") + volba);
-        if (i + 1 >= a.size())
-            return spatne(QStringLiteral("volba %1 potřebuje hodnotu").arg(volba));
-        const QString& hodnota = a[++i];
-        const auto je = [&volba](const char16_t* nazev) { return volba == QStringView(nazev); };
-        const QString spatna = QStringLiteral("špatná hodnota volby %1: %2").arg(volba, hodnota);
-        if (volba == u"--zanry" || volba == u"--zeme") {
-            (volba == u"--zanry" ? p.zanry : p.zeme) = nazvy(hodnota);
-        } else if (volba == u"--zanry-rezim" || volba == u"--zeme-rezim") {
-            const auto r = rezim(hodnota);
-            if (!r)
-                return spatne(spatna);
-            (volba == u"--zanry-rezim" ? zanry_rezim : zeme_rezim) = r;
-        }
-        for (const auto& [nazev, clen] : texty)
-            if (je(nazev))
-                p.*clen = hodnota;
-        for (const auto& [nazev, od, do_] : rozsahy)
-            if (je(nazev) && !Cist_rozsah(hodnota, p.*od, p.*do_))
-                return spatne(spatna);
-        for (const auto& [nazev, clen] : tri_stavy)
-            if (je(nazev)) {
-                if (hodnota != u"ano" && hodnota != u"ne")
-                    return spatne(spatna);
-                p.*clen = hodnota == u"ano" ? Tri_stav::zaskrtnuto : Tri_stav::nezaskrtnuto;
-            }
-    }
-    if (cesta.isEmpty())
-        return spatne(QStringLiteral("chybí seznam"));
-
+    QString chyba;
+    const auto volby = Cist_volby_filtru(a, {}, chyba);
+    if (!volby)
+        return Spatne_argumenty(a[0], chyba, err);
     Spravce_nastaveni nastaveni(Nacist_nastaveni_programu());
-    const auto seznam = Otevrit(cesta, nastaveni, err);
+    const auto seznam = Otevrit(volby->cesta, nastaveni, err);
     if (!seznam)
         return 1;
-    const Podminky_filtru z_nastaveni = Podminky_z_nastaveni(*nastaveni);
-    p.zdroj_hodnoceni = imdb ? Sloupec::imdbRating : z_nastaveni.zdroj_hodnoceni;
-    p.obe_hodnoceni = z_nastaveni.obe_hodnoceni;
-    p.zhlednuto_s_datem = z_nastaveni.zhlednuto_s_datem;
-    p.zanry_rezim = zanry_rezim.value_or(z_nastaveni.zanry_rezim);
-    p.zeme_rezim = zeme_rezim.value_or(z_nastaveni.zeme_rezim);
-    for (int r : Radky_ktere_projdou(seznam->tabulka.Radky(), Pripraveny_filtr(p)))
+    for (int r : Radky_po_filtru(*seznam, *volby, *nastaveni))
         out << seznam->tabulka.Bunka(r, Sloupec::title) << '\n';
     out.flush();
     return 0;
@@ -333,6 +223,12 @@ int Imdb(const QString& cesta, QTextStream& out, QTextStream& err)
 
 }  // namespace
 
+int Spatne_argumenty(const QString& prikaz, const QString& proc, QTextStream& err)
+{
+    err << "kinotrax-cli " << prikaz << ": " << proc << '\n';
+    return Spatne_argumenty(err);
+}
+
 int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
 {
     if (a.isEmpty() || a[0] == u"--help" || a[0] == u"-h") {
@@ -345,6 +241,8 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
         return Preved(a[1], a[2], err);
     if (a[0] == u"filtr")
         return Filtr(a, out, err);
+    if (a[0] == u"kopirovat")
+        return Kopirovat(a, out, err);
     if (a[0] == u"csfd-film" && a.size() == 2)
         return Csfd_film(a[1], false, out, err);
     if (a[0] == u"csfd-film" && a.size() == 3 && a[2] == u"--prihlasen")

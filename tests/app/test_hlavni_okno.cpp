@@ -196,11 +196,12 @@ private slots:
         // The film has no IMDb address: F11 does nothing.
         QTest::keyClick(&okno, Qt::Key_F11);
         QCOMPARE(otevrene.size(), 1);
-        // Ctrl+C in the grid leaves the clipboard alone.
+        // Ctrl+C in the grid is the window's copy of the films, not the grid's copy of a cell.
         QApplication::clipboard()->setText("schránka");
         okno.Mrizka_filmu()->setFocus();
         QTest::keyClick(okno.Mrizka_filmu(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), QString("schránka"));
+        QCOMPARE(QApplication::clipboard()->text(), QString("Kolja"));
+        QVERIFY(QApplication::clipboard()->mimeData()->hasFormat("text/rtf"));
     }
 
     void f12_prepne_hodnoceni()

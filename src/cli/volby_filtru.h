@@ -1,0 +1,26 @@
+#pragma once
+// The main window's filters as options of a kinotrax-cli verb: --nazev, --rok OD-DO, --zanry …
+
+#include "browse/filtr.h"
+#include "list/seznam.h"
+
+#include <QMap>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+struct Volby_filtru {
+    QString cesta;  // the list
+    Podminky_filtru podminky;
+    std::optional<Rezim_vyberu> zanry_rezim, zeme_rezim;
+    bool imdb = false;
+    QMap<QString, QString> vlastni;  // the verb's own options given, with their values
+};
+
+// The list and the filter options of a verb's arguments (a[0] is the verb); `vlastni` names the
+// verb's own options, each taking a value. None, with the reason in `chyba`, for wrong arguments.
+std::optional<Volby_filtru> Cist_volby_filtru(const QStringList& a, const QStringList& vlastni, QString& chyba);
+
+// The rows of the open list that pass, in the list's order: an option not given is its control
+// untouched; the rating source and the dialogs' modes come from the settings unless given.
+std::vector<int> Radky_po_filtru(const Seznam& seznam, const Volby_filtru& volby, const Nastaveni_programu& nastaveni);
