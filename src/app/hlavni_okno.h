@@ -63,6 +63,9 @@ public:
     // Lets the user pick a file for the selected film and attaches it; true when attached.
     bool Pridani_souboru();
 
+    // Puts the shown films, or the marked ones, on the clipboard through the current template.
+    void Kopirovat();
+
     // The window counts as disabled while a dialog or the opening of a list is under way.
     bool Povoleno() const;
 
@@ -127,6 +130,8 @@ private:
 
     // The download job: the update and add commands, pasting, the window around a job.
     void Propojit_stahovani();
+    // Copying films: the grid's menu item and Ctrl+C.
+    void Propojit_kopirovani();
     void Vlozit();
     void Pridat_soubory_z_jineho_okna(const QStringList& soubory);
     void Po_uloze(Druh_ulohy druh, const QString& adresa);

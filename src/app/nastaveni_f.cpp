@@ -2,6 +2,7 @@
 
 #include "app/vzhled.h"
 #include "browse/mrizka_pravidla.h"
+#include "output/sablona_schranky_f.h"
 #include "zaklad/nabidka_zastupce.h"
 #include "zaklad/otazky.h"
 #include "zaklad/sluzby.h"
@@ -271,6 +272,8 @@ void Nastaveni_f::Vytvorit()
     // them the dialog would not fit a 1280 × 800 screen.
     sablona = Pojmenovany(new QGroupBox(QStringLiteral("Šablona pro filmy kopírované do schránky"), this), "sablona");
     sablona->setMinimumWidth(300);
+    sablona_schranky = new Sablona_schranky_f(spravce_nastaveni, sablona);
+    (new QVBoxLayout(sablona))->addWidget(sablona_schranky);
     sloupce->addWidget(sablona);
 
     auto* tlacitka = new QHBoxLayout;

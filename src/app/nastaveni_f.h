@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class Sablona_schranky_f;
 
 class Nastaveni_f : public QDialog {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
     bool prvni_spusteni = false;
     // Where the desktop-shortcut offer writes.
     Slozky_zastupce slozky_zastupce = Systemove_slozky_zastupce();
+
+    // The clipboard template's group: the current template pair.
+    Sablona_schranky_f* Sablona() const { return sablona_schranky; }
 
     // Draws attention to the web-application account group: a green frame for 3000 ms.
     void Zvyraznit_webovy_ucet();
@@ -97,6 +101,7 @@ private:
     QCheckBox *zalohovat, *vyzvat_k_ohodnoceni;
     QComboBox* vzhled;
     QGroupBox* sablona;
+    Sablona_schranky_f* sablona_schranky;
     QPushButton *zastupce, *ok;
     QColorDialog* vyber_barvy;
 };

@@ -16,6 +16,7 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::pridat: return !s.uloha_bezi;
     case Prikaz::odebrat_oznacene: return s.filmy_zobrazeny && s.pocet_oznacenych > 0;
     case Prikaz::pridat_soubor:
+    case Prikaz::kopirovat:
     case Prikaz::statistika:
     case Prikaz::odebrat: return s.filmy_zobrazeny;
     // Unmarking the last film switches it off until the film controls are switched on again.
@@ -40,7 +41,6 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::export_tisk:
     case Prikaz::prenosna_verze:
     case Prikaz::o_programu:
-    case Prikaz::kopirovat:
     case Prikaz::odeslat_hodnoceni_z_mrizky:
     case Prikaz::export_tisk_z_mrizky:
     case Prikaz::pocet: return false;

@@ -1,12 +1,9 @@
 #pragma once
-// kinotrax-cli statistika: the statistics dialog's figures for the films that pass the filters.
+// kinotrax-cli statistika: the statistics dialog's figures for the films that pass the filters, as
+// JSON: "souhrn", the summary lines with the actors' number; "zanry", "zeme", "reziseri", "herci",
+// "roky", [value, count] pairs in the tables' default order.
 
-#include "cli/volby_filtru.h"
+#include <QStringList>
+#include <QTextStream>
 
-#include <QJsonObject>
-#include <optional>
-
-// "souhrn": the summary lines with the actors' number; "zanry", "zeme", "reziseri", "herci",
-// "roky": [value, count] pairs in the tables' default order. Nothing when the list does not open
-// (reported on `err`).
-std::optional<QJsonObject> Statistika_seznamu(const Filtr_prikazu& filtr, QTextStream& err);
+int Statistika_seznamu(const QStringList& a, QTextStream& out, QTextStream& err);

@@ -1,11 +1,11 @@
 #include "cli/prikazy.h"
 
+#include "cli/kopirovani.h"
 #include "cli/otevreni_seznamu.h"
-#include "cli/prikaz_statistika.h"
 #include "cli/prikazy_stahovani.h"
+#include "cli/prikaz_statistika.h"
 #include "cli/volby_filtru.h"
 
-#include "browse/filtr.h"
 #include "fetch/csfd_film.h"
 #include "fetch/csfd_hledani.h"
 #include "fetch/imdb.h"
@@ -21,8 +21,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -40,6 +42,9 @@ const char* const napoveda =
     "      --hd, --serial, --zhlednuto ano|ne\n"
     "  statistika SEZNAM.xls [VOLBY filtru]\n"
     "                               vypíše statistiku filmů, které projdou filtry, jako JSON\n"
+    "  kopirovat SEZNAM.xls [VOLBY filtru] [--sablona NÁZEV] [--format text|html|rtf]\n"
+    "                               vypíše, co Ctrl+C vloží do schránky pro filmy, které projdou\n"
+    "                               filtry, podle šablony datové složky (bez volby podle nastavení)\n"
     "  csfd-film STRÁNKA.html [--prihlasen]\n"
     "                               přečte uloženou stránku filmu z ČSFD a vypíše buňky jako JSON\n"
     "  csfd-hledat STRÁNKA.html \"NÁZEV\"\n"
@@ -57,6 +62,7 @@ int Spatne_argumenty(QTextStream& err)
     err << napoveda;
     return 2;
 }
+
 
 int Vypis(const QString& cesta, QTextStream& out, QTextStream& err)
 {
@@ -99,13 +105,18 @@ int Preved(const QString& vstup, const QString& vystup, QTextStream& err)
     return 0;
 }
 
-int Filtr(const Filtr_prikazu& filtr, QTextStream& out, QTextStream& err)
+// The titles of the films that pass the filters, one a line.
+int Filtr(const QStringList& a, QTextStream& out, QTextStream& err)
 {
+    QString chyba;
+    const auto volby = Cist_volby_filtru(a, {}, chyba);
+    if (!volby)
+        return Spatne_argumenty(a[0], chyba, err);
     Spravce_nastaveni nastaveni(Nacist_nastaveni_programu());
-    const auto seznam = Otevrit(filtr.cesta, nastaveni, err);
+    const auto seznam = Otevrit(volby->cesta, nastaveni, err);
     if (!seznam)
         return 1;
-    for (int r : Radky_ktere_projdou(seznam->tabulka.Radky(), Pripraveny_filtr(filtr.Podminky(*nastaveni))))
+    for (int r : Radky_po_filtru(*seznam, *volby, *nastaveni))
         out << seznam->tabulka.Bunka(r, Sloupec::title) << '\n';
     out.flush();
     return 0;
@@ -215,6 +226,12 @@ int Imdb(const QString& cesta, QTextStream& out, QTextStream& err)
 
 }  // namespace
 
+int Spatne_argumenty(const QString& prikaz, const QString& proc, QTextStream& err)
+{
+    err << "kinotrax-cli " << prikaz << ": " << proc << '\n';
+    return Spatne_argumenty(err);
+}
+
 int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
 {
     if (a.isEmpty() || a[0] == u"--help" || a[0] == u"-h") {
@@ -225,18 +242,12 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
         return Vypis(a[1], out, err);
     if (a[0] == u"preved" && a.size() == 3)
         return Preved(a[1], a[2], err);
-    if (a[0] == u"filtr" || a[0] == u"statistika") {
-        const auto filtr = Cist_filtr_prikazu(a, err);
-        if (!filtr)
-            return Spatne_argumenty(err);
-        if (a[0] == u"filtr")
-            return Filtr(*filtr, out, err);
-        const auto statistika = Statistika_seznamu(*filtr, err);
-        if (!statistika)
-            return 1;
-        Vypsat_json(QJsonDocument(*statistika), out);
-        return 0;
-    }
+    if (a[0] == u"filtr")
+        return Filtr(a, out, err);
+    if (a[0] == u"kopirovat")
+        return Kopirovat(a, out, err);
+    if (a[0] == u"statistika")
+        return Statistika_seznamu(a, out, err);
     if (a[0] == u"csfd-film" && a.size() == 2)
         return Csfd_film(a[1], false, out, err);
     if (a[0] == u"csfd-film" && a.size() == 3 && a[2] == u"--prihlasen")

@@ -5,3 +5,6 @@
 #include <QTextStream>
 
 int Spustit_prikaz(const QStringList& argumenty, QTextStream& out, QTextStream& err);
+
+// A verb's wrong arguments: the reason and the usage on `err`; gives exit code 2.
+int Spatne_argumenty(const QString& prikaz, const QString& proc, QTextStream& err);

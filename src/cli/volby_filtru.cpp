@@ -1,5 +1,7 @@
 #include "cli/volby_filtru.h"
 
+#include "nastaveni/nastaveni_programu.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -29,19 +31,7 @@ bool Cist_rozsah(const QString& text, int& od, int& do_)
 
 }  // namespace
 
-Podminky_filtru Filtr_prikazu::Podminky(const Nastaveni_programu& nastaveni) const
-{
-    const Podminky_filtru z_nastaveni = Podminky_z_nastaveni(nastaveni);
-    Podminky_filtru p = podminky;
-    p.zdroj_hodnoceni = imdb ? Sloupec::imdbRating : z_nastaveni.zdroj_hodnoceni;
-    p.obe_hodnoceni = z_nastaveni.obe_hodnoceni;
-    p.zhlednuto_s_datem = z_nastaveni.zhlednuto_s_datem;
-    p.zanry_rezim = zanry_rezim.value_or(z_nastaveni.zanry_rezim);
-    p.zeme_rezim = zeme_rezim.value_or(z_nastaveni.zeme_rezim);
-    return p;
-}
-
-std::optional<Filtr_prikazu> Cist_filtr_prikazu(const QStringList& a, QTextStream& err)
+std::optional<Volby_filtru> Cist_volby_filtru(const QStringList& a, const QStringList& vlastni, QString& chyba)
 {
     static const std::pair<const char16_t*, QString Podminky_filtru::*> texty[] = {
         {u"--nazev", &Podminky_filtru::nazev},       {u"--rezie", &Podminky_filtru::rezie},
@@ -57,8 +47,8 @@ std::optional<Filtr_prikazu> Cist_filtr_prikazu(const QStringList& a, QTextStrea
         {u"--hd", &Podminky_filtru::hd}, {u"--serial", &Podminky_filtru::serial},
         {u"--zhlednuto", &Podminky_filtru::zhlednuto}};
 
-    auto spatne = [&](const QString& proc) -> std::optional<Filtr_prikazu> {
-        err << "kinotrax-cli " << a.value(0) << ": " << proc << '\n';
+    auto spatne = [&chyba](const QString& proc) -> std::optional<Volby_filtru> {
+        chyba = proc;
         return std::nullopt;
     };
     auto rezim = [](const QString& slovo) -> std::optional<Rezim_vyberu> {
@@ -86,18 +76,20 @@ std::optional<Filtr_prikazu> Cist_filtr_prikazu(const QStringList& a, QTextStrea
     for (const auto& t : tri_stavy)
         s_hodnotou << QString::fromUtf16(t.first);
 
-    Filtr_prikazu f;
-    Podminky_filtru& p = f.podminky;
+    s_hodnotou << vlastni;
+
+    Volby_filtru v;
+    Podminky_filtru& p = v.podminky;
     for (qsizetype i = 1; i < a.size(); ++i) {
         const QString& volba = a[i];
         if (!volba.startsWith(u"--")) {
-            if (!f.cesta.isEmpty())
+            if (!v.cesta.isEmpty())
                 return spatne(QStringLiteral("nadbytečný argument ") + volba);
-            f.cesta = volba;
+            v.cesta = volba;
             continue;
         }
         if (volba == u"--imdb") {
-            f.imdb = true;
+            v.imdb = true;
             continue;
         }
         if (!s_hodnotou.contains(volba))
@@ -107,13 +99,15 @@ std::optional<Filtr_prikazu> Cist_filtr_prikazu(const QStringList& a, QTextStrea
         const QString& hodnota = a[++i];
         const auto je = [&volba](const char16_t* nazev) { return volba == QStringView(nazev); };
         const QString spatna = QStringLiteral("špatná hodnota volby %1: %2").arg(volba, hodnota);
+        if (vlastni.contains(volba))
+            v.vlastni[volba] = hodnota;
         if (volba == u"--zanry" || volba == u"--zeme") {
             (volba == u"--zanry" ? p.zanry : p.zeme) = nazvy(hodnota);
         } else if (volba == u"--zanry-rezim" || volba == u"--zeme-rezim") {
             const auto r = rezim(hodnota);
             if (!r)
                 return spatne(spatna);
-            (volba == u"--zanry-rezim" ? f.zanry_rezim : f.zeme_rezim) = r;
+            (volba == u"--zanry-rezim" ? v.zanry_rezim : v.zeme_rezim) = r;
         }
         for (const auto& [nazev, clen] : texty)
             if (je(nazev))
@@ -128,7 +122,19 @@ std::optional<Filtr_prikazu> Cist_filtr_prikazu(const QStringList& a, QTextStrea
                 p.*clen = hodnota == u"ano" ? Tri_stav::zaskrtnuto : Tri_stav::nezaskrtnuto;
             }
     }
-    if (f.cesta.isEmpty())
+    if (v.cesta.isEmpty())
         return spatne(QStringLiteral("chybí seznam"));
-    return f;
+    return v;
+}
+
+std::vector<int> Radky_po_filtru(const Seznam& seznam, const Volby_filtru& v, const Nastaveni_programu& nastaveni)
+{
+    Podminky_filtru p = v.podminky;
+    const Podminky_filtru z_nastaveni = Podminky_z_nastaveni(nastaveni);
+    p.zdroj_hodnoceni = v.imdb ? Sloupec::imdbRating : z_nastaveni.zdroj_hodnoceni;
+    p.obe_hodnoceni = z_nastaveni.obe_hodnoceni;
+    p.zhlednuto_s_datem = z_nastaveni.zhlednuto_s_datem;
+    p.zanry_rezim = v.zanry_rezim.value_or(z_nastaveni.zanry_rezim);
+    p.zeme_rezim = v.zeme_rezim.value_or(z_nastaveni.zeme_rezim);
+    return Radky_ktere_projdou(seznam.tabulka.Radky(), Pripraveny_filtr(p));
 }

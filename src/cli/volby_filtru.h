@@ -1,22 +1,26 @@
 #pragma once
-// "SEZNAM.xls [options]" of the verbs that work on the films the main window's filters pass: the
-// options are its filter controls; an option not given is its control untouched.
+// The main window's filters as options of a kinotrax-cli verb: --nazev, --rok OD-DO, --zanry …
 
 #include "browse/filtr.h"
+#include "list/seznam.h"
 
-#include <QTextStream>
+#include <QMap>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
-struct Filtr_prikazu {
-    QString cesta;
+struct Volby_filtru {
+    QString cesta;  // the list
     Podminky_filtru podminky;
     std::optional<Rezim_vyberu> zanry_rezim, zeme_rezim;
     bool imdb = false;
-
-    // The rating source and the dialogs' modes come from the settings unless given.
-    Podminky_filtru Podminky(const Nastaveni_programu& nastaveni) const;
+    QMap<QString, QString> vlastni;  // the verb's own options given, with their values
 };
 
-// `argumenty`: the verb, then the list and the options. Wrong arguments are reported on `err` as
-// "kinotrax-cli VERB: …" (the caller adds the help); then nothing is returned.
-std::optional<Filtr_prikazu> Cist_filtr_prikazu(const QStringList& argumenty, QTextStream& err);
+// The list and the filter options of a verb's arguments (a[0] is the verb); `vlastni` names the
+// verb's own options, each taking a value. None, with the reason in `chyba`, for wrong arguments.
+std::optional<Volby_filtru> Cist_volby_filtru(const QStringList& a, const QStringList& vlastni, QString& chyba);
+
+// The rows of the open list that pass, in the list's order: an option not given is its control
+// untouched; the rating source and the dialogs' modes come from the settings unless given.
+std::vector<int> Radky_po_filtru(const Seznam& seznam, const Volby_filtru& volby, const Nastaveni_programu& nastaveni);

@@ -60,13 +60,13 @@ QString Koncovka(const QString& nazev)
     return tecka < 0 ? QString() : nazev.mid(tecka);
 }
 
+}  // namespace
+
 qint64 MB_zaokrouhlene(qint64 bajty)
 {
     // Halves away from zero, as the count was always rounded.
     return bajty >= 0 ? (bajty + 500000) / 1000000 : -((-bajty + 500000) / 1000000);
 }
-
-}  // namespace
 
 std::vector<Zaznam_souboru> Zaznamy_souboru(const QString& bunka)
 {

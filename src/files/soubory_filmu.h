@@ -89,6 +89,9 @@ struct Usporadane_soubory {
 };
 Usporadane_soubory Usporadat(const QString& soubory, const QString& delka, bool serial, int razeni_souboru);
 
+// Megabytes of a size: bytes / 1e6, rounded half away from zero.
+qint64 MB_zaokrouhlene(qint64 bajty);
+
 // Column 23: how many entries reach the threshold (MB = bytes / 1e6 rounded half away from zero).
 // A film's DVD "…ifo" entries never count; a series uses its own threshold.
 int Pocet_HD(const QString& soubory, bool serial, int HD_film_min, int HD_serial_min);

@@ -196,11 +196,12 @@ private slots:
         // The film has no IMDb address: F11 does nothing.
         QTest::keyClick(&okno, Qt::Key_F11);
         QCOMPARE(otevrene.size(), 1);
-        // Ctrl+C in the grid leaves the clipboard alone.
+        // Ctrl+C in the grid is the window's copy of the films, not the grid's copy of a cell.
         QApplication::clipboard()->setText("schránka");
         okno.Mrizka_filmu()->setFocus();
         QTest::keyClick(okno.Mrizka_filmu(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), QString("schránka"));
+        QCOMPARE(QApplication::clipboard()->text(), QString("Kolja"));
+        QVERIFY(QApplication::clipboard()->mimeData()->hasFormat("text/rtf"));
     }
 
     void f12_prepne_hodnoceni()
@@ -441,7 +442,9 @@ private slots:
         okno.seznam.tabulka.Nastavit_bunku(0, Sloupec::note, "poznámka");
         okno.seznam.Prepnout_zmeneno(true, 0);
         emit okno.casovac_ukladani.timeout({});
-        QVERIFY(!okno.seznam.zmeneno);
+        // Written on a worker thread: the window learns of the end.
+        QTRY_VERIFY(!okno.seznam.zmeneno);
+        QVERIFY(!okno.windowTitle().contains('*'));
         xls::List list;
         QVERIFY(xls::Precist(a, list));
         QCOMPARE(list.radky[1][+Sloupec::note], QString("poznámka"));

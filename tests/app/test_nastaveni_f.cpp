@@ -42,15 +42,6 @@ N S(const std::function<void(N&)>& zmena)
     return n;
 }
 
-template <typename T>
-T* Prvek(QWidget* dialog, const char* nazev)
-{
-    T* w = dialog->findChild<T*>(QString::fromLatin1(nazev));
-    if (!w)
-        qFatal("chybí prvek %s", nazev);
-    return w;
-}
-
 // Types a text that may hold Czech letters (QTest::keyClicks takes ASCII only).
 void Napsat(QWidget* w, const QString& text)
 {

@@ -7,6 +7,16 @@
 
 class Hlavni_okno;
 
+// The child of `dialog` named `nazev`; the test stops when there is none.
+template <typename T>
+T* Prvek(QWidget* dialog, const char* nazev)
+{
+    T* w = dialog->findChild<T*>(QString::fromLatin1(nazev));
+    if (!w)
+        qFatal("chybí prvek %s", nazev);
+    return w;
+}
+
 // Runs `akce` on the next modal dialog that appears.
 void Na_dialog(std::function<void(QWidget*)> akce);
 
