@@ -33,7 +33,6 @@ Failures by the fields of a rule for the endpoint's path (besides falesny_server
 
 import base64
 import email.parser
-import email.policy
 import json
 import re
 import threading
@@ -63,12 +62,12 @@ def reset():
 def rozebrat_formular(hlavicky, telo):
     """The parts of a multipart form: [{"nazev", "hlavicky", "hodnota" or "soubor"+"data"}]."""
     typ = hlavicky.get("Content-Type", "")
-    zprava = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(
+    zprava = email.parser.BytesParser().parsebytes(
         b"Content-Type: " + typ.encode() + b"\r\n\r\n" + telo)
     casti = []
     if not zprava.is_multipart():
         return casti
-    for cast in zprava.iter_parts():
+    for cast in zprava.get_payload():
         obsah = cast.get_payload(decode=True) or b""
         polozka = {"nazev": cast.get_param("name", header="content-disposition"),
                    "hlavicky": {k: str(v) for k, v in cast.items()}}

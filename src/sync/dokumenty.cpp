@@ -1,0 +1,211 @@
+#include "sync/dokumenty.h"
+
+#include "nastaveni/nastaveni_programu.h"
+#include "sync/identita_filmu.h"
+#include "sync/json_v_poradi.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QString format_bunky = QStringLiteral("yyyyMMddhhmmss");
+const QString format_drat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+// The film object's keys, in the order of columns 0-25.
+const char* const klice_nahrani[pocet_ulozenych_sloupcu] = {
+    "title",   "originalTitle", "genres",  "director", "country", "year",      "length",    "csfdRating", "imdbRating",
+    "userRating", "watched",    "addedDate", "custom1", "custom2", "custom3",  "actors",    "minLength",  "maxLength",
+    "content", "files",         "poster",  "url",      "note",    "hd",        "serial",    "date"};
+// The downloaded film's keys of columns 0-18 ("genre" in this direction).
+const char* const klice_stazeni[+Sloupec::content + 1] = {
+    "title",   "originalTitle", "genre",  "director", "country", "year",    "length",  "csfdRating", "imdbRating",
+    "userRating", "watched",    "addedDate", "custom1", "custom2", "custom3", "actors", "minLength", "maxLength",
+    "content"};
+
+QString Priznak(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// The "movies" array of an answer whose films are objects of texts only.
+std::optional<QJsonArray> Filmy_odpovedi(const QByteArray& odpoved)
+{
+    QJsonParseError chyba;
+    const QJsonDocument d = QJsonDocument::fromJson(odpoved, &chyba);
+    if (chyba.error != QJsonParseError::NoError || !d.isObject() || !d.object().value(QLatin1String("movies")).isArray())
+        return std::nullopt;
+    QJsonArray filmy = d.object().value(QLatin1String("movies")).toArray();
+    for (const QJsonValue& f : filmy) {
+        if (!f.isObject())
+            return std::nullopt;
+        const QJsonObject o = f.toObject();
+        for (auto i = o.begin(); i != o.end(); ++i)
+            if (!i.value().isString())
+                return std::nullopt;
+        if (!Je_cislo_filmu(o.value(QLatin1String("csfdId")).toString()))
+            return std::nullopt;
+    }
+    return filmy;
+}
+
+// An empty date stays empty; anything else must be a date.
+bool Precist_datum(const QString& text, std::optional<QDateTime>& datum)
+{
+    datum.reset();
+    if (text.isEmpty())
+        return true;
+    datum = Datum_z_drat(text);
+    return datum.has_value();
+}
+
+}  // namespace
+
+std::optional<QDateTime> Datum_bunky(const QString& bunka)
+{
+    const QDateTime cas = QDateTime::fromString(bunka, format_bunky);
+    return cas.isValid() ? std::optional(cas) : std::nullopt;
+}
+
+QString Bunka_data(const QDateTime& cas) { return cas.toString(format_bunky); }
+
+QString Datum_na_drat(const QString& bunka)
+{
+    const std::optional<QDateTime> cas = Datum_bunky(bunka);
+    return cas ? cas->toString(format_drat) : bunka;
+}
+
+std::optional<QDateTime> Datum_z_drat(const QString& text)
+{
+    QDateTime cas;
+    if (text.size() == 8)
+        cas = QDateTime(QDate::fromString(text, QStringLiteral("yyyyMMdd")), QTime(0, 0));
+    else
+        cas = QDateTime::fromString(text.left(format_drat.size()), format_drat);
+    // Compared to the second.
+    const bool zbytek_ms = text.size() == 8 || text.size() == format_drat.size() || text.at(format_drat.size()) == u'.';
+    if (!cas.isValid() || !zbytek_ms)
+        return std::nullopt;
+    return cas;
+}
+
+QByteArray Dokument_nahrani(const std::vector<Film_k_nahrani>& filmy, const QStringList& ke_smazani)
+{
+    Json_v_poradi j;
+    j.Zacatek_objektu();
+    j.Zacatek_pole(QStringLiteral("movies"));
+    for (const Film_k_nahrani& f : filmy) {
+        j.Zacatek_objektu();
+        for (int s = 0; s < pocet_ulozenych_sloupcu; ++s) {
+            const QString& bunka = f.radek.bunky[size_t(s)];
+            j.Text(QLatin1String(klice_nahrani[s]), Sloupec_c(s) == Sloupec::date ? Datum_na_drat(bunka) : bunka);
+        }
+        j.Konec_objektu();
+    }
+    j.Konec_pole();
+    j.Zacatek_pole(QStringLiteral("moviesToDelete"));
+    for (const QString& cislo : ke_smazani) {
+        j.Zacatek_objektu();
+        j.Text(QStringLiteral("ID"), cislo);
+        j.Konec_objektu();
+    }
+    j.Konec_pole();
+    j.Konec_objektu();
+    return j.Data();
+}
+
+QByteArray Pozadavek_exportu(const QStringList& cisla)
+{
+    Json_v_poradi j;
+    j.Zacatek_objektu();
+    if (!cisla.isEmpty()) {
+        j.Zacatek_pole(QStringLiteral("movies"));
+        for (const QString& cislo : cisla) {
+            j.Zacatek_objektu();
+            j.Text(QStringLiteral("ID"), cislo);
+            j.Konec_objektu();
+        }
+        j.Konec_pole();
+    }
+    j.Konec_objektu();
+    return j.Data();
+}
+
+QByteArray Dokument_nastaveni(const Nastaveni_programu& n)
+{
+    Json_v_poradi j;
+    j.Zacatek_objektu();
+    j.Text(QStringLiteral("remember_filters"), Priznak(n.pamatovat_filtry));
+    j.Text(QStringLiteral("remember_sorting"), Priznak(n.pamatovat_razeni));
+    j.Text(QStringLiteral("sorting_column"), QString::number(n.razeni_sloupec + 1));
+    j.Text(QStringLiteral("sorting_direction"), QString::number(n.razeni + 1));
+    j.Text(QStringLiteral("show_path"), Priznak(n.zobrazovat_cestu));
+    j.Text(QStringLiteral("show_size"), Priznak(n.zobrazovat_velikost));
+    j.Text(QStringLiteral("mark_row_under_cursor"), Priznak(n.oznacovat_radek_pod_mysi));
+    j.Text(QStringLiteral("go_to_row_under_cursor"), QString::number(n.prejit_na_radek_pod_mysi + 1));
+    j.Text(QStringLiteral("original_title"), Priznak(n.originalni_nazev));
+    j.Text(QStringLiteral("rating"), QString::number(n.hodnoceni - 5));
+    j.Text(QStringLiteral("both_ratings"), Priznak(n.obe_hodnoceni));
+    j.Text(QStringLiteral("user_rating"), Priznak(n.moje_hodnoceni));
+    j.Text(QStringLiteral("watched"), Priznak(n.zhlednuto));
+    j.Text(QStringLiteral("watched_date"), Priznak(n.zhlednuto_s_datem));
+    j.Text(QStringLiteral("added_date"), Priznak(n.sloupec_pridano));
+    j.Text(QStringLiteral("custom_1"), Priznak(n.vlastni1));
+    j.Text(QStringLiteral("custom_2"), Priznak(n.vlastni2));
+    j.Text(QStringLiteral("custom_3"), Priznak(n.vlastni3));
+    j.Text(QStringLiteral("custom_1_name"), n.vlastni1_nazev);
+    j.Text(QStringLiteral("custom_2_name"), n.vlastni2_nazev);
+    j.Text(QStringLiteral("custom_3_name"), n.vlastni3_nazev);
+    j.Text(QStringLiteral("note"), Priznak(n.poznamka));
+    j.Konec_objektu();
+    return j.Data();
+}
+
+QString Data_formulare(const QByteArray& dokument)
+{
+    return QString::fromUtf8(dokument).replace(u'\n', QStringLiteral("\\n"));
+}
+
+std::optional<std::vector<Film_kontroly>> Precist_kontrolu(const QByteArray& odpoved)
+{
+    const std::optional<QJsonArray> filmy = Filmy_odpovedi(odpoved);
+    if (!filmy)
+        return std::nullopt;
+    std::vector<Film_kontroly> vysledek;
+    vysledek.reserve(size_t(filmy->size()));
+    for (const QJsonValue& f : *filmy) {
+        const QJsonObject o = f.toObject();
+        Film_kontroly k;
+        k.cislo = o.value(QLatin1String("csfdId")).toString();
+        if (!Precist_datum(o.value(QLatin1String("date")).toString(), k.datum))
+            return std::nullopt;
+        vysledek.push_back(std::move(k));
+    }
+    return vysledek;
+}
+
+std::optional<std::vector<Stazeny_film>> Precist_export(const QByteArray& odpoved)
+{
+    const std::optional<QJsonArray> filmy = Filmy_odpovedi(odpoved);
+    if (!filmy)
+        return std::nullopt;
+    std::vector<Stazeny_film> vysledek;
+    vysledek.reserve(size_t(filmy->size()));
+    for (const QJsonValue& f : *filmy) {
+        const QJsonObject o = f.toObject();
+        auto text = [&o](const char* klic) { return o.value(QLatin1String(klic)).toString(); };
+        Stazeny_film s;
+        s.cislo = text("csfdId");
+        s.imdb = text("imdbId");
+        for (size_t i = 0; i < s.bunky.size(); ++i)
+            s.bunky[i] = text(klice_stazeni[i]);
+        s.plakat = text("poster") == u"1";
+        s.poznamka = text("note");
+        s.hd = text("hd");
+        s.serial = text("serial");
+        std::optional<QDateTime> datum;
+        if (!Precist_datum(text("date"), datum))
+            return std::nullopt;
+        s.datum = datum ? Bunka_data(*datum) : QString();
+        vysledek.push_back(std::move(s));
+    }
+    return vysledek;
+}
