@@ -18,6 +18,7 @@
 #include "list/vedlejsi_soubory.h"
 #include "nastaveni/spravce_nastaveni.h"
 #include "platforma/datova_slozka.h"
+#include "sync/synchronizace.h"
 #include "zaklad/otazky.h"
 #include "zaklad/prubeh_f.h"
 
@@ -75,6 +76,7 @@ Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, Q
     Propojit_nastaveni();
     Propojit_soubory();
     Propojit_stahovani();
+    Propojit_synchronizaci();
     // The editors the grid opens by the right button on the watched and custom columns.
     auto* datum_f = new Datum_zhlednuti_f(seznam, *mrizka, this);
     auto* vlastni_f = new Vlastni_sloupec_f(seznam, *mrizka, nastaveni, this);
@@ -152,6 +154,10 @@ Hlavni_okno::~Hlavni_okno()
     if (uloha) {
         uloha->disconnect();
         delete uloha;
+    }
+    if (synchronizace) {
+        synchronizace->disconnect();
+        delete synchronizace;
     }
 }
 
@@ -780,6 +786,13 @@ bool Hlavni_okno::Zapsat_nastaveni_pri_zavreni()
 
 void Hlavni_okno::closeEvent(QCloseEvent* e)
 {
+    // A synchronisation runs on: the window hides, and its last job closes it.
+    if (synchronizace->Bezi()) {
+        zavrit_po_synchronizaci = true;
+        hide();
+        e->ignore();
+        return;
+    }
     // A running download ends after its current film, then the window closes.
     if (uloha->Bezi()) {
         zavrit_po_uloze = true;

@@ -493,6 +493,8 @@ void Nastaveni_f::Zmena_webu_hesla(const QString& text)
     nahrat->setEnabled(!otisk.isEmpty());
 }
 
+void Nastaveni_f::Vyprazdnit_heslo_webu() { web_heslo->clear(); }
+
 void Nastaveni_f::Zvyraznit_webovy_ucet()
 {
     casovac_zvyrazneni.start();

@@ -31,6 +31,10 @@ public:
     // Where the desktop-shortcut offer writes.
     Slozky_zastupce slozky_zastupce = Systemove_slozky_zastupce();
 
+    // The web application refused the login: the password box empties, and so does the stored
+    // digest.
+    void Vyprazdnit_heslo_webu();
+
     // Draws attention to the web-application account group: a green frame for 3000 ms.
     void Zvyraznit_webovy_ucet();
     QTimer casovac_zvyrazneni;
