@@ -4,14 +4,13 @@
 #include "sync/identita_filmu.h"
 #include "sync/json_v_poradi.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTime>
 
 namespace {
-
-const QString format_bunky = QStringLiteral("yyyyMMddhhmmss");
-const QString format_drat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
 // The film object's keys, in the order of columns 0-25.
 const char* const klice_nahrani[pocet_ulozenych_sloupcu] = {
@@ -48,43 +47,69 @@ std::optional<QJsonArray> Filmy_odpovedi(const QByteArray& odpoved)
 }
 
 // An empty date stays empty; anything else must be a date.
-bool Precist_datum(const QString& text, std::optional<QDateTime>& datum)
+bool Precist_datum(const QString& text, std::optional<Cas_zmeny>& datum)
 {
     datum.reset();
     if (text.isEmpty())
         return true;
-    datum = Datum_z_drat(text);
+    datum = Cas_z_drat(text);
     return datum.has_value();
+}
+
+// The number of `delka` digits at `od`; -1 when one is not a digit.
+int Cislice(const QString& text, qsizetype od, qsizetype delka)
+{
+    int n = 0;
+    for (qsizetype i = od; i < od + delka; ++i) {
+        const QChar c = text.at(i);
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+// The year, month, day, hour, minute and second at the given places of `text`.
+std::optional<Cas_zmeny> Slozit_cas(const QString& text, const std::array<qsizetype, 6>& mista)
+{
+    const int r = Cislice(text, mista[0], 4), m = Cislice(text, mista[1], 2), d = Cislice(text, mista[2], 2);
+    const int h = Cislice(text, mista[3], 2), mi = Cislice(text, mista[4], 2), s = Cislice(text, mista[5], 2);
+    if (!QDate::isValid(r, m, d) || !QTime::isValid(h, mi, s))
+        return std::nullopt;
+    return ((((Cas_zmeny(r) * 100 + m) * 100 + d) * 100 + h) * 100 + mi) * 100 + s;
 }
 
 }  // namespace
 
-std::optional<QDateTime> Datum_bunky(const QString& bunka)
+std::optional<Cas_zmeny> Cas_bunky(const QString& bunka)
 {
-    const QDateTime cas = QDateTime::fromString(bunka, format_bunky);
-    return cas.isValid() ? std::optional(cas) : std::nullopt;
+    if (bunka.size() != 14)
+        return std::nullopt;
+    return Slozit_cas(bunka, {0, 4, 6, 8, 10, 12});
 }
 
-QString Bunka_data(const QDateTime& cas) { return cas.toString(format_bunky); }
+QString Bunka_casu(Cas_zmeny cas) { return QString::number(cas).rightJustified(14, u'0'); }
 
 QString Datum_na_drat(const QString& bunka)
 {
-    const std::optional<QDateTime> cas = Datum_bunky(bunka);
-    return cas ? cas->toString(format_drat) : bunka;
+    if (!Cas_bunky(bunka))
+        return bunka;
+    return bunka.left(4) + u'-' + bunka.mid(4, 2) + u'-' + bunka.mid(6, 2) + u' ' + bunka.mid(8, 2) + u':' +
+           bunka.mid(10, 2) + u':' + bunka.mid(12, 2);
 }
 
-std::optional<QDateTime> Datum_z_drat(const QString& text)
+std::optional<Cas_zmeny> Cas_z_drat(const QString& text)
 {
-    QDateTime cas;
     if (text.size() == 8)
-        cas = QDateTime(QDate::fromString(text, QStringLiteral("yyyyMMdd")), QTime(0, 0));
-    else
-        cas = QDateTime::fromString(text.left(format_drat.size()), format_drat);
-    // Compared to the second.
-    const bool zbytek_ms = text.size() == 8 || text.size() == format_drat.size() || text.at(format_drat.size()) == u'.';
-    if (!cas.isValid() || !zbytek_ms)
+        return Slozit_cas(text + QStringLiteral("000000"), {0, 4, 6, 8, 10, 12});
+    // "yyyy-mm-dd hh:nn:ss", milliseconds after it dropped.
+    constexpr qsizetype delka = 19;
+    if (text.size() < delka || (text.size() > delka && text.at(delka) != u'.'))
         return std::nullopt;
-    return cas;
+    for (auto [misto, znak] : {std::pair{4, u'-'}, {7, u'-'}, {10, u' '}, {13, u':'}, {16, u':'}})
+        if (text.at(misto) != znak)
+            return std::nullopt;
+    return Slozit_cas(text, {0, 5, 8, 11, 14, 17});
 }
 
 QByteArray Dokument_nahrani(const std::vector<Film_k_nahrani>& filmy, const QStringList& ke_smazani)
@@ -201,10 +226,10 @@ std::optional<std::vector<Stazeny_film>> Precist_export(const QByteArray& odpove
         s.poznamka = text("note");
         s.hd = text("hd");
         s.serial = text("serial");
-        std::optional<QDateTime> datum;
+        std::optional<Cas_zmeny> datum;
         if (!Precist_datum(text("date"), datum))
             return std::nullopt;
-        s.datum = datum ? Bunka_data(*datum) : QString();
+        s.datum = datum ? Bunka_casu(*datum) : QString();
         vysledek.push_back(std::move(s));
     }
     return vysledek;

@@ -6,7 +6,6 @@
 #include "list/tabulka_filmu.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -18,10 +17,13 @@ struct Nastaveni_programu;
 
 // Dates. The table stamps a film's change "yyyymmddhhnnss"; the wire form is
 // "yyyy-mm-dd hh:nn:ss", and a server text of 8 characters "yyyymmdd" is that day at 00:00:00.
-std::optional<QDateTime> Datum_bunky(const QString& bunka);
-QString Bunka_data(const QDateTime& cas);
+// A read date is the number yyyymmddhhnnss, which orders as the times do, to the second (the
+// lists are big, and QDateTime reads and compares local times slowly).
+using Cas_zmeny = qint64;
+std::optional<Cas_zmeny> Cas_bunky(const QString& bunka);
+QString Bunka_casu(Cas_zmeny cas);
 QString Datum_na_drat(const QString& bunka);
-std::optional<QDateTime> Datum_z_drat(const QString& text);
+std::optional<Cas_zmeny> Cas_z_drat(const QString& text);
 
 // An upload film, with the index of its address among those to upload (its poster's field).
 struct Film_k_nahrani {
@@ -39,7 +41,7 @@ QString Data_formulare(const QByteArray& dokument);
 // One film of the check answer. An empty server date is older than any change.
 struct Film_kontroly {
     QString cislo;
-    std::optional<QDateTime> datum;
+    std::optional<Cas_zmeny> datum;
 };
 // One film of the export answer: columns 0-18, the poster flag and columns 22-25.
 struct Stazeny_film {

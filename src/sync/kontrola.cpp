@@ -2,7 +2,6 @@
 
 #include "list/seznam.h"
 #include "sync/identita_filmu.h"
-#include "zaklad/hodiny.h"
 
 void Tkontrola::Pripravit()
 {
@@ -37,15 +36,14 @@ void Tkontrola::Pouzit()
             stav.ke_stazeni << f.cislo;
         } else {
             // A film never stamped (or with a stamp that cannot be read) counts as changed now.
-            std::optional<QDateTime> mistni = Datum_bunky(t.Bunka(r, Sloupec::date));
+            std::optional<Cas_zmeny> mistni = Cas_bunky(t.Bunka(r, Sloupec::date));
             if (!mistni) {
                 seznam.Prepnout_zmeneno(true, r);
-                mistni = Datum_bunky(t.Bunka(r, Sloupec::date));
+                mistni = Cas_bunky(t.Bunka(r, Sloupec::date));
             }
-            const QDateTime serverovy = f.datum.value_or(QDateTime());
-            if (f.datum && *mistni < serverovy)
+            if (f.datum && *mistni < *f.datum)
                 stav.ke_stazeni << f.cislo;
-            else if (!f.datum || *mistni > serverovy)
+            else if (!f.datum || *mistni > *f.datum)
                 stav.k_nahrani << t.Bunka(r, Sloupec::url);
         }
         stav.videne.insert(f.cislo);

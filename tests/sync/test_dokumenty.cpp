@@ -38,13 +38,21 @@ private slots:
     void data_v_obou_smerech()
     {
         QCOMPARE(Datum_na_drat(QStringLiteral("20260304050607")), QStringLiteral("2026-03-04 05:06:07"));
-        QCOMPARE(Datum_z_drat(QStringLiteral("2026-03-04 17:06:07")), QDateTime(QDate(2026, 3, 4), QTime(17, 6, 7)));
-        QCOMPARE(Datum_z_drat(QStringLiteral("20260304")), QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
+        QCOMPARE(Datum_na_drat(QStringLiteral("nesmysl")), QStringLiteral("nesmysl"));
+        QCOMPARE(Cas_z_drat(QStringLiteral("2026-03-04 17:06:07")), Cas_zmeny(20260304170607));
+        QCOMPARE(Cas_z_drat(QStringLiteral("20260304")), Cas_zmeny(20260304000000));
         // Milliseconds are dropped: compared to the second.
-        QCOMPARE(Datum_z_drat(QStringLiteral("2026-03-04 17:06:07.250")), QDateTime(QDate(2026, 3, 4), QTime(17, 6, 7)));
-        QVERIFY(!Datum_z_drat(QStringLiteral("2026-13-04 17:06:07")));
-        QVERIFY(!Datum_z_drat(QStringLiteral("včera")));
-        QVERIFY(!Datum_z_drat(QStringLiteral("2026-03-04 17:06:07x")));
+        QCOMPARE(Cas_z_drat(QStringLiteral("2026-03-04 17:06:07.250")), Cas_zmeny(20260304170607));
+        QCOMPARE(Cas_bunky(QStringLiteral("20260304170607")), Cas_zmeny(20260304170607));
+        QCOMPARE(Bunka_casu(Cas_zmeny(9990304170607)), QStringLiteral("09990304170607"));
+        // The stamps order as the times do.
+        QVERIFY(*Cas_z_drat(QStringLiteral("2025-12-31 23:59:59")) < *Cas_z_drat(QStringLiteral("20260101")));
+        for (const char* vadne : {"2026-13-04 17:06:07", "2026-02-30 17:06:07", "2026-03-04 24:06:07", "včera",
+                                  "2026-03-04 17:06:07x", "2026/03/04 17:06:07", "2026-03-04T17:06:07", "2026-3-4 17:06:07",
+                                  "202603a4"})
+            QVERIFY2(!Cas_z_drat(QString::fromUtf8(vadne)), vadne);
+        QVERIFY(!Cas_bunky(QStringLiteral("2026030417060")));
+        QVERIFY(!Cas_bunky(QStringLiteral("20260304170660")));
     }
 
     void prihlaseni_data()
