@@ -23,6 +23,18 @@ const char* const klice_stazeni[+Sloupec::content + 1] = {
     "userRating", "watched",    "addedDate", "custom1", "custom2", "custom3", "actors", "minLength", "maxLength",
     "content"};
 
+// "klic": [{"ID": number}, ...]
+void Pole_cisel(Json_v_poradi& j, const QString& klic, const QStringList& cisla)
+{
+    j.Zacatek_pole(klic);
+    for (const QString& cislo : cisla) {
+        j.Zacatek_objektu();
+        j.Text(QStringLiteral("ID"), cislo);
+        j.Konec_objektu();
+    }
+    j.Konec_pole();
+}
+
 QString Priznak(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
 // The "movies" array of an answer whose films are objects of texts only.
@@ -126,13 +138,7 @@ QByteArray Dokument_nahrani(const std::vector<Film_k_nahrani>& filmy, const QStr
         j.Konec_objektu();
     }
     j.Konec_pole();
-    j.Zacatek_pole(QStringLiteral("moviesToDelete"));
-    for (const QString& cislo : ke_smazani) {
-        j.Zacatek_objektu();
-        j.Text(QStringLiteral("ID"), cislo);
-        j.Konec_objektu();
-    }
-    j.Konec_pole();
+    Pole_cisel(j, QStringLiteral("moviesToDelete"), ke_smazani);
     j.Konec_objektu();
     return j.Data();
 }
@@ -141,15 +147,8 @@ QByteArray Pozadavek_exportu(const QStringList& cisla)
 {
     Json_v_poradi j;
     j.Zacatek_objektu();
-    if (!cisla.isEmpty()) {
-        j.Zacatek_pole(QStringLiteral("movies"));
-        for (const QString& cislo : cisla) {
-            j.Zacatek_objektu();
-            j.Text(QStringLiteral("ID"), cislo);
-            j.Konec_objektu();
-        }
-        j.Konec_pole();
-    }
+    if (!cisla.isEmpty())
+        Pole_cisel(j, QStringLiteral("movies"), cisla);
     j.Konec_objektu();
     return j.Data();
 }

@@ -28,7 +28,6 @@ class Test_hlavni_okno_synchronizace : public QObject {
 
     Falesny_server server;
     Webova_aplikace web{server};
-    Zkraceny_cas cas{0.01};
     std::optional<Slozky_pripadu> slozky;
     Spravce_nastaveni nastaveni;
 
@@ -138,6 +137,7 @@ private slots:
     // settings are written as at every close).
     void zavreni_pocka_na_synchronizaci()
     {
+        Zkraceny_cas cas(0.01);
         Skriptovane_otazky otazky;
         server.Pravidla({QJsonObject{{"cesta", "/check"}, {"selhat", "zasek"}, {"zasek_s", "5"}, {"kolikrat", "1"}}});
         Hlavni_okno okno(nastaveni, false, {});

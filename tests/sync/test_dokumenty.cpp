@@ -3,33 +3,18 @@
 // its ČSFD number.
 #include "list/tabulka_filmu.h"
 #include "nastaveni/nastaveni_programu.h"
+#include "support/obrazky.h"
 #include "support/slozky.h"
 #include "sync/dokumenty.h"
 #include "sync/identita_filmu.h"
 #include "sync/plakaty.h"
 #include "sync/prihlaseni.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
-
-namespace {
-
-QByteArray Png()
-{
-    QImage obrazek(4, 4, QImage::Format_RGB32);
-    obrazek.fill(Qt::red);
-    QByteArray data;
-    QBuffer b(&data);
-    b.open(QIODevice::WriteOnly);
-    obrazek.save(&b, "PNG");
-    return data;
-}
-
-}  // namespace
 
 class Test_dokumenty : public QObject {
     Q_OBJECT

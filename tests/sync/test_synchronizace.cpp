@@ -5,12 +5,12 @@
 #include "support/cas.h"
 #include "support/nastaveni_testu.h"
 #include "support/skriptovane_otazky.h"
+#include "support/obrazky.h"
 #include "support/slozky.h"
 #include "support/webova_aplikace.h"
 #include "sync/identita_filmu.h"
 #include "sync/synchronizace.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
@@ -42,16 +42,6 @@ QJsonObject Film_na_serveru(const QString& cislo, const QString& nazev, const QS
             {"poster", plakat ? "1" : "0"}};
 }
 
-QByteArray Png()
-{
-    QImage obrazek(4, 4, QImage::Format_RGB32);
-    obrazek.fill(Qt::blue);
-    QByteArray data;
-    QBuffer b(&data);
-    b.open(QIODevice::WriteOnly);
-    obrazek.save(&b, "PNG");
-    return data;
-}
 
 QJsonObject Plakat(const QString& cislo) { return {{cislo, QJsonArray{"image/png", QString::fromLatin1(Png().toBase64())}}}; }
 
@@ -63,7 +53,6 @@ class Test_synchronizace : public QObject {
     Falesny_server server;
     Webova_aplikace web{server};
     Pevne_hodiny hodiny{QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))};
-    Zkraceny_cas cas{0.01};
     std::optional<Slozky_pripadu> slozky;
     Spravce_nastaveni nastaveni;
     std::unique_ptr<Seznam> seznam;
@@ -280,6 +269,7 @@ private slots:
     // time-out doubled; after the question's Yes the next attempt goes through.
     void zaseknuti_a_opakovani()
     {
+        Zkraceny_cas cas(0.01);
         Skriptovane_otazky otazky;
         otazky.odpovedi << QVariant::fromValue(Odpoved::ano);
         server.Pravidla({QJsonObject{{"cesta", "/check"}, {"selhat", "zasek"}, {"zasek_s", "30"}, {"kolikrat", "5"}}});
