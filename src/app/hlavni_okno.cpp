@@ -786,7 +786,7 @@ bool Hlavni_okno::Zapsat_nastaveni_pri_zavreni()
 
 void Hlavni_okno::closeEvent(QCloseEvent* e)
 {
-    // A synchronisation runs on: the window hides, and its last job closes it.
+    // A synchronisation or the settings upload runs on: the window hides, and the last job closes it.
     if (synchronizace->Bezi()) {
         zavrit_po_synchronizaci = true;
         hide();

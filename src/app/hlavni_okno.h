@@ -170,7 +170,7 @@ private:
     bool zavrit_po_uloze = false;
     Synchronizace* synchronizace = nullptr;
     Synchronizace_f* synchronizace_f = nullptr;
-    bool zavrit_po_synchronizaci = false;  // the window is hidden and waits for the chain
+    bool zavrit_po_synchronizaci = false;  // the window is hidden and waits for the web jobs
     // Changed while the settings dialog was open; the films follow when it closes.
     bool zmena_hd = false;
     bool zmena_poradi = false;

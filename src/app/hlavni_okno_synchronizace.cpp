@@ -14,6 +14,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include <utility>
+
 void Hlavni_okno::Propojit_synchronizaci()
 {
     synchronizace = new Synchronizace(seznam, spravce_nastaveni, this);
@@ -33,6 +35,10 @@ void Hlavni_okno::Propojit_synchronizaci()
         }
     });
     connect(synchronizace, &Synchronizace::dokonceno, this, &Hlavni_okno::Po_synchronizaci);
+    connect(synchronizace, &Synchronizace::necinna, this, [this] {
+        if (std::exchange(zavrit_po_synchronizaci, false))
+            casovac_zavreni.start();
+    });
     connect(synchronizace, &Synchronizace::prihlaseniSelhalo, nastaveni_f, &Nastaveni_f::Vyprazdnit_heslo_webu);
     connect(nastaveni_f, &Nastaveni_f::nahratNastaveni, synchronizace, &Synchronizace::Spustit_nahrani_nastaveni);
 }
@@ -67,10 +73,7 @@ void Hlavni_okno::Po_synchronizaci(bool v_poradku)
         Povolit_filtry();
     Aktualizovat_titulek();
     Obnovit_prikazy();
+    // A failure while the window waits to close ends without the dialog's farewell.
     if (v_poradku || !zavrit_po_synchronizaci)
         synchronizace_f->Konec_synchronizace(v_poradku);
-    if (zavrit_po_synchronizaci) {
-        zavrit_po_synchronizaci = false;
-        casovac_zavreni.start();
-    }
 }

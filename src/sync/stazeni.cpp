@@ -7,13 +7,17 @@
 void Tstazeni::Pripravit()
 {
     formular = Prihlasovaci_udaje(true);
-    formular.Pridat_udaj(QStringLiteral("data"), Data_formulare(Pozadavek_exportu(stav.ke_stazeni)));
+    pozadavek = Pozadavek_exportu(stav.ke_stazeni);
 }
 
 void Tstazeni::Zpracovat()
 {
+    if (!Prihlasit(formular))
+        return;
+    Formular f = formular;
+    f.Pridat_udaj(QStringLiteral("data"), Data_formulare(pozadavek));
     QByteArray odpoved;
-    if (!Prihlasit(formular) || !Odeslat(QStringLiteral("/export"), formular, texty_stazeni, &odpoved))
+    if (!Odeslat(QStringLiteral("/export"), f, texty_stazeni, &odpoved))
         return;
     std::optional<std::vector<Stazeny_film>> precteno = Precist_export(odpoved);
     if (!precteno)

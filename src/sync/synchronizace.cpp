@@ -1,5 +1,7 @@
 #include "sync/synchronizace.h"
 
+#include <utility>
+
 namespace {
 
 Volby_behu Volby_synchronizace()
@@ -24,9 +26,13 @@ Synchronizace::~Synchronizace() = default;
 
 bool Synchronizace::Spustit(bool kontrola)
 {
-    if (beh.Bezi())
+    if (retez || retez_po_nastaveni)
         return false;
     jen_kontrola = kontrola;
+    if (beh.Bezi()) {
+        retez_po_nastaveni = true;
+        return true;
+    }
     retez = true;
     return beh.Spustit(std::make_unique<Tkontrola>(stav), 1);
 }
@@ -41,8 +47,13 @@ bool Synchronizace::Spustit_nahrani_nastaveni()
 
 void Synchronizace::Po_uloze()
 {
-    if (!retez)
+    if (!retez) {
+        if (std::exchange(retez_po_nastaveni, false))
+            Spustit(jen_kontrola);
+        else
+            emit necinna();
         return;
+    }
     using D = Stav_synchronizace::Dalsi;
     const D dalsi = jen_kontrola && stav.dalsi != D::selhani ? D::uspech : stav.dalsi;
     if (dalsi == D::nahrani)
@@ -52,5 +63,6 @@ void Synchronizace::Po_uloze()
     else {
         retez = false;
         emit dokonceno(dalsi == D::uspech);
+        emit necinna();
     }
 }

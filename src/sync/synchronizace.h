@@ -16,8 +16,9 @@ public:
     Synchronizace(Seznam& seznam, Spravce_nastaveni& nastaveni, QObject* rodic = nullptr);
     ~Synchronizace() override;
 
-    // GUI thread. False when a job runs already. With `jen_kontrola` the chain ends after the
-    // check, which only fills the lists of what would move.
+    // GUI thread. False when a synchronisation runs already; one asked for during the settings
+    // upload starts after it. With `jen_kontrola` the chain ends after the check, which only fills
+    // the lists of what would move.
     bool Spustit(bool jen_kontrola = false);
     // "Nahrát nastavení na Kinotrax".
     bool Spustit_nahrani_nastaveni();
@@ -32,6 +33,8 @@ signals:
     void dokonceno(bool v_poradku);
     // The web application refused the login: the stored password digest is gone.
     void prihlaseniSelhalo();
+    // No job runs any more (after the chain's `dokonceno`, or after the settings upload).
+    void necinna();
 
 private:
     void Po_uloze();
@@ -41,4 +44,5 @@ private:
     Beh_ulohy beh;
     bool jen_kontrola = false;
     bool retez = false;  // the job running belongs to the chain (not the settings upload)
+    bool retez_po_nastaveni = false;  // asked for while the settings went up
 };

@@ -124,6 +124,7 @@ public:
 private:
     void Pripravit() override;
     void Pouzit() override;
+    QByteArray pozadavek;  // the export request
     std::vector<Stazeny_film> filmy;
     std::vector<QString> plakaty;  // per film: the stored poster's name, or empty
     bool selhani_plakatu = false;  // the user gave up a poster request

@@ -157,6 +157,21 @@ private slots:
         QCOMPARE(otazky.Texty(), QStringList{"Synchronizace dokončena."});
     }
 
+    // The same for the settings upload.
+    void zavreni_pocka_na_nahrani_nastaveni()
+    {
+        Skriptovane_otazky otazky;
+        Hlavni_okno okno(nastaveni, false, {});
+        Zobrazit(okno);
+        Zadat_ucet(okno);
+        okno.Dialog_nastaveni()->findChild<QPushButton*>("nahrat")->click();
+        QVERIFY(!okno.close());
+        QVERIFY(okno.isHidden());
+        const QString ini = Datova_slozka() + QStringLiteral("Kinotrax.ini");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ini), 30000);
+        QCOMPARE(otazky.Texty(), QStringList{"Nastavení nahráno."});
+    }
+
     void nahrani_nastaveni_z_dialogu()
     {
         Skriptovane_otazky otazky;

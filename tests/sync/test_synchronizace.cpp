@@ -163,6 +163,12 @@ private slots:
         QCOMPARE(web.Cesty_pozadavku(), (QStringList{"/external-login", "/check", "/external-login", "/import",
                                                      "/external-login", "/export", "/download-poster"}));
 
+        // Each login sends the form as built so far: the upload's whole, the export's without its
+        // request.
+        const QJsonArray pozadavky = web.Pozadavky();
+        QCOMPARE(pozadavky.at(2).toObject().value("pole").toArray().size(), 6);
+        QCOMPARE(pozadavky.at(4).toObject().value("pole").toArray().size(), 3);
+
         // The upload: the posters first, then the account, the list, its date and the document.
         const QJsonArray pole = web.Pole(QStringLiteral("/import"));
         QStringList nazvy;
@@ -411,6 +417,24 @@ private slots:
         QCOMPARE(filmy(druhy).value("1").at(+Sloupec::content + 1), QStringLiteral("poznámka z prvního"));
         QCOMPARE(filmy(*seznam).value("2").at(+Sloupec::userRating), QStringLiteral("4"));
         QVERIFY(otazky.zaznamy.isEmpty());
+    }
+
+    // A synchronisation asked for while the settings go up starts after them; one asked for
+    // while it runs is refused.
+    void synchronizace_po_nahrani_nastaveni()
+    {
+        Skriptovane_otazky otazky;
+        QSignalSpy konec(synchronizace.get(), &Synchronizace::dokonceno);
+        QSignalSpy necinna(synchronizace.get(), &Synchronizace::necinna);
+        QVERIFY(synchronizace->Spustit_nahrani_nastaveni());
+        QVERIFY(synchronizace->Spustit());
+        QVERIFY(!synchronizace->Spustit());
+        QVERIFY(!synchronizace->Spustit_nahrani_nastaveni());
+        QVERIFY(konec.wait(60000));
+        QCOMPARE(konec.first().first().toBool(), true);
+        QCOMPARE(web.Cesty_pozadavku(), (QStringList{"/external-login", "/import-settings", "/external-login", "/check"}));
+        QCOMPARE(necinna.size(), 1);
+        QVERIFY(!synchronizace->Bezi());
     }
 
     void nahrani_nastaveni()
