@@ -18,6 +18,7 @@
 #include "list/vedlejsi_soubory.h"
 #include "nastaveni/spravce_nastaveni.h"
 #include "platforma/datova_slozka.h"
+#include "sync/synchronizace.h"
 #include "zaklad/otazky.h"
 #include "zaklad/prubeh_f.h"
 
@@ -76,6 +77,7 @@ Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, Q
     Propojit_soubory();
     Propojit_stahovani();
     Propojit_kopirovani();
+    Propojit_synchronizaci();
     // The editors the grid opens by the right button on the watched and custom columns.
     auto* datum_f = new Datum_zhlednuti_f(seznam, *mrizka, this);
     auto* vlastni_f = new Vlastni_sloupec_f(seznam, *mrizka, nastaveni, this);
@@ -157,6 +159,10 @@ Hlavni_okno::~Hlavni_okno()
     if (uloha) {
         uloha->disconnect();
         delete uloha;
+    }
+    if (synchronizace) {
+        synchronizace->disconnect();
+        delete synchronizace;
     }
 }
 
@@ -786,6 +792,13 @@ bool Hlavni_okno::Zapsat_nastaveni_pri_zavreni()
 
 void Hlavni_okno::closeEvent(QCloseEvent* e)
 {
+    // A synchronisation or the settings upload runs on: the window hides, and the last job closes it.
+    if (synchronizace->Bezi()) {
+        zavrit_po_synchronizaci = true;
+        hide();
+        e->ignore();
+        return;
+    }
     // A running download ends after its current film, then the window closes.
     if (uloha->Bezi()) {
         zavrit_po_uloze = true;

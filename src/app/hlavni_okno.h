@@ -25,6 +25,8 @@ class Nastaveni_f;
 class Pridavani;
 class Pridat_f;
 class Nacitani_dat_f;
+class Synchronizace;
+class Synchronizace_f;
 
 class Hlavni_okno : public QMainWindow {
     Q_OBJECT
@@ -81,6 +83,8 @@ public:
     Pridat_f* Dialog_pridat() const { return pridat_f; }
     Nacitani_dat_f* Okno_nacitani() const { return nacitani_f; }
     Uloha_stahovani* Uloha() const { return uloha; }
+    Synchronizace* Synchronizace_webu() const { return synchronizace; }
+    Synchronizace_f* Dialog_synchronizace() const { return synchronizace_f; }
     QTimer casovac_otevrit;         // 1 ms: opens the list to open
     QTimer casovac_otevrit_dialog;  // 250 ms: "Otevřít seznam"
     QTimer casovac_druha_faze;      // 1900 ms
@@ -88,6 +92,7 @@ public:
     QTimer casovac_viditelnost;     // 1 ms
     QTimer casovac_ukladani;        // autosave
     QTimer casovac_rozlozeni;       // 5000 ms after a theme change: the columns laid out again
+    QTimer casovac_zavreni;         // 100 ms: closes the window that waited for a synchronisation
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -132,6 +137,12 @@ private:
     void Po_uloze(Druh_ulohy druh, const QString& adresa);
     void Po_uloze_se_seznamem(Druh_ulohy druh, const QString& adresa);
 
+    // The synchronisation with the web application: the command, its dialog, the settings upload
+    // and the close that waits for the chain.
+    void Propojit_synchronizaci();
+    void Synchronizovat();
+    void Po_synchronizaci(bool v_poradku);
+
     Spravce_nastaveni& spravce_nastaveni;
     const Nastaveni_programu& nastaveni;
     Prikazy_okna prikazy;
@@ -162,6 +173,9 @@ private:
     QString adresa_pred_ulohou;       // the film selected when an update began
     bool novy_seznam_pred_ulohou = false;  // an add job began on a list without films
     bool zavrit_po_uloze = false;
+    Synchronizace* synchronizace = nullptr;
+    Synchronizace_f* synchronizace_f = nullptr;
+    bool zavrit_po_synchronizaci = false;  // the window is hidden and waits for the web jobs
     // Changed while the settings dialog was open; the films follow when it closes.
     bool zmena_hd = false;
     bool zmena_poradi = false;

@@ -13,7 +13,9 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::zalohy:
     case Prikaz::vlozit_ze_schranky: return true;
     case Prikaz::novy_seznam: return s.seznam_s_filmy;
-    case Prikaz::pridat: return !s.uloha_bezi;
+    // Both write films into the list the download job is filling.
+    case Prikaz::pridat:
+    case Prikaz::synchronizovat: return !s.uloha_bezi;
     case Prikaz::odebrat_oznacene: return s.filmy_zobrazeny && s.pocet_oznacenych > 0;
     case Prikaz::pridat_soubor:
     case Prikaz::kopirovat:
@@ -25,7 +27,6 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::nahodny_film:
     case Prikaz::vlozit: return stahovani;
     // Not available yet.
-    case Prikaz::synchronizovat:
     case Prikaz::statistika:
     case Prikaz::prehrat:
     case Prikaz::odeslat_hodnoceni:

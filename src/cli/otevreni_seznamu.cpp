@@ -7,11 +7,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-Nastaveni_programu Nacist_nastaveni_programu()
+Nastaveni_programu Nacist_nastaveni_programu(Hesla hesla)
 {
     Nastavit_datovou_slozku(Urcit_datovou_slozku(QCoreApplication::applicationDirPath()));
     Nastaveni_programu nastaveni;
-    Nacist_nastaveni(Datova_slozka() + QStringLiteral("Kinotrax.ini"), nastaveni, Hesla::vynechat);
+    Nacist_nastaveni(Datova_slozka() + QStringLiteral("Kinotrax.ini"), nastaveni, hesla);
     return nastaveni;
 }
 

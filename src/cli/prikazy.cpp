@@ -3,6 +3,7 @@
 #include "cli/kopirovani.h"
 #include "cli/otevreni_seznamu.h"
 #include "cli/prikazy_stahovani.h"
+#include "cli/prikazy_synchronizace.h"
 #include "cli/volby_filtru.h"
 
 #include "fetch/csfd_film.h"
@@ -52,7 +53,14 @@ const char* const napoveda =
     "  pridat SEZNAM.xls ADRESA...  přidá filmy podle adres na ČSFD a seznam uloží; ke každé adrese\n"
     "                               vypíše \"pridan\", \"jiz v seznamu\" nebo \"nepodarilo se\"\n"
     "  aktualizovat SEZNAM.xls      aktualizuje všechny filmy z ČSFD a seznam uloží\n"
-    "Příkazy pridat a aktualizovat skončí kódem 1, když se některý film nepodařilo načíst.\n";
+    "  synchronizovat SEZNAM.xls [--jen-kontrola]\n"
+    "                               synchronizuje seznam s webovou aplikací Kinotrax, seznam uloží a\n"
+    "                               vypíše JSON {nahrano, smazano_na_webu, stazeno, plakatu}; s\n"
+    "                               --jen-kontrola jen porovná a vypíše, kolik filmů by se přeneslo\n"
+    "                               (adresa KINOTRAX_WEB_URL, účet z nastavení nebo KINOTRAX_WEB_LOGIN\n"
+    "                               a KINOTRAX_WEB_HESLO)\n"
+    "Příkazy pridat a aktualizovat skončí kódem 1, když se některý film nepodařilo načíst,\n"
+    "synchronizovat, když se synchronizace nezdařila.\n";
 
 int Spatne_argumenty(QTextStream& err)
 {
@@ -261,5 +269,9 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
         return Pridat_z_adres(a[1], a.mid(2), out, err);
     if (a[0] == u"aktualizovat" && a.size() == 2)
         return Aktualizovat_vse(a[1], out, err);
+    if (a[0] == u"synchronizovat" && a.size() == 2)
+        return Synchronizovat(a[1], false, out, err);
+    if (a[0] == u"synchronizovat" && a.size() == 3 && a[2] == u"--jen-kontrola")
+        return Synchronizovat(a[1], true, out, err);
     return Spatne_argumenty(err);
 }
