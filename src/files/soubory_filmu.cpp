@@ -202,13 +202,15 @@ QString Vzit_nazev_ze_slozky(const QString& cesta)
 
 QString Nazev_bluray(const QString& slozka_bdmv)
 {
+    constexpr qint64 max_radek_bluray = 64 * 1024;
     const QChar oddelovac = Oddelovac_cesty();
     QString bdmv = slozka_bdmv;
     if (bdmv.endsWith(oddelovac))
         bdmv.chop(1);
     QFile xml(bdmv + QStringLiteral("/META/DL/bdmt_eng.xml").replace(u'/', oddelovac));
     if (xml.open(QIODevice::ReadOnly)) {
-        QString radek = QString::fromUtf8(xml.readLine());
+        // Only the first line is wanted; a huge or binary file without line breaks is not read whole.
+        QString radek = QString::fromUtf8(xml.readLine(max_radek_bluray));
         while (radek.endsWith(u'\n') || radek.endsWith(u'\r'))
             radek.chop(1);
         const qsizetype od = radek.indexOf(QLatin1String("name>"));
