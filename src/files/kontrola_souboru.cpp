@@ -4,6 +4,7 @@
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
 #include "platforma/pripojna_mista.h"
+#include "platforma/stav_souboru.h"
 #include "zaklad/otazky.h"
 
 #include <QFileInfo>
@@ -15,10 +16,15 @@ using O = Odpoved_neexistujiciho;
 
 // A DVD's VIDEO_TS.IFO and a Blu-ray's BDMV folder carry their folder's total size, which the
 // check does not recount; a folder's own size on disk means nothing either.
-bool Obnovit_velikost(const QString& cesta, const QFileInfo& info)
+bool Obnovit_velikost(const QString& cesta, const Stav_souboru& stav)
 {
-    const QString nazev = Vzit_nazev_ze_slozky(cesta);
-    return !info.isDir() && nazev.toUpper() != u"VIDEO_TS.IFO" && !nazev.startsWith(QLatin1String("BDMV"));
+    if (stav.slozka)
+        return false;
+    QStringView c(cesta);
+    if (c.endsWith(Oddelovac_cesty()))
+        c.chop(1);
+    const QStringView nazev = c.mid(c.lastIndexOf(Oddelovac_cesty()) + 1);
+    return nazev.compare(QLatin1String("VIDEO_TS.IFO"), Qt::CaseInsensitive) != 0 && !nazev.startsWith(QLatin1String("BDMV"));
 }
 
 QStringView Ulozena_velikost(const QString& zaznam)
@@ -76,9 +82,9 @@ bool Kontrola::Film(int r)
         if (!disky.Dostupny(cesta)) {
             // A network disk that does not answer: whether the file is there cannot be known.
             vysledek.ponechane << cesta;
-        } else if (const QFileInfo info(cesta); info.exists()) {
-            if (Obnovit_velikost(cesta, info) && Ulozena_velikost(zaznamy[i]) != QString::number(info.size())) {
-                zaznamy[i] = Text_zaznamu(cesta, info.size());
+        } else if (const Stav_souboru stav = Zjistit_stav(cesta); stav.existuje) {
+            if (Obnovit_velikost(cesta, stav) && Ulozena_velikost(zaznamy[i]) != QString::number(stav.velikost)) {
+                zaznamy[i] = Text_zaznamu(cesta, stav.velikost);
                 velikost = true;
                 ++vysledek.obnovene_velikosti;
             }

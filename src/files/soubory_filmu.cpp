@@ -91,16 +91,30 @@ QString Text_zaznamu(const QString& cesta, qint64 velikost)
 
 bool Lze_ulozit_cestu(const QString& cesta) { return !cesta.contains(u'|'); }
 
+namespace {
+
+// Views into the path, so that a walk over many thousands of files copies nothing.
+QStringView Nazev_v_ceste(QStringView cesta) { return cesta.mid(cesta.lastIndexOf(Oddelovac_cesty()) + 1); }
+
+QStringView Koncovka_nazvu(QStringView nazev)
+{
+    const qsizetype tecka = nazev.lastIndexOf(u'.');
+    return tecka < 0 ? QStringView() : nazev.mid(tecka);
+}
+
+}  // namespace
+
 bool Ma_video_koncovku(const QString& nazev_souboru, const QString& koncovky)
 {
-    const QString koncovka = Koncovka(Nazev_souboru(nazev_souboru, Oddelovac_cesty())).toLower();
-    return !koncovka.isEmpty() && koncovky.contains(koncovka);
+    const QStringView koncovka = Koncovka_nazvu(Nazev_v_ceste(nazev_souboru));
+    return !koncovka.isEmpty() && koncovky.contains(koncovka.toString().toLower());
 }
 
 bool Je_vynechany_ifo(const QString& nazev_souboru)
 {
-    const QString nazev = Nazev_souboru(nazev_souboru, Oddelovac_cesty()).toUpper();
-    return Koncovka(nazev) == u".IFO" && nazev != u"VIDEO_TS.IFO";
+    const QStringView nazev = Nazev_v_ceste(nazev_souboru);
+    return Koncovka_nazvu(nazev).compare(QLatin1String(".IFO"), Qt::CaseInsensitive) == 0 &&
+           nazev.compare(QLatin1String("VIDEO_TS.IFO"), Qt::CaseInsensitive) != 0;
 }
 
 QString Filtr_video_souboru()
