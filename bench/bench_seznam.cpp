@@ -3,7 +3,7 @@
 #include "browse/filtr_mrizky.h"
 #include "list/razeni.h"
 #include "list/seznam.h"
-#include "nastaveni/nastaveni_programu.h"
+#include "nastaveni/spravce_nastaveni.h"
 #include "zaklad/otazky.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,7 @@ QString Cesta_seznamu() { return qEnvironmentVariable("KINOTRAX_BENCH_SEZNAM"); 
 // Read, empty rows removed, layout migrated, sorted, repaired, the model filled.
 void Otevreni(benchmark::State& stav)
 {
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
     for (auto _ : stav) {
         Seznam seznam(nastaveni);
         seznam.k_otevreni = Cesta_seznamu();
@@ -31,7 +31,7 @@ void Otevreni(benchmark::State& stav)
 // Writing the workbook of an open list.
 void Ulozeni(benchmark::State& stav)
 {
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
     Seznam seznam(nastaveni);
     seznam.k_otevreni = Cesta_seznamu();
     if (seznam.Otevrit_soubor() != Seznam::Vysledek_otevreni::otevreno)
@@ -48,7 +48,7 @@ const QStringList uhozy{"n", "no", "noc", "noc ", "noc l", "noc lá", "noc lás"
 
 std::vector<Radek_filmu> Otevrene_radky(benchmark::State& stav)
 {
-    Nastaveni_programu nastaveni;
+    Spravce_nastaveni nastaveni;
     Seznam seznam(nastaveni);
     seznam.k_otevreni = Cesta_seznamu();
     if (seznam.Otevrit_soubor() != Seznam::Vysledek_otevreni::otevreno)

@@ -7,12 +7,8 @@
 
 Soubor_neexistuje_f::Soubor_neexistuje_f(QWidget* rodic) : QDialog(rodic)
 {
+    // White on Windows; here the style's one palette, which keeps every text readable.
     setWindowTitle(QStringLiteral("Soubor neexistuje"));
-    setAutoFillBackground(true);
-    QPalette bila = palette();
-    bila.setColor(QPalette::Window, Qt::white);
-    bila.setColor(QPalette::WindowText, Qt::black);
-    setPalette(bila);
 
     text = new QLabel(this);
     text->setObjectName(QStringLiteral("text"));
