@@ -1,15 +1,24 @@
 // Opening, saving and filtering a big list as the program does. The list comes from
 // KINOTRAX_BENCH_SEZNAM.
 #include "browse/filtr_mrizky.h"
+#include "list/oprava_tabulky.h"
 #include "list/razeni.h"
 #include "list/seznam.h"
+#include "list/snimek_seznamu.h"
+#include "list/xls_biff8.h"
 #include "nastaveni/spravce_nastaveni.h"
 #include "zaklad/otazky.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <numeric>
 
 namespace {
 
@@ -41,6 +50,75 @@ void Ulozeni(benchmark::State& stav)
     for (auto _ : stav)
         if (!seznam.Zapsat_sesit(cil))
             stav.SkipWithError("seznam nelze uložit");
+}
+
+// Where a save goes: the table's rows for the sheet, then the workbook's records in memory.
+void Ulozeni_radky_listu(benchmark::State& stav)
+{
+    Spravce_nastaveni nastaveni;
+    Seznam seznam(nastaveni);
+    seznam.k_otevreni = Cesta_seznamu();
+    if (seznam.Otevrit_soubor() != Seznam::Vysledek_otevreni::otevreno)
+        stav.SkipWithError("seznam nelze otevřít");
+    for (auto _ : stav) {
+        const Snimek_seznamu s = Vzit_snimek(seznam.tabulka, false);
+        std::vector<int> poradi(s.radky.size());
+        std::iota(poradi.begin(), poradi.end(), 0);
+        benchmark::DoNotOptimize(Radky_pro_list(s.zahlavi, s.radky, poradi));
+    }
+}
+
+void Ulozeni_zaznamy(benchmark::State& stav)
+{
+    Spravce_nastaveni nastaveni;
+    Seznam seznam(nastaveni);
+    seznam.k_otevreni = Cesta_seznamu();
+    if (seznam.Otevrit_soubor() != Seznam::Vysledek_otevreni::otevreno)
+        stav.SkipWithError("seznam nelze otevřít");
+    const Snimek_seznamu s = Vzit_snimek(seznam.tabulka, false);
+    std::vector<int> poradi(s.radky.size());
+    std::iota(poradi.begin(), poradi.end(), 0);
+    const QVector<QStringList> radky = Radky_pro_list(s.zahlavi, s.radky, poradi);
+    for (auto _ : stav) {
+        xls::biff8::Proud proud;
+        xls::biff8::Sestavit(radky, Pocet_sloupcu_listu(s.radky), proud);
+        benchmark::DoNotOptimize(proud.retezce.size());
+    }
+}
+
+// The autosave as the window runs it: the longest time the GUI thread's event loop went
+// unserved while the list was saved on the worker thread (counter "pauza_ms").
+void Automaticke_ulozeni(benchmark::State& stav)
+{
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("seznam.xls"));
+    QFile::copy(Cesta_seznamu(), cesta);
+    Spravce_nastaveni nastaveni;
+    nastaveni.Zmenit(Spravce_nastaveni::Oblast::chovani, [](Nastaveni_programu& n) { n.zalohovat = false; });
+    Seznam seznam(nastaveni);
+    seznam.k_otevreni = cesta;
+    if (seznam.Otevrit_soubor() != Seznam::Vysledek_otevreni::otevreno)
+        stav.SkipWithError("seznam nelze otevřít");
+    qint64 nejdelsi = 0;
+    for (auto _ : stav) {
+        seznam.Prepnout_zmeneno(true, 0);
+        QEventLoop smycka;
+        QObject::connect(&seznam, &Seznam::ulozenoNaPozadi, &smycka, &QEventLoop::quit);
+        QElapsedTimer od_posledniho;
+        QTimer tik;
+        tik.setInterval(1);
+        QObject::connect(&tik, &QTimer::timeout, [&] { nejdelsi = std::max(nejdelsi, od_posledniho.restart()); });
+        od_posledniho.start();
+        tik.start();
+        QTimer::singleShot(0, &seznam, [&] {
+            nejdelsi = std::max(nejdelsi, od_posledniho.restart());
+            if (!seznam.Ulozit_na_pozadi())
+                smycka.quit();
+            nejdelsi = std::max(nejdelsi, od_posledniho.restart());
+        });
+        smycka.exec();
+    }
+    stav.counters["pauza_ms"] = double(nejdelsi);
 }
 
 // Filters after one keystroke in the title box: the typed text grows by one letter each time.
@@ -144,6 +222,9 @@ void Prosty_sort_nazvu(benchmark::State& stav)
 
 BENCHMARK(Otevreni)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(Ulozeni)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Ulozeni_radky_listu)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Ulozeni_zaznamy)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Automaticke_ulozeni)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(Filtr_po_uhozu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Filtr_mrizky_po_uhozu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Prosty_pruchod_nazvu)->Unit(benchmark::kMillisecond)->MinTime(1.0);

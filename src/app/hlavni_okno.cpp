@@ -89,6 +89,10 @@ Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, Q
     connect(&seznam, &Seznam::zmenenoZmeneno, this, &Hlavni_okno::Obnovit_prikazy);
     connect(&seznam, &Seznam::predZapisem, this, &Hlavni_okno::Zapamatovat_film);
     connect(&seznam, &Seznam::poZapisu, this, &Hlavni_okno::Povolit_filtry);
+    connect(&seznam, &Seznam::ulozenoNaPozadi, this, [this] {
+        Aktualizovat_titulek();
+        casovac_viditelnost.start();
+    });
     connect(filtry, &Filtry_f::podminkyZmeneny, this, [this] {
         Zapamatovat_film();
         Povolit_filtry();
@@ -467,6 +471,7 @@ void Hlavni_okno::Zmenit_velikosti()
         horni_tlacitka[i]->setFixedWidth(std::max(r.sirky_tlacitek[i], Sirka_pro_popisek(horni_tlacitka[i])));
     // The grid asks for its columns' natural widths; on a screen too small for them it gives
     // way, down to its least.
+    mrizka->Nastavit_sirku_ciselnych_filtru(filtry->Sirka_ciselnych_filtru());
     const Mrizka::Sirky_mrizky sirky = mrizka->Rozvrhnout_sloupce();
     // The layouts learn of a new least width of the grid only by a posted event; asked now, they
     // recompute it.
@@ -487,14 +492,14 @@ void Hlavni_okno::Zmenit_velikosti()
 void Hlavni_okno::Umistit_filtry()
 {
     const int x_mrizky = mrizka->viewport()->mapTo(this, QPoint()).x() - filtry->mapTo(this, QPoint()).x();
-    auto usek = [&](Sloupec od, Sloupec po) {
-        Filtry_f::Usek u{x_mrizky + mrizka->columnViewportPosition(+od), 0};
+    std::array<Filtry_f::Usek, Filtry_f::sloupce_boxu.size()> useky;
+    for (size_t i = 0; i < useky.size(); ++i) {
+        const auto [od, po] = Filtry_f::sloupce_boxu[i];
+        useky[i].x = x_mrizky + mrizka->columnViewportPosition(+od);
         for (int c = +od; c <= +po; ++c)
-            u.sirka += mrizka->isColumnHidden(c) ? 0 : mrizka->columnWidth(c);
-        return u;
-    };
-    filtry->Umistit_nad_sloupce({usek(Sloupec::title, Sloupec::originalTitle), usek(Sloupec::genres, Sloupec::genres),
-                                 usek(Sloupec::director, Sloupec::director), usek(Sloupec::country, Sloupec::country)});
+            useky[i].sirka += mrizka->isColumnHidden(c) ? 0 : mrizka->columnWidth(c);
+    }
+    filtry->Umistit_nad_sloupce(useky);
 }
 
 void Hlavni_okno::resizeEvent(QResizeEvent* e)
@@ -685,7 +690,7 @@ bool Hlavni_okno::Ulozit(Rezim_ulozeni rezim)
 void Hlavni_okno::Automaticky_ulozit()
 {
     if (seznam.Smi_automaticky_ulozit(zalohy_f->isVisible(), uloha->Bezi()))
-        Ulozit(Rezim_ulozeni::automaticky);
+        seznam.Ulozit_na_pozadi();
 }
 
 void Hlavni_okno::Zobrazit_otevrit_seznam()

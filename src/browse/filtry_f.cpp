@@ -202,8 +202,8 @@ Filtry_f::Filtry_f(Spravce_nastaveni& spravce, QWidget* rodic)
     connect(zanry_f, &QDialog::finished, this, [this] { Zavren_vyber(true); });
     connect(zeme_f, &QDialog::finished, this, [this] { Zavren_vyber(false); });
 
-    // The title, genre, director and country boxes stand above their grid columns
-    // (`Umistit_nad_sloupce`); the layout places the rest after them.
+    // The text boxes stand above their grid columns (`Umistit_nad_sloupce`); the layout places
+    // the numeric controls after the country box.
     radek->addWidget(Vytvorit_par(Par::rok, Druh_meze::rok, "rok", &Podminky_filtru::rok_od, &Podminky_filtru::rok_do));
     radek->addWidget(Vytvorit_par(Par::delka, Druh_meze::delka, "delka", &Podminky_filtru::delka_od, &Podminky_filtru::delka_do));
 
@@ -295,9 +295,7 @@ Filtry_f::Filtry_f(Spravce_nastaveni& spravce, QWidget* rodic)
     radek->addWidget(stari);
     radek->addWidget(stari_dni);
     radek->addWidget(dni);
-    for (Filtr_edit* b : vlastni)
-        radek->addWidget(b, 1);
-    radek->addWidget(poznamka, 1);
+    radek->addStretch();
 
     Zobrazit_volitelne();
 }
@@ -540,19 +538,25 @@ void Filtry_f::Skocit_na(Par par)
         Od(par)->setFocus(Qt::ShortcutFocusReason);
 }
 
-void Filtry_f::Umistit_nad_sloupce(const std::array<Usek, 4>& nove)
+void Filtry_f::Umistit_nad_sloupce(const std::array<Usek, sloupce_boxu.size()>& nove)
 {
     if (nove == useky)
         return;
     useky = nove;
     Umistit_textove_boxy();
-    const int konec = std::max(0, useky.back().x + useky.back().sirka);
-    layout()->setContentsMargins(konec + layout()->spacing(), 0, 0, 0);
+    const Usek& zeme_sloupec = useky[3];
+    layout()->setContentsMargins(std::max(0, zeme_sloupec.x + zeme_sloupec.sirka) + layout()->spacing(), 0, 0, 0);
+}
+
+int Filtry_f::Sirka_ciselnych_filtru() const
+{
+    const QMargins okraje = layout()->contentsMargins();
+    return layout()->sizeHint().width() - okraje.left() - okraje.right() + 2 * layout()->spacing();
 }
 
 void Filtry_f::Umistit_textove_boxy()
 {
-    const std::array<QWidget*, 4> boxy{nazev, zanry, rezie, zeme};
+    const std::array<QWidget*, sloupce_boxu.size()> boxy{nazev, zanry, rezie, zeme, vlastni[0], vlastni[1], vlastni[2], poznamka};
     for (size_t i = 0; i < boxy.size(); ++i) {
         const int vyska = boxy[i]->sizeHint().height();
         boxy[i]->setGeometry(useky[i].x, (height() - vyska) / 2, std::max(1, useky[i].sirka - 1), vyska);

@@ -117,15 +117,29 @@ public:
     void Prepnout_zdroj_hodnoceni();
     // Space shortcuts of the main window: the "Od" box of a pair.
     void Skocit_na(Par par);
-    // The title, genre, director and country boxes above their grid columns: each `useky`
-    // entry is where a column (the title's with the original title's when shown) begins and
-    // how wide it is, in the strip's coordinates. The other controls follow after the last.
+    // The text boxes above their grid columns: each `useky` entry is where a column (the
+    // title's with the original title's when shown) begins and how wide it is, in the strip's
+    // coordinates, in the order of `textove_boxy`. The numeric controls follow after the
+    // country box.
     struct Usek {
         int x = 0;
         int sirka = 0;
         bool operator==(const Usek&) const = default;
     };
-    void Umistit_nad_sloupce(const std::array<Usek, 4>& useky);
+    static constexpr std::array<std::pair<Sloupec, Sloupec>, 8> sloupce_boxu{{
+        {Sloupec::title, Sloupec::originalTitle},
+        {Sloupec::genres, Sloupec::genres},
+        {Sloupec::director, Sloupec::director},
+        {Sloupec::country, Sloupec::country},
+        {Sloupec::custom1, Sloupec::custom1},
+        {Sloupec::custom2, Sloupec::custom2},
+        {Sloupec::custom3, Sloupec::custom3},
+        {Sloupec::note, Sloupec::note},
+    }};
+    void Umistit_nad_sloupce(const std::array<Usek, sloupce_boxu.size()>& useky);
+    // How much room the shown numeric controls need between the country column and the next
+    // column with a text box (the custom columns, the note).
+    int Sirka_ciselnych_filtru() const;
 
     Mez_box* Od(Par par) const { return pary[size_t(par)].od; }
     Mez_box* Do(Par par) const { return pary[size_t(par)].az; }
@@ -179,7 +193,7 @@ private:
     Filtr_edit *nazev = nullptr, *rezie = nullptr, *herci = nullptr;
     Filtr_edit *vlastni[3] = {}, *poznamka = nullptr;
     Vyber_edit *zanry = nullptr, *zeme = nullptr;
-    std::array<Usek, 4> useky;
+    std::array<Usek, sloupce_boxu.size()> useky;
     Vyber_zanru_f* zanry_f = nullptr;
     Vyber_zemi_f* zeme_f = nullptr;
     std::function<QStringList()> zdroj_zemi;

@@ -21,6 +21,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <vector>
 #include <cmath>
 #include <utility>
 
@@ -570,6 +571,33 @@ int Mrizka::Potrebna_sirka(Sloupec s) const
     return std::max({Navrzena_sirka(s, nastaveni.zhlednuto_s_datem), horizontalHeader()->sectionSizeHint(+s), obsah});
 }
 
+namespace {
+// The columns right of the numeric ones that have a filter box above them.
+constexpr Sloupec sloupce_s_boxem[] = {Sloupec::custom1, Sloupec::custom2, Sloupec::custom3, Sloupec::note};
+}  // namespace
+
+// The numeric columns share what they lack of the numeric filters' width, the leftmost taking
+// the odd pixels. Returns how much they grew.
+int Mrizka::Rozsirit_pod_ciselne_filtry()
+{
+    const bool dalsi_box = std::any_of(std::begin(sloupce_s_boxem), std::end(sloupce_s_boxem),
+                                       [this](Sloupec s) { return !isColumnHidden(+s); });
+    std::vector<int> ciselne;
+    int sirka = 0;
+    for (int c = +Sloupec::year; c < +Sloupec::custom1; ++c)
+        if (!isColumnHidden(c)) {
+            ciselne.push_back(c);
+            sirka += columnWidth(c);
+        }
+    const int chybi = sirka_ciselnych_filtru - sirka;
+    if (!dalsi_box || ciselne.empty() || chybi <= 0)
+        return 0;
+    const int n = int(ciselne.size());
+    for (int i = 0; i < n; ++i)
+        setColumnWidth(ciselne[size_t(i)], columnWidth(ciselne[size_t(i)]) + chybi / n + (i < chybi % n ? 1 : 0));
+    return chybi;
+}
+
 Mrizka::Sirky_mrizky Mrizka::Rozvrhnout_sloupce()
 {
     int ostatni = 0;
@@ -590,7 +618,11 @@ Mrizka::Sirky_mrizky Mrizka::Rozvrhnout_sloupce()
             setColumnWidth(c, Potrebna_sirka(s));
         ostatni += columnWidth(c);
     }
+    // What the numeric columns grow by under their filters comes out of the text columns: the
+    // window grows by a shown column's own width only.
     if (!uz_rozvrhuje) {
+        pod_filtry = Rozsirit_pod_ciselne_filtry();
+        ostatni += pod_filtry;
         const std::array<int, 5> sirky =
             Sirky_textovych_sloupcu(viewport()->width() - ostatni - zaklady_textu, !isColumnHidden(+Sloupec::originalTitle));
         for (int c = 0; c < int(sirky.size()); ++c)
@@ -600,5 +632,6 @@ Mrizka::Sirky_mrizky Mrizka::Rozvrhnout_sloupce()
     }
     // Room for the vertical scroll bar too, so that it never pushes the columns out.
     const int okraje = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
-    return {ostatni + zaklady_textu + okraje, ostatni + nejmensi_textu + okraje};
+    const int nejmensi = ostatni + nejmensi_textu + okraje;
+    return {std::max(nejmensi, ostatni - pod_filtry + zaklady_textu + okraje), nejmensi};
 }

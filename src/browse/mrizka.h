@@ -47,6 +47,9 @@ public:
         int nejmensi = 0;
     };
     Sirky_mrizky Rozvrhnout_sloupce();
+    // The numeric filters stand above the columns between the country and the custom columns;
+    // when a custom or note column is shown, those columns together are at least this wide.
+    void Nastavit_sirku_ciselnych_filtru(int sirka) { sirka_ciselnych_filtru = sirka; }
 
     QColor barva_pod_mysi, barva_pod_mysi_oznaceny, text_pod_mysi, text_pod_mysi_oznaceny;
     QTimer casovac_dlouheho_stisku;  // 500 ms
@@ -91,6 +94,7 @@ private:
     void Prechod_na_radek();
     void Prekreslit_pod_mysi();
     int Potrebna_sirka(Sloupec s) const;
+    int Rozsirit_pod_ciselne_filtry();
     void Zapomenout_pristupne_bunky();
 
     Seznam& seznam;
@@ -110,4 +114,6 @@ private:
     int posun_prechodu = -1;
     int prekresleny_radek = -1;
     bool rozvrhuje = false;
+    int sirka_ciselnych_filtru = 0;
+    int pod_filtry = 0;  // how much the numeric columns grew under their filters
 };

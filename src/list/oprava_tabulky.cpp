@@ -105,25 +105,23 @@ void Radky_ze_sesitu::Pozdni(int radek, int sloupec, QString&& text)
         cil.navic[qsizetype(size_t(c) - znamych)] = std::move(text);
 }
 
-int Pocet_sloupcu_listu(const Tabulka_filmu& tabulka)
+int Pocet_sloupcu_listu(const std::vector<Radek_filmu>& radky)
 {
     qsizetype navic = 0;
-    for (const Radek_filmu& r : tabulka.Radky())
+    for (const Radek_filmu& r : radky)
         navic = std::max(navic, r.navic.size());
     return pocet_ulozenych_sloupcu + int(navic);
 }
 
-QVector<QStringList> Radky_pro_list(const Tabulka_filmu& tabulka, const std::vector<int>& poradi)
+QVector<QStringList> Radky_pro_list(const QStringList& zahlavi, const std::vector<Radek_filmu>& radky,
+                                    const std::vector<int>& poradi)
 {
-    const int sloupcu = Pocet_sloupcu_listu(tabulka);
+    const int sloupcu = Pocet_sloupcu_listu(radky);
     QVector<QStringList> list;
     list.reserve(qsizetype(poradi.size()) + 1);
-    QStringList zahlavi;
-    for (int c = 0; c < pocet_ulozenych_sloupcu; ++c)
-        zahlavi << tabulka.Zahlavi(Sloupec_c(c));
     list << zahlavi;
     for (int r : poradi) {
-        const Radek_filmu& radek = tabulka.Radek(r);
+        const Radek_filmu& radek = radky[size_t(r)];
         QStringList bunky;
         bunky.reserve(sloupcu);
         for (int c = 0; c < pocet_ulozenych_sloupcu; ++c)

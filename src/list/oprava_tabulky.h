@@ -31,9 +31,10 @@ private:
 };
 
 // The sheet's rows for saving: the header captions, then columns 0-25 (and any kept extra cells)
-// of every film.
-QVector<QStringList> Radky_pro_list(const Tabulka_filmu& tabulka, const std::vector<int>& poradi);
-int Pocet_sloupcu_listu(const Tabulka_filmu& tabulka);
+// of every film in the given order.
+QVector<QStringList> Radky_pro_list(const QStringList& zahlavi, const std::vector<Radek_filmu>& radky,
+                                    const std::vector<int>& poradi);
+int Pocet_sloupcu_listu(const std::vector<Radek_filmu>& radky);
 
 // Removes every row whose title is empty and turns a watched cell holding exactly "Y" into "0".
 void Odmazat_prazdne_radky_a_udelat_opravu(std::vector<Radek_filmu>& radky);

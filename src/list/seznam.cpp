@@ -1,14 +1,16 @@
 #include "list/seznam.h"
 
 #include "list/oprava_tabulky.h"
-#include "list/razeni.h"
+#include "list/ulozeni_na_pozadi.h"
 #include "list/vedlejsi_soubory.h"
 #include "list/xls.h"
 #include "list/zalohy.h"
 #include "nastaveni/nastaveni_programu.h"
+#include "zaklad/beh_ulohy.h"
 #include "zaklad/hodiny.h"
 #include "zaklad/otazky.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -46,7 +48,19 @@ Seznam::Seznam(Spravce_nastaveni& spravce, QObject* rodic) : QObject(rodic), spr
         if (o == Spravce_nastaveni::Oblast::sloupce)
             tabulka.Nazvy_sloupcu(nastaveni);
     });
+    auto zmena = [this] { ++verze; };
+    connect(&tabulka, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& od) {
+        if (od.column() < pocet_ulozenych_sloupcu)
+            ++verze;
+    });
+    connect(&tabulka, &QAbstractItemModel::rowsInserted, this, zmena);
+    connect(&tabulka, &QAbstractItemModel::rowsRemoved, this, zmena);
+    connect(&tabulka, &QAbstractItemModel::modelReset, this, zmena);
+    connect(&tabulka, &QAbstractItemModel::layoutChanged, this, zmena);
 }
+
+// A save still running writes its file to the end.
+Seznam::~Seznam() = default;
 
 void Seznam::Na_zacatek_seznamu(const QString& cesta_seznamu)
 {
@@ -58,6 +72,8 @@ void Seznam::Prepnout_zmeneno(bool stav, int radek)
 {
     if (radek >= 0 && radek < Pocet_filmu())
         tabulka.Nastavit_bunku(radek, Sloupec::date, Ted().toString(QStringLiteral("yyyyMMddhhmmss")));
+    if (stav)
+        ++verze;
     const bool zmena = zmeneno != stav;
     zmeneno = stav;
     if (zmena)
@@ -89,6 +105,7 @@ bool Seznam::Pred_nahrazenim()
 
 void Seznam::Novy()
 {
+    Pockat_na_ulozeni();
     nikdy_neulozeny = true;
     Prepnout_zmeneno(false, -1);
     Vyprazdnit();
@@ -96,6 +113,7 @@ void Seznam::Novy()
 
 Seznam::Vysledek_otevreni Seznam::Otevrit_soubor()
 {
+    Pockat_na_ulozeni();
     if (!QFileInfo::exists(k_otevreni))
         return Vysledek_otevreni::chybi;
     Vyprazdnit();
@@ -196,7 +214,7 @@ QString Seznam::Zvolit_cil(bool s_dialogem)
     }
 }
 
-bool Seznam::Zapsat_sesit(const QString& cil)
+Snimek_seznamu Seznam::Snimek_k_zapisu()
 {
     const auto& radky = tabulka.Radky();
     if (std::any_of(radky.begin(), radky.end(), [](const Radek_filmu& r) {
@@ -206,21 +224,85 @@ bool Seznam::Zapsat_sesit(const QString& cil)
         Odmazat_prazdne_radky_a_udelat_opravu(opravene);
         tabulka.Nahradit_radky(std::move(opravene));
     }
-
     // Without a remembered order the file is kept sorted by title; the view keeps its own order.
-    std::vector<int> poradi;
-    if (nastaveni.pamatovat_razeni) {
-        poradi.resize(size_t(Pocet_filmu()));
-        for (int r = 0; r < Pocet_filmu(); ++r)
-            poradi[size_t(r)] = r;
-    } else {
-        poradi = Poradi_podle_sloupce(tabulka.Radky(), Sloupec::title, false);
+    return Vzit_snimek(tabulka, !nastaveni.pamatovat_razeni);
+}
+
+bool Seznam::Zapsat_sesit(const QString& cil) { return Zapsat_snimek(cil, Snimek_k_zapisu(), &posledni_chyba); }
+
+void Seznam::Po_ulozeni()
+{
+    nikdy_neulozeny = false;
+    Na_zacatek_seznamu(cesta);
+    Ulozit_vedlejsi_soubory();
+}
+
+bool Seznam::Uklada_na_pozadi() const { return beh_ulozeni && beh_ulozeni->Bezi(); }
+
+bool Seznam::Ulozit_na_pozadi()
+{
+    if (Uklada_na_pozadi() || cesta.isEmpty() || nikdy_neulozeny)
+        return false;
+    Spustit_ulozeni_na_pozadi(nastaveni.zalohovat);
+    return true;
+}
+
+void Seznam::Spustit_ulozeni_na_pozadi(bool zalohovat)
+{
+    if (!beh_ulozeni) {
+        Volby_behu volby;
+        volby.dokonceni_ms = 0;
+        beh_ulozeni = std::make_unique<Beh_ulohy>(preruseni_ulozeni, volby);
+        connect(beh_ulozeni.get(), &Beh_ulohy::dokonceno, this, &Seznam::Ulozeno_na_pozadi);
     }
-    return xls::Zapsat(cil, Radky_pro_list(tabulka, poradi), Pocet_sloupcu_listu(tabulka), &posledni_chyba);
+    emit predZapisem();
+    Snimek_seznamu snimek = Snimek_k_zapisu();
+    emit poZapisu(Rezim_ulozeni::automaticky);
+    verze_ukladana = verze;
+    auto prace = std::make_unique<Ulozeni_na_pozadi>(cesta, zalohovat && QFileInfo::exists(cesta) ? cesta : QString(),
+                                                     std::move(snimek));
+    ukladani = prace.get();
+    beh_ulozeni->Spustit(std::move(prace), 1);
+}
+
+void Seznam::Ulozeno_na_pozadi()
+{
+    const Ulozeni_na_pozadi::Vysledek vysledek = ukladani->Vysledek_ulozeni();
+    const QString chyba = ukladani->Chyba();
+    ukladani = nullptr;
+    switch (vysledek) {
+    case Ulozeni_na_pozadi::Vysledek::ulozeno:
+        if (verze == verze_ukladana)
+            Prepnout_zmeneno(false, -1);
+        Po_ulozeni();
+        break;
+    case Ulozeni_na_pozadi::Vysledek::bez_zalohy: break;  // the user gave up: nothing was written
+    case Ulozeni_na_pozadi::Vysledek::nezapsano:
+        posledni_chyba = chyba;
+        if (Zkusit_znovu(QStringLiteral("Uložení seznamu"),
+                         QStringLiteral("Nepodařilo se uložit seznam. Přejete si to zkusit znovu?"))) {
+            Spustit_ulozeni_na_pozadi(false);  // the backup is made already
+            return;
+        }
+        break;
+    }
+    emit ulozenoNaPozadi(vysledek == Ulozeni_na_pozadi::Vysledek::ulozeno);
+}
+
+bool Seznam::Pockat_na_ulozeni()
+{
+    if (!Uklada_na_pozadi())
+        return false;
+    while (Uklada_na_pozadi())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    return true;
 }
 
 bool Seznam::Ulozit(Rezim_ulozeni rezim)
 {
+    // The autosave running now may have saved everything already.
+    if (Pockat_na_ulozeni() && !zmeneno && rezim != Rezim_ulozeni::s_dialogem)
+        return true;
     bool s_dialogem = rezim == Rezim_ulozeni::s_dialogem;
     if (rezim == Rezim_ulozeni::pred_nahrazenim || rezim == Rezim_ulozeni::pri_zavreni) {
         if (!nastaveni.automaticky_ulozit_pri_zavreni || nikdy_neulozeny) {
@@ -259,11 +341,9 @@ bool Seznam::Ulozit(Rezim_ulozeni rezim)
         if (zapsano) {
             if (rezim != Rezim_ulozeni::pri_zavreni)
                 emit poZapisu(rezim);
-            nikdy_neulozeny = false;
             Prepnout_zmeneno(false, -1);
             cesta = cil;
-            Na_zacatek_seznamu(cesta);
-            Ulozit_vedlejsi_soubory();
+            Po_ulozeni();
             return true;
         }
         if (rezim != Rezim_ulozeni::pri_zavreni)

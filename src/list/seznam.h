@@ -3,6 +3,7 @@
 // lists. Opening and saving with every question they ask; the main window adds the stages,
 // the enabling of controls and the filters around these steps.
 
+#include "list/snimek_seznamu.h"
 #include "list/tabulka_filmu.h"
 #include "list/vedlejsi_soubory.h"
 
@@ -10,12 +11,19 @@
 
 #include <QObject>
 
+#include <atomic>
+#include <memory>
+
+class Beh_ulohy;
+class Ulozeni_na_pozadi;
+
 enum class Rezim_ulozeni { s_dialogem = 0, pred_nahrazenim = 1, automaticky = 2, pri_zavreni = 3 };
 
 class Seznam : public QObject {
     Q_OBJECT
 public:
     explicit Seznam(Spravce_nastaveni& nastaveni, QObject* rodic = nullptr);
+    ~Seznam() override;
 
     Tabulka_filmu tabulka;
     QString cesta;       // the current list file; a new list keeps the previous one until saved
@@ -58,6 +66,14 @@ public:
     // order the file is sorted by title). False with `posledni_chyba` set on failure.
     bool Zapsat_sesit(const QString& cil);
 
+    // The autosave: the table as it stands now is written over the list's file on a worker
+    // thread while the window goes on; the list stays dirty when it changed meanwhile. A failed
+    // write asks to retry. False when no save was started (one runs, or the list has no file).
+    bool Ulozit_na_pozadi();
+    bool Uklada_na_pozadi() const;
+    // Until a save on the worker thread has ended (serving its questions); true when one ran.
+    bool Pockat_na_ulozeni();
+
     // Whether the autosave timer may save now.
     bool Smi_automaticky_ulozit(bool zobrazeny_zalohy, bool bezi_stahovani) const;
 
@@ -71,9 +87,17 @@ signals:
     // written) and filters it again after.
     void predZapisem();
     void poZapisu(Rezim_ulozeni rezim);
+    // A save on the worker thread has ended.
+    void ulozenoNaPozadi(bool ulozeno);
 
 private:
     QString Zvolit_cil(bool s_dialogem);
+    // Empty rows removed and "Y" repaired in the table, then the snapshot to write.
+    Snimek_seznamu Snimek_k_zapisu();
+    void Spustit_ulozeni_na_pozadi(bool zalohovat);
+    void Ulozeno_na_pozadi();
+    // After a successful write of the current list.
+    void Po_ulozeni();
     // No films and no side-file entries.
     void Vyprazdnit();
     bool Ulozit_vedlejsi_soubory();
@@ -84,4 +108,12 @@ private:
 
     Spravce_nastaveni& spravce_nastaveni;
     const Nastaveni_programu& nastaveni;
+
+    // Counts the changes of the table and the side lists: a save on the worker thread clears
+    // the dirty flag only when none came while it wrote.
+    quint64 verze = 0;
+    quint64 verze_ukladana = 0;
+    std::atomic<bool> preruseni_ulozeni{false};
+    std::unique_ptr<Beh_ulohy> beh_ulozeni;
+    Ulozeni_na_pozadi* ukladani = nullptr;  // the runner's current item
 };

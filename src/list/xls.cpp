@@ -163,11 +163,9 @@ bool Zapsat_ole(FILE* soubor, const biff8::Proud& proud)
     if (!ole.get())
         return false;
     Gsf<GsfOutput> kniha(gsf_outfile_new_child(ole.get(), "Workbook", FALSE));
-    bool v_poradku = kniha.get()
-        && gsf_output_write(kniha.get(), size_t(proud.globalni.size()),
-                            reinterpret_cast<const guint8*>(proud.globalni.constData()))
-        && gsf_output_write(kniha.get(), size_t(proud.list.size()),
-                            reinterpret_cast<const guint8*>(proud.list.constData()));
+    bool v_poradku = kniha.get() && biff8::Zapsat_proud(proud, [&kniha](const char* data, qsizetype delka) {
+        return gsf_output_write(kniha.get(), size_t(delka), reinterpret_cast<const guint8*>(data)) != 0;
+    });
     if (kniha.get())
         v_poradku = gsf_output_close(kniha.get()) && v_poradku;
     // Closing the root writes the directory and allocation tables, then flushes the stream.

@@ -8,6 +8,9 @@
 
 #include "list/xls.h"
 
+#include <functional>
+#include <vector>
+
 namespace xls::biff8 {
 
 // The record types the reader and the writer know.
@@ -52,16 +55,23 @@ constexpr int max_radku = 65536;
 constexpr int max_sloupcu = 256;
 constexpr int max_znaku_bunky = 32767;
 
-// The Workbook stream: the globals and the worksheet are kept apart so that the sheet's offset
-// (stored in the globals) is known before anything is written, without copying the stream.
+// The Workbook stream, laid out before anything is written: the globals up to the shared
+// strings (the sheet's offset in them filled in), the shared strings, whose records are made as
+// they are written so that the stream is never held whole, and the worksheet.
 struct Proud {
-    QByteArray globalni;
+    QByteArray zacatek_globalnich;
+    std::vector<QString> retezce;
+    quint32 odkazu = 0;  // cells that refer to them
     QByteArray list;
 };
 
 // Lays out a workbook of one worksheet with the non-empty cells of `radky` as shared strings.
 // Expects at most max_radku rows and max_sloupcu columns.
 void Sestavit(const QVector<QStringList>& radky, int pocet_sloupcu, Proud& proud);
+
+// Writes the stream through `zapsat` in pieces of whole records; false as soon as a piece fails.
+using Zapis_kusu = std::function<bool(const char* data, qsizetype delka)>;
+bool Zapsat_proud(const Proud& proud, const Zapis_kusu& zapsat);
 
 // libgsf needs one gsf_init() per process before its first use.
 void Pripravit_gsf();

@@ -48,14 +48,48 @@ void Utf16(QByteArray& b, const QChar* znaky, qsizetype pocet)
     }
 }
 
+// Records as they are made: gathered in a buffer that goes out in whole records once it is large,
+// or, without `zapsat`, only measured.
+class Vystup_zaznamu {
+public:
+    Vystup_zaznamu(qint64 pozice, const Zapis_kusu* zapsat) : pred_(pozice), zapsat_(zapsat)
+    {
+        b.reserve(kus + max_dat + 4);
+    }
+
+    QByteArray b;
+    // Where the stream is, the buffer included.
+    qint64 Pozice() const { return pred_ + b.size(); }
+    // Between records only.
+    void Mezi_zaznamy()
+    {
+        if (b.size() >= kus)
+            Odeslat();
+    }
+    bool Odeslat()
+    {
+        v_poradku_ = v_poradku_ && (!zapsat_ || (*zapsat_)(b.constData(), b.size()));
+        pred_ += b.size();
+        b.resize(0);
+        return v_poradku_;
+    }
+
+private:
+    static constexpr qsizetype kus = 256 * 1024;
+    qint64 pred_;
+    const Zapis_kusu* zapsat_;
+    bool v_poradku_ = true;
+};
+
 // A record whose length is filled in when the next one starts.
 class Rozepsany_zaznam {
 public:
-    explicit Rozepsany_zaznam(QByteArray& b) : b_(b) {}
+    explicit Rozepsany_zaznam(Vystup_zaznamu& v) : v_(v), b_(v.b) {}
 
     void Zacit(quint16 typ)
     {
         Uzavrit();
+        v_.Mezi_zaznamy();
         zacatek_ = b_.size();
         U16(b_, typ);
         U16(b_, 0);
@@ -74,6 +108,7 @@ public:
     quint16 V_zaznamu() const { return quint16(b_.size() - zacatek_); }
 
 private:
+    Vystup_zaznamu& v_;
     QByteArray& b_;
     qsizetype zacatek_ = -1;
 };
@@ -169,15 +204,16 @@ void Globalni_zahlavi(QByteArray& b)
 }
 
 // Shared strings, split into CONTINUE records at max_dat bytes; EXTSST gets where every
-// v_kosi-th string starts.
-void Sst(QByteArray& b, const std::vector<QString>& retezce, quint32 odkazu)
+// v_kosi-th string starts. Then the end of the globals.
+bool Zapsat_sst(Vystup_zaznamu& v, const std::vector<QString>& retezce, quint32 odkazu)
 {
     const quint32 pocet = quint32(retezce.size());
     const quint32 v_kosi = std::max<quint32>(8, (pocet + 127) / 128);
     std::vector<std::pair<quint32, quint16>> kose;
     kose.reserve((pocet + v_kosi - 1) / v_kosi);
 
-    Rozepsany_zaznam z(b);
+    QByteArray& b = v.b;
+    Rozepsany_zaznam z(v);
     z.Zacit(zaznam_sst);
     U32(b, odkazu);
     U32(b, pocet);
@@ -195,7 +231,7 @@ void Sst(QByteArray& b, const std::vector<QString>& retezce, quint32 odkazu)
         if (z.Volno() < 7 || (znaku > odsud && znaku <= ve_dvou_zaznamech))
             z.Zacit(zaznam_continue);
         if (i % v_kosi == 0)
-            kose.emplace_back(quint32(b.size()), z.V_zaznamu());
+            kose.emplace_back(quint32(v.Pozice()), z.V_zaznamu());
         U16(b, quint16(znaku));
         U8(b, 1);
         qsizetype hotovo = 0;
@@ -222,6 +258,8 @@ void Sst(QByteArray& b, const std::vector<QString>& retezce, quint32 odkazu)
         U16(b, v_zaznamu);
         U16(b, 0);
     }
+    Eof(b);
+    return v.Odeslat();
 }
 
 // A cell text as BIFF8 can hold it: longer texts are cut at 32 767 characters (never inside a
@@ -256,8 +294,12 @@ void Sestavit(const QVector<QStringList>& radky, int pocet_sloupcu, Proud& proud
     U16(l, quint16(pocet_sloupcu));
     U16(l, 0);
 
+    // Short texts (genres, countries, years, ratings) repeat and are stored once; the long ones
+    // (plots, actors, files) hardly ever do and are not worth hashing.
+    constexpr qsizetype nejdelsi_sdileny = 64;
     QHash<QString, quint32> indexy;
-    std::vector<QString> retezce;
+    std::vector<QString>& retezce = proud.retezce;
+    retezce.clear();
     quint32 odkazu = 0;
     for (int r = 0; r < pocet_radku; ++r) {
         const QStringList& radek = radky[r];
@@ -282,13 +324,13 @@ void Sestavit(const QVector<QStringList>& radky, int pocet_sloupcu, Proud& proud
             const QString& text = radek[c];
             if (text.isEmpty())
                 continue;
-            quint32 index;
-            const auto it = indexy.constFind(text);
-            if (it != indexy.constEnd()) {
+            quint32 index = quint32(retezce.size());
+            if (text.size() > nejdelsi_sdileny) {
+                retezce.push_back(Text_bunky(text));
+            } else if (const auto it = indexy.constFind(text); it != indexy.constEnd()) {
                 index = it.value();
             } else {
-                index = quint32(retezce.size());
-                retezce.push_back(Text_bunky(text));
+                retezce.push_back(text);
                 indexy.insert(text, index);
             }
             ++odkazu;
@@ -308,6 +350,7 @@ void Sestavit(const QVector<QStringList>& radky, int pocet_sloupcu, Proud& proud
         }
     }
     indexy = {};
+    proud.odkazu = odkazu;
 
     U16(l, zaznam_window2);
     U16(l, 18);
@@ -322,35 +365,39 @@ void Sestavit(const QVector<QStringList>& radky, int pocet_sloupcu, Proud& proud
     U16(l, 0);
     Eof(l);
 
-    QByteArray& g = proud.globalni;
+    QByteArray& g = proud.zacatek_globalnich;
     g.clear();
-    // Room for the strings and, generously, a record header and flags byte per record.
-    qsizetype bajtu = 0;
-    for (const QString& s : retezce)
-        bajtu += 3 + 2 * s.size();
-    g.reserve(2048 + bajtu + (bajtu / (max_dat / 2) + 1) * 5);
     Globalni_zahlavi(g);
 
     static const QString nazev_listu = QStringLiteral("List1");
     U16(g, zaznam_boundsheet);
     U16(g, quint16(8 + nazev_listu.size() * 2));
     const qsizetype pozice_listu = g.size();
-    U32(g, 0);  // the sheet's offset, known once the globals are complete
+    U32(g, 0);  // the sheet's offset, known once the globals are measured
     U8(g, 0);   // visible
     U8(g, 0);   // worksheet
     U8(g, quint8(nazev_listu.size()));
     U8(g, 1);
     Utf16(g, nazev_listu.constData(), nazev_listu.size());
 
-    Sst(g, retezce, odkazu);
-    Eof(g);
-    Zapsat32(g.data() + pozice_listu, quint32(g.size()));
+    Vystup_zaznamu mereni(g.size(), nullptr);
+    Zapsat_sst(mereni, retezce, odkazu);
+    Zapsat32(g.data() + pozice_listu, quint32(mereni.Pozice()));
 
     // A stream under 4 096 bytes would go to the compound file's mini-stream, which some
     // readers handle badly; zeros after the last EOF are ignored.
-    const qsizetype celkem = g.size() + l.size();
+    const qint64 celkem = mereni.Pozice() + l.size();
     if (celkem < 4096)
         l.append(QByteArray(4096 - celkem, '\0'));
+}
+
+bool Zapsat_proud(const Proud& proud, const Zapis_kusu& zapsat)
+{
+    const QByteArray& g = proud.zacatek_globalnich;
+    if (!zapsat(g.constData(), g.size()))
+        return false;
+    Vystup_zaznamu v(g.size(), &zapsat);
+    return Zapsat_sst(v, proud.retezce, proud.odkazu) && zapsat(proud.list.constData(), proud.list.size());
 }
 
 }  // namespace xls::biff8

@@ -441,7 +441,9 @@ private slots:
         okno.seznam.tabulka.Nastavit_bunku(0, Sloupec::note, "poznámka");
         okno.seznam.Prepnout_zmeneno(true, 0);
         emit okno.casovac_ukladani.timeout({});
-        QVERIFY(!okno.seznam.zmeneno);
+        // Written on a worker thread: the window learns of the end.
+        QTRY_VERIFY(!okno.seznam.zmeneno);
+        QVERIFY(!okno.windowTitle().contains('*'));
         xls::List list;
         QVERIFY(xls::Precist(a, list));
         QCOMPARE(list.radky[1][+Sloupec::note], QString("poznámka"));

@@ -10,6 +10,7 @@
 #include "support/slozky.h"
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -128,6 +129,7 @@ private slots:
         QTest::newRow("lišta zavřena") << false << true << false << "lišta";
         QTest::newRow("lišta otevřena") << false << false << true << "lišta";
         QTest::newRow("sloupec rozšířen") << false << true << false << "sloupec";
+        QTest::newRow("více sloupců bez lišty, sloupec rozšířen") << false << false << true << "sloupec";
     }
     void filtry_nad_sloupci()
     {
@@ -162,24 +164,33 @@ private slots:
         // Each box starts where its column starts and is one pixel narrower; the title box spans
         // the original title's column when it is shown.
         const int x_mrizky = mrizka->viewport()->mapTo(&okno, QPoint()).x();
-        const std::pair<const char*, std::pair<Sloupec, Sloupec>> boxy[] = {
-            {"nazev", {Sloupec::title, originalni_nazev ? Sloupec::originalTitle : Sloupec::title}},
-            {"zanry", {Sloupec::genres, Sloupec::genres}},
-            {"rezie", {Sloupec::director, Sloupec::director}},
-            {"zeme", {Sloupec::country, Sloupec::country}}};
-        for (const auto& [jmeno, sloupce] : boxy) {
-            auto* box = okno.Filtry()->findChild<QLineEdit*>(QString::fromLatin1(jmeno));
-            QVERIFY2(box, jmeno);
+        const char* const boxy[] = {"nazev", "zanry", "rezie", "zeme", "vlastni1", "vlastni2", "vlastni3", "poznamka"};
+        auto konec_ciselnych = [&okno] {
+            int konec = 0;
+            for (int i = 0; i < okno.Filtry()->layout()->count(); ++i)
+                if (QWidget* w = okno.Filtry()->layout()->itemAt(i)->widget(); w && w->isVisible())
+                    konec = std::max(konec, w->mapTo(&okno, QPoint(w->width(), 0)).x());
+            return konec;
+        };
+        for (size_t i = 0; i < std::size(boxy); ++i) {
+            auto* box = okno.Filtry()->findChild<QLineEdit*>(QString::fromLatin1(boxy[i]));
+            QVERIFY2(box, boxy[i]);
+            const auto [od, po] = Filtry_f::sloupce_boxu[i];
+            QCOMPARE(box->isVisible(), !mrizka->isColumnHidden(+od));
+            if (!box->isVisible())
+                continue;
             int sirka = 0;
-            for (int c = +sloupce.first; c <= +sloupce.second; ++c)
-                sirka += mrizka->columnWidth(c);
-            QTRY_COMPARE(box->mapTo(&okno, QPoint()).x(), x_mrizky + mrizka->columnViewportPosition(+sloupce.first));
+            for (int c = +od; c <= +po; ++c)
+                sirka += mrizka->isColumnHidden(c) ? 0 : mrizka->columnWidth(c);
+            QTRY_COMPARE(box->mapTo(&okno, QPoint()).x(), x_mrizky + mrizka->columnViewportPosition(+od));
+            const int x = box->mapTo(&okno, QPoint()).x();
             QCOMPARE(box->width(), sirka - 1);
+            // The numeric filters stand between the country box and the custom and note boxes.
+            if (od == Sloupec::country)
+                QVERIFY(okno.Filtry()->Od(Filtry_f::Par::rok)->mapTo(&okno, QPoint()).x() > x + box->width());
+            else if (+od > +Sloupec::country)
+                QTRY_VERIFY2(konec_ciselnych() < x, qPrintable(QString("%1: %2 >= %3").arg(boxy[i]).arg(konec_ciselnych()).arg(x)));
         }
-        // The numeric filters begin after the country box.
-        auto* zeme = okno.Filtry()->findChild<QLineEdit*>("zeme");
-        QVERIFY(okno.Filtry()->Od(Filtry_f::Par::rok)->mapTo(&okno, QPoint()).x() >
-                zeme->mapTo(&okno, QPoint()).x() + zeme->width());
     }
 
     void cele_texty()

@@ -508,6 +508,66 @@ private slots:
         QCOMPARE(s.tabulka.Bunka(0, Sloupec::title), QString("zálohovaný"));
     }
 
+    // The autosave writes a snapshot on a worker thread: what changed after it stays dirty, a save
+    // asked for meanwhile waits for it, a failed write asks to retry and leaves the file alone.
+    void ulozeni_na_pozadi()
+    {
+        Skriptovane_otazky o;
+        const QString cesta = Cesta("s.xls");
+        Pripravit_seznam(cesta, {Film("A"), Film("B")});
+        Seznam s(nastaveni);
+        s.k_otevreni = cesta;
+        QCOMPARE(s.Otevrit_soubor(), Seznam::Vysledek_otevreni::otevreno);
+        QSignalSpy konec(&s, &Seznam::ulozenoNaPozadi);
+
+        s.tabulka.Nastavit_bunku(0, Sloupec::note, QStringLiteral("před"));
+        s.Prepnout_zmeneno(true, 0);
+        QVERIFY(s.Ulozit_na_pozadi());
+        QVERIFY(!s.Ulozit_na_pozadi());  // one at a time
+        s.tabulka.Nastavit_bunku(1, Sloupec::note, QStringLiteral("během"));
+        QVERIFY(konec.wait());
+        QCOMPARE(konec.at(0).at(0).toBool(), true);
+        QVERIFY(s.zmeneno);
+        xls::List list;
+        QVERIFY(xls::Precist(cesta, list));
+        QCOMPARE(list.radky[1][+Sloupec::note], QString("před"));
+        QVERIFY(list.radky[2][+Sloupec::note].isEmpty());
+        QCOMPARE(Zalohy_seznamu(cesta).size(), 1);
+
+        // Saving while the autosave runs: it waits, then saves what came after.
+        QVERIFY(s.Ulozit_na_pozadi());
+        QVERIFY(s.Ulozit(Rezim_ulozeni::automaticky));
+        QVERIFY(!s.Uklada_na_pozadi());
+        QVERIFY(!s.zmeneno);
+        QVERIFY(xls::Precist(cesta, list));
+        QCOMPARE(list.radky[2][+Sloupec::note], QString("během"));
+
+        // Nothing changed during the last autosave: the list is clean after it.
+        s.tabulka.Nastavit_bunku(0, Sloupec::note, QStringLiteral("potom"));
+        s.Prepnout_zmeneno(true, 0);
+        QVERIFY(s.Ulozit_na_pozadi());
+        QVERIFY(konec.wait());
+        QVERIFY(!s.zmeneno);
+        QVERIFY(o.zaznamy.isEmpty());
+
+        // A write that fails: the retry question, then the file as it was.
+        nastaveni.Zmenit(Oblast::chovani, [](Nastaveni_programu& n) { n.zalohovat = false; });
+        const QByteArray ulozeny = Precist_soubor(cesta);
+        std::optional<Limit_velikosti> plny(std::in_place, 1024);
+        s.tabulka.Nastavit_bunku(0, Sloupec::note, QStringLiteral("neuloží se"));
+        s.Prepnout_zmeneno(true, 0);
+        o.odpovedi << QVariant::fromValue(Odpoved::ano) << QVariant::fromValue(Odpoved::ne);
+        konec.clear();
+        QVERIFY(s.Ulozit_na_pozadi());
+        QVERIFY(konec.wait());
+        plny.reset();
+        QCOMPARE(konec.size(), 1);
+        QCOMPARE(konec.at(0).at(0).toBool(), false);
+        QCOMPARE(o.Texty(), QStringList(2, "Nepodařilo se uložit seznam. Přejete si to zkusit znovu?"));
+        QVERIFY(s.zmeneno);
+        QCOMPARE(Precist_soubor(cesta), ulozeny);
+    }
+
     void automaticke_ukladani()
     {
         Seznam s(nastaveni);

@@ -160,11 +160,9 @@ private slots:
         QVERIFY(dlouhy[Sloupec::zaskrtnuto].isEmpty());
         QCOMPARE(dlouhy[Sloupec::vybrano], QString("0"));
 
-        Tabulka_filmu t;
-        std::vector<Radek_filmu> radky{dlouhy};
-        t.Nahradit_radky(radky);
-        QCOMPARE(Pocet_sloupcu_listu(t), 29);
-        const auto list = Radky_pro_list(t, {0});
+        const std::vector<Radek_filmu> radky{dlouhy};
+        QCOMPARE(Pocet_sloupcu_listu(radky), 29);
+        const auto list = Radky_pro_list({}, radky, {0});
         QCOMPARE(list[1], Ocislovane(29));
     }
 
