@@ -78,6 +78,7 @@ Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, Q
     Propojit_stahovani();
     Propojit_kopirovani();
     Propojit_synchronizaci();
+    Propojit_slozky();
     // The editors the grid opens by the right button on the watched and custom columns.
     auto* datum_f = new Datum_zhlednuti_f(seznam, *mrizka, this);
     auto* vlastni_f = new Vlastni_sloupec_f(seznam, *mrizka, nastaveni, this);
@@ -375,6 +376,8 @@ Stav_okna Hlavni_okno::Stav() const
     s.uloha_bezi = uloha && uloha->Bezi();
     s.pocet_oznacenych = seznam.tabulka.Pocet_vybranych();
     s.oznaceni_zruseno = oznaceni_zruseno;
+    s.sledovane_slozky = !seznam.sledovane_slozky.isEmpty();
+    s.ignorovane_neexistujici = !seznam.ignorovane_neexistujici.isEmpty();
     return s;
 }
 
@@ -643,10 +646,13 @@ void Hlavni_okno::Otevrit(bool automaticky)
     casovac_viditelnost.start();
     if (casovac_ukladani.isActive())
         casovac_ukladani.start();  // its full interval begins now
+    Kontrola_souboru();
     if (seznam.Pocet_filmu() == 0) {
         Aktualizovat_titulek();
         seznam.Nacist_sledovane_slozky_a_ignorovane();
         Zakazat();
+        if (!seznam.sledovane_slozky.isEmpty())
+            Prohledat_sledovane_slozky(true);
         return;
     }
     Povolit_okno(false);
@@ -668,6 +674,8 @@ void Hlavni_okno::Treti_faze()
     activateWindow();
     Povolit_okno(true);
     seznam.Nacist_sledovane_slozky_a_ignorovane();
+    if (!seznam.sledovane_slozky.isEmpty())
+        Prohledat_sledovane_slozky(true);
     if (nastaveni.pamatovat_filtry)
         Povolit_filtry();
     else

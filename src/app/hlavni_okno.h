@@ -27,6 +27,10 @@ class Pridat_f;
 class Nacitani_dat_f;
 class Synchronizace;
 class Synchronizace_f;
+class Sledovane_slozky_f;
+class Nalezene_soubory_f;
+class Soubor_neexistuje_f;
+class Ignorovane_neexistujici_f;
 
 class Hlavni_okno : public QMainWindow {
     Q_OBJECT
@@ -52,6 +56,14 @@ public:
     // Switches the row filter on with the current conditions and returns to the remembered film.
     void Povolit_filtry();
     void Zapamatovat_film();
+
+    // `Prohledat_sledovane_slozky`: the found items in their dialog, or (unless automatic) the
+    // question whether to open the watched folders.
+    void Prohledat_sledovane_slozky(bool automaticky);
+    // `Kontrola_souboru` with the settings' policy, asking through "Soubor neexistuje".
+    void Kontrola_souboru();
+    // "Ode&brat soubory/filmy chybějící na disku": the check, then films without files go.
+    void Odebrat_chybejici();
 
     // Column visibility from the settings.
     void Viditelnost_sloupcu();
@@ -81,6 +93,10 @@ public:
     Zalohy_f* Dialog_zalohy() const { return zalohy_f; }
     Nastaveni_f* Dialog_nastaveni() const { return nastaveni_f; }
     Pridat_f* Dialog_pridat() const { return pridat_f; }
+    Sledovane_slozky_f* Dialog_sledovane() const { return sledovane_f; }
+    Nalezene_soubory_f* Dialog_nalezene() const { return nalezene_f; }
+    Soubor_neexistuje_f* Dialog_soubor_neexistuje() const { return soubor_neexistuje_f; }
+    Ignorovane_neexistujici_f* Dialog_ignorovane_neexistujici() const { return ignorovane_neexistujici_f; }
     Nacitani_dat_f* Okno_nacitani() const { return nacitani_f; }
     Uloha_stahovani* Uloha() const { return uloha; }
     Synchronizace* Synchronizace_webu() const { return synchronizace; }
@@ -128,6 +144,9 @@ private:
     void Pocet_vybranych_zmenen(int pocet);
     void Po_zavreni_nastaveni();
 
+    // Watched folders, found files and missing files: their dialogs and commands.
+    void Propojit_slozky();
+
     // The download job: the update and add commands, pasting, the window around a job.
     void Propojit_stahovani();
     // Copying films: the grid's menu item and Ctrl+C.
@@ -169,6 +188,10 @@ private:
     Uloha_stahovani* uloha = nullptr;
     Nacitani_dat_f* nacitani_f = nullptr;
     Pridat_f* pridat_f = nullptr;
+    Sledovane_slozky_f* sledovane_f = nullptr;
+    Nalezene_soubory_f* nalezene_f = nullptr;
+    Soubor_neexistuje_f* soubor_neexistuje_f = nullptr;
+    Ignorovane_neexistujici_f* ignorovane_neexistujici_f = nullptr;
     int horni_radek_pred_ulohou = 0;
     QString adresa_pred_ulohou;       // the film selected when an update began
     bool novy_seznam_pred_ulohou = false;  // an add job began on a list without films

@@ -35,3 +35,11 @@ std::unique_ptr<Seznam> Otevrit(const QString& cesta, Spravce_nastaveni& nastave
     err << "kinotrax-cli: seznam " << cesta << " nelze otevřít: " << duvod << Qt::endl;
     return nullptr;
 }
+
+bool Ulozit(Seznam& seznam, QTextStream& err)
+{
+    if (!seznam.zmeneno || seznam.Ulozit(Rezim_ulozeni::automaticky))
+        return true;
+    err << "kinotrax-cli: seznam " << seznam.cesta << " nelze uložit: " << seznam.posledni_chyba << Qt::endl;
+    return false;
+}

@@ -1,5 +1,5 @@
 #pragma once
-// Opening a list for a verb of kinotrax-cli.
+// Opening and saving a list for a verb of kinotrax-cli.
 
 #include "list/seznam.h"
 #include "nastaveni/nastaveni_programu.h"
@@ -15,3 +15,7 @@ Nastaveni_programu Nacist_nastaveni_programu(Hesla hesla = Hesla::vynechat);
 // Nacist_nastaveni_programu: the remembered sort order, migration and repairs. Failures are
 // reported on one line.
 std::unique_ptr<Seznam> Otevrit(const QString& cesta, Spravce_nastaveni& nastaveni, QTextStream& err);
+
+// A changed list saved as the program's autosave does (backup included); false with a message on
+// failure.
+bool Ulozit(Seznam& seznam, QTextStream& err);

@@ -2,6 +2,7 @@
 
 #include "cli/kopirovani.h"
 #include "cli/otevreni_seznamu.h"
+#include "cli/prikazy_souboru.h"
 #include "cli/prikazy_stahovani.h"
 #include "cli/prikazy_synchronizace.h"
 #include "cli/volby_filtru.h"
@@ -59,6 +60,12 @@ const char* const napoveda =
     "                               --jen-kontrola jen porovná a vypíše, kolik filmů by se přeneslo\n"
     "                               (adresa KINOTRAX_WEB_URL, účet z nastavení nebo KINOTRAX_WEB_LOGIN\n"
     "                               a KINOTRAX_WEB_HESLO)\n"
+    "  prohledat SEZNAM.xls         prohledá sledované složky seznamu a vypíše nalezené soubory\n"
+    "                               jako pole JSON (nazev, pripona, slozka, cesta); nic nemění\n"
+    "  kontrola SEZNAM.xls [--rezim 0|2|3] [--disk ano|ne]\n"
+    "                               zkontroluje soubory filmů (0 neodebírat, 2 odebrat soubor,\n"
+    "                               3 odebrat i film; --disk: jen na připojeném disku), vypíše\n"
+    "                               výsledek jako JSON a změněný seznam uloží\n"
     "Příkazy pridat a aktualizovat skončí kódem 1, když se některý film nepodařilo načíst,\n"
     "synchronizovat, když se synchronizace nezdařila.\n";
 
@@ -267,6 +274,10 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
         return Imdb(a[1], out, err);
     if (a[0] == u"pridat" && a.size() >= 3)
         return Pridat_z_adres(a[1], a.mid(2), out, err);
+    if (a[0] == u"prohledat" && a.size() == 2)
+        return Prohledat(a[1], out, err);
+    if (a[0] == u"kontrola")
+        return Kontrola(a.mid(1), out, err);
     if (a[0] == u"aktualizovat" && a.size() == 2)
         return Aktualizovat_vse(a[1], out, err);
     if (a[0] == u"synchronizovat" && a.size() == 2)
