@@ -94,11 +94,11 @@ private slots:
         // missing files a path in it; neither needs films.
         Stav_okna sledovane = prazdny;
         sledovane.sledovane_slozky = true;
-        QTest::newRow("sledované složky") << sledovane << vzdy + Prikazy_v_seznamu{Prikaz::pridat, Prikaz::prohledat_slozky};
+        QTest::newRow("sledované složky") << sledovane << vzdy + Prikazy_v_seznamu{Prikaz::pridat, Prikaz::synchronizovat, Prikaz::prohledat_slozky};
         Stav_okna ignorovane = prazdny;
         ignorovane.ignorovane_neexistujici = true;
         QTest::newRow("ignorované neexistující")
-            << ignorovane << vzdy + Prikazy_v_seznamu{Prikaz::pridat, Prikaz::ignorovane_neexistujici};
+            << ignorovane << vzdy + Prikazy_v_seznamu{Prikaz::pridat, Prikaz::synchronizovat, Prikaz::ignorovane_neexistujici};
     }
     void povolene_prikazy()
     {
