@@ -3,7 +3,6 @@
 // is made here: 20 000 films with 30 actors each, drawn from 60 000 names, the famous ones often.
 #include "browse/statistika.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -115,12 +114,3 @@ BENCHMARK(Rozdeleni_na_retezce)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cetnosti_hercu)->Unit(benchmark::kMillisecond);
 BENCHMARK(Pocitani_hercu_bez_razeni)->Unit(benchmark::kMillisecond);
 BENCHMARK(Souhrn_a_tabulky)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -18,7 +18,7 @@ POD = {
     "fetch": ["files"],
     "browse": ["files"],
     "output": ["files"],
-    "sync": ["files"],
+    "sync": ["fetch"],  # the HTTP client and its retry rules
     "cli": ["fetch", "browse", "output", "sync"],
     "app": ["fetch", "browse", "output", "sync"],
 }

@@ -18,6 +18,7 @@
 #include "list/vedlejsi_soubory.h"
 #include "nastaveni/spravce_nastaveni.h"
 #include "platforma/datova_slozka.h"
+#include "sync/synchronizace.h"
 #include "zaklad/otazky.h"
 #include "zaklad/prubeh_f.h"
 
@@ -77,6 +78,8 @@ Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, Q
     Propojit_stahovani();
     Propojit_kopirovani();
     Propojit_statistiku();
+    Propojit_synchronizaci();
+    Propojit_slozky();
     // The editors the grid opens by the right button on the watched and custom columns.
     auto* datum_f = new Datum_zhlednuti_f(seznam, *mrizka, this);
     auto* vlastni_f = new Vlastni_sloupec_f(seznam, *mrizka, nastaveni, this);
@@ -158,6 +161,10 @@ Hlavni_okno::~Hlavni_okno()
     if (uloha) {
         uloha->disconnect();
         delete uloha;
+    }
+    if (synchronizace) {
+        synchronizace->disconnect();
+        delete synchronizace;
     }
 }
 
@@ -370,6 +377,8 @@ Stav_okna Hlavni_okno::Stav() const
     s.uloha_bezi = uloha && uloha->Bezi();
     s.pocet_oznacenych = seznam.tabulka.Pocet_vybranych();
     s.oznaceni_zruseno = oznaceni_zruseno;
+    s.sledovane_slozky = !seznam.sledovane_slozky.isEmpty();
+    s.ignorovane_neexistujici = !seznam.ignorovane_neexistujici.isEmpty();
     return s;
 }
 
@@ -638,10 +647,13 @@ void Hlavni_okno::Otevrit(bool automaticky)
     casovac_viditelnost.start();
     if (casovac_ukladani.isActive())
         casovac_ukladani.start();  // its full interval begins now
+    Kontrola_souboru();
     if (seznam.Pocet_filmu() == 0) {
         Aktualizovat_titulek();
         seznam.Nacist_sledovane_slozky_a_ignorovane();
         Zakazat();
+        if (!seznam.sledovane_slozky.isEmpty())
+            Prohledat_sledovane_slozky(true);
         return;
     }
     Povolit_okno(false);
@@ -663,6 +675,8 @@ void Hlavni_okno::Treti_faze()
     activateWindow();
     Povolit_okno(true);
     seznam.Nacist_sledovane_slozky_a_ignorovane();
+    if (!seznam.sledovane_slozky.isEmpty())
+        Prohledat_sledovane_slozky(true);
     if (nastaveni.pamatovat_filtry)
         Povolit_filtry();
     else
@@ -787,6 +801,13 @@ bool Hlavni_okno::Zapsat_nastaveni_pri_zavreni()
 
 void Hlavni_okno::closeEvent(QCloseEvent* e)
 {
+    // A synchronisation or the settings upload runs on: the window hides, and the last job closes it.
+    if (synchronizace->Bezi()) {
+        zavrit_po_synchronizaci = true;
+        hide();
+        e->ignore();
+        return;
+    }
     // A running download ends after its current film, then the window closes.
     if (uloha->Bezi()) {
         zavrit_po_uloze = true;

@@ -26,6 +26,12 @@ class Pridavani;
 class Pridat_f;
 class Nacitani_dat_f;
 class Statistika_f;
+class Synchronizace;
+class Synchronizace_f;
+class Sledovane_slozky_f;
+class Nalezene_soubory_f;
+class Soubor_neexistuje_f;
+class Ignorovane_neexistujici_f;
 
 class Hlavni_okno : public QMainWindow {
     Q_OBJECT
@@ -51,6 +57,14 @@ public:
     // Switches the row filter on with the current conditions and returns to the remembered film.
     void Povolit_filtry();
     void Zapamatovat_film();
+
+    // `Prohledat_sledovane_slozky`: the found items in their dialog, or (unless automatic) the
+    // question whether to open the watched folders.
+    void Prohledat_sledovane_slozky(bool automaticky);
+    // `Kontrola_souboru` with the settings' policy, asking through "Soubor neexistuje".
+    void Kontrola_souboru();
+    // "Ode&brat soubory/filmy chybějící na disku": the check, then films without files go.
+    void Odebrat_chybejici();
 
     // Column visibility from the settings.
     void Viditelnost_sloupcu();
@@ -80,9 +94,15 @@ public:
     Zalohy_f* Dialog_zalohy() const { return zalohy_f; }
     Nastaveni_f* Dialog_nastaveni() const { return nastaveni_f; }
     Pridat_f* Dialog_pridat() const { return pridat_f; }
+    Sledovane_slozky_f* Dialog_sledovane() const { return sledovane_f; }
+    Nalezene_soubory_f* Dialog_nalezene() const { return nalezene_f; }
+    Soubor_neexistuje_f* Dialog_soubor_neexistuje() const { return soubor_neexistuje_f; }
+    Ignorovane_neexistujici_f* Dialog_ignorovane_neexistujici() const { return ignorovane_neexistujici_f; }
     Nacitani_dat_f* Okno_nacitani() const { return nacitani_f; }
     Statistika_f* Dialog_statistika() const { return statistika_f; }
     Uloha_stahovani* Uloha() const { return uloha; }
+    Synchronizace* Synchronizace_webu() const { return synchronizace; }
+    Synchronizace_f* Dialog_synchronizace() const { return synchronizace_f; }
     QTimer casovac_otevrit;         // 1 ms: opens the list to open
     QTimer casovac_otevrit_dialog;  // 250 ms: "Otevřít seznam"
     QTimer casovac_druha_faze;      // 1900 ms
@@ -90,6 +110,7 @@ public:
     QTimer casovac_viditelnost;     // 1 ms
     QTimer casovac_ukladani;        // autosave
     QTimer casovac_rozlozeni;       // 5000 ms after a theme change: the columns laid out again
+    QTimer casovac_zavreni;         // 100 ms: closes the window that waited for a synchronisation
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -127,6 +148,8 @@ private:
 
     // The statistics of the shown films and the years their chart chooses.
     void Propojit_statistiku();
+    // Watched folders, found files and missing files: their dialogs and commands.
+    void Propojit_slozky();
 
     // The download job: the update and add commands, pasting, the window around a job.
     void Propojit_stahovani();
@@ -136,6 +159,12 @@ private:
     void Pridat_soubory_z_jineho_okna(const QStringList& soubory);
     void Po_uloze(Druh_ulohy druh, const QString& adresa);
     void Po_uloze_se_seznamem(Druh_ulohy druh, const QString& adresa);
+
+    // The synchronisation with the web application: the command, its dialog, the settings upload
+    // and the close that waits for the chain.
+    void Propojit_synchronizaci();
+    void Synchronizovat();
+    void Po_synchronizaci(bool v_poradku);
 
     Spravce_nastaveni& spravce_nastaveni;
     const Nastaveni_programu& nastaveni;
@@ -164,10 +193,17 @@ private:
     Nacitani_dat_f* nacitani_f = nullptr;
     Pridat_f* pridat_f = nullptr;
     Statistika_f* statistika_f = nullptr;
+    Sledovane_slozky_f* sledovane_f = nullptr;
+    Nalezene_soubory_f* nalezene_f = nullptr;
+    Soubor_neexistuje_f* soubor_neexistuje_f = nullptr;
+    Ignorovane_neexistujici_f* ignorovane_neexistujici_f = nullptr;
     int horni_radek_pred_ulohou = 0;
     QString adresa_pred_ulohou;       // the film selected when an update began
     bool novy_seznam_pred_ulohou = false;  // an add job began on a list without films
     bool zavrit_po_uloze = false;
+    Synchronizace* synchronizace = nullptr;
+    Synchronizace_f* synchronizace_f = nullptr;
+    bool zavrit_po_synchronizaci = false;  // the window is hidden and waits for the web jobs
     // Changed while the settings dialog was open; the films follow when it closes.
     bool zmena_hd = false;
     bool zmena_poradi = false;

@@ -2,6 +2,7 @@
 
 #include "app/vzhled.h"
 #include "browse/mrizka_pravidla.h"
+#include "nastaveni/otisk_hesla.h"
 #include "output/sablona_schranky_f.h"
 #include "zaklad/nabidka_zastupce.h"
 #include "zaklad/otazky.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -97,11 +97,6 @@ QHBoxLayout* Radek(QVBoxLayout* v, std::initializer_list<QWidget*> prvky)
     h->addStretch();
     v->addLayout(h);
     return h;
-}
-
-QString Otisk_hesla(const QString& heslo)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(heslo.toUtf8(), QCryptographicHash::Sha512).toHex());
 }
 
 }  // namespace
@@ -496,10 +491,12 @@ void Nastaveni_f::Zvolit_barvu()
 
 void Nastaveni_f::Zmena_webu_hesla(const QString& text)
 {
-    const bool dost = text.size() > 5;
-    Zapsat(Spravce_nastaveni::Oblast::ucty, &Nastaveni_programu::kinotrax_com_heslo, dost ? Otisk_hesla(text) : QString());
-    nahrat->setEnabled(dost);
+    const QString otisk = Otisk_hesla_webu(text);
+    Zapsat(Spravce_nastaveni::Oblast::ucty, &Nastaveni_programu::kinotrax_com_heslo, otisk);
+    nahrat->setEnabled(!otisk.isEmpty());
 }
+
+void Nastaveni_f::Vyprazdnit_heslo_webu() { web_heslo->clear(); }
 
 void Nastaveni_f::Zvyraznit_webovy_ucet()
 {

@@ -34,6 +34,9 @@ public:
 
     // The clipboard template's group: the current template pair.
     Sablona_schranky_f* Sablona() const { return sablona_schranky; }
+    // The web application refused the login: the password box empties, and so does the stored
+    // digest.
+    void Vyprazdnit_heslo_webu();
 
     // Draws attention to the web-application account group: a green frame for 3000 ms.
     void Zvyraznit_webovy_ucet();

@@ -115,10 +115,14 @@ const std::vector<std::pair<Prikaz, QList<QKeySequence>>>& Klavesy()
         {Prikaz::aktualizovat, {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)}},
         {Prikaz::nastaveni, {QKeySequence(Qt::Key_F6)}},
         {Prikaz::statistika, {QKeySequence(Qt::Key_F8)}},
+        {Prikaz::synchronizovat, {QKeySequence(Qt::Key_F7)}},
         {Prikaz::dalsi, {QKeySequence(Qt::Key_F9)}},
         {Prikaz::nahodny_film, {QKeySequence(Qt::CTRL | Qt::Key_H)}},
         {Prikaz::ulozit, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {Prikaz::zalohy, {QKeySequence(Qt::CTRL | Qt::Key_L)}},
+        // On a Czech layout the keys 1 and 2 give "+" and "ě".
+        {Prikaz::prohledat_slozky, {QKeySequence(Qt::CTRL | Qt::Key_1), QKeySequence(Qt::CTRL | Qt::Key_Plus)}},
+        {Prikaz::odebrat_chybejici, {QKeySequence(Qt::CTRL | Qt::Key_2), QKeySequence(Qt::CTRL | Qt::Key(0x011A))}},
         // Wherever the focus is, except where a text box pastes text itself.
         {Prikaz::vlozit_ze_schranky, QKeySequence::keyBindings(QKeySequence::Paste)},
     };

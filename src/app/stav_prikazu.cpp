@@ -11,9 +11,14 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::nastaveni:
     case Prikaz::dalsi:
     case Prikaz::zalohy:
+    case Prikaz::sledovane_slozky:
     case Prikaz::vlozit_ze_schranky: return true;
+    case Prikaz::ignorovane_neexistujici: return s.ignorovane_neexistujici;
+    case Prikaz::prohledat_slozky: return s.sledovane_slozky;
     case Prikaz::novy_seznam: return s.seznam_s_filmy;
-    case Prikaz::pridat: return !s.uloha_bezi;
+    // Both write films into the list the download job is filling.
+    case Prikaz::pridat:
+    case Prikaz::synchronizovat: return !s.uloha_bezi;
     case Prikaz::odebrat_oznacene: return s.filmy_zobrazeny && s.pocet_oznacenych > 0;
     case Prikaz::pridat_soubor:
     case Prikaz::kopirovat:
@@ -24,15 +29,11 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::ulozit: return s.filmy_zobrazeny && s.zmeneno;
     case Prikaz::aktualizovat:
     case Prikaz::nahodny_film:
+    case Prikaz::odebrat_chybejici:
     case Prikaz::vlozit: return stahovani;
     // Not available yet.
-    case Prikaz::synchronizovat:
     case Prikaz::prehrat:
     case Prikaz::odeslat_hodnoceni:
-    case Prikaz::sledovane_slozky:
-    case Prikaz::ignorovane_neexistujici:
-    case Prikaz::prohledat_slozky:
-    case Prikaz::odebrat_chybejici:
     case Prikaz::zmenit_nazev:
     case Prikaz::zmenit_originalni_nazev:
     case Prikaz::prejmenovat_soubory:

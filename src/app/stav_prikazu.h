@@ -65,6 +65,9 @@ struct Stav_okna {
     int pocet_oznacenych = 0;
     // The marks dropped to none since the film controls were last switched on.
     bool oznaceni_zruseno = false;
+    // The list watches some folders; it keeps some missing files on purpose.
+    bool sledovane_slozky = false;
+    bool ignorovane_neexistujici = false;
 };
 
 using Povoleni_prikazu = std::array<bool, pocet_prikazu>;

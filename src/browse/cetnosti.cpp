@@ -15,14 +15,17 @@ QStringList Hodnoty_bunky(const QString& bunka)
 
 void Pocitadlo_cetnosti::Pridat(QStringView hodnota)
 {
-    const size_t hash = qHash(hodnota);
-    if (const auto it = index.find({hodnota, hash}); it != index.end()) {
+    // An empty cell, or an empty piece between commas, names nothing: it would show as a blank row
+    // and count as one more country, director or actor.
+    if (hodnota.isEmpty())
+        return;
+    if (const auto it = index.find(hodnota); it != index.end()) {
         ++it->pocet;
         return;
     }
     hodnoty.push_back(hodnota.toString());
     // The key is the kept copy: its characters stay where they are when the vector grows.
-    index.insert({hodnoty.back(), hash}, {int(hodnoty.size() - 1), 1});
+    index.insert(hodnoty.back(), {int(hodnoty.size() - 1), 1});
 }
 
 Cetnosti Pocitadlo_cetnosti::Tabulka() const
@@ -93,25 +96,30 @@ void Pocitadlo_cetnosti::Pridat_herce(QStringView bunka)
         kus = {};
         slozene = false;
     };
+    // The next comma and the next " (" are searched for, not every character looked at.
     const qsizetype n = bunka.size();
     qsizetype zacatek = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = bunka[i];
-        if (c == u',') {
-            pripojit(bunka.sliced(zacatek, i - zacatek));
-            dokoncit();
-            po_carce = true;
-            zacatek = i + 1;
-        } else if (c == u' ' && i + 1 < n && bunka[i + 1] == u'(') {
-            pripojit(bunka.sliced(zacatek, i - zacatek));
-            const qsizetype konec = bunka.indexOf(u')', i + 2);
-            i = konec < 0 ? n : konec;
-            zacatek = i + 1;
+    qsizetype carka = bunka.indexOf(u',');
+    qsizetype zavorka = bunka.indexOf(u" (");
+    for (;;) {
+        if (carka >= 0 && carka < zacatek)
+            carka = bunka.indexOf(u',', zacatek);
+        if (zavorka >= 0 && zavorka < zacatek)
+            zavorka = bunka.indexOf(u" (", zacatek);
+        const qsizetype konec_kusu = carka < 0 ? n : carka;
+        if (zavorka >= 0 && zavorka < konec_kusu) {
+            pripojit(bunka.sliced(zacatek, zavorka - zacatek));
+            const qsizetype konec = bunka.indexOf(u')', zavorka + 2);
+            zacatek = konec < 0 ? n : konec + 1;
+            continue;
         }
+        pripojit(bunka.sliced(zacatek, konec_kusu - zacatek));
+        dokoncit();
+        if (carka < 0)
+            return;
+        po_carce = true;
+        zacatek = carka + 1;
     }
-    if (zacatek < n)
-        pripojit(bunka.sliced(zacatek));
-    dokoncit();
 }
 
 Cetnosti Spocitat_herce(const QStringList& bunky_hercu, const std::function<bool()>& prestat)

@@ -21,7 +21,8 @@ using Cetnosti = std::vector<Cetnost>;
 QStringList Hodnoty_bunky(const QString& bunka);
 
 // Counts values into a table in the order of their first appearance; a value is found through a
-// hash, so a long list of distinct values costs no more per value than a short one.
+// hash, so a long list of distinct values costs no more per value than a short one. Empty values
+// are not counted.
 class Pocitadlo_cetnosti {
 public:
     void Pridat(QStringView hodnota);
@@ -36,16 +37,8 @@ private:
         int poradi = 0;
         int pocet = 0;
     };
-    // A value with its hash: the table compares hashes before texts, so probing past other values
-    // costs no text comparison.
-    struct Klic {
-        QStringView text;
-        size_t hash;
-        friend bool operator==(const Klic& a, const Klic& b) { return a.hash == b.hash && a.text == b.text; }
-        friend size_t qHash(const Klic& k, size_t) { return k.hash; }
-    };
     // The count lives in the hash beside its key: counting a value seen before touches nothing else.
-    QHash<Klic, Pocet> index;  // keys are views of `hodnoty`
+    QHash<QStringView, Pocet> index;  // keys are views of `hodnoty`
     std::vector<QString> hodnoty;      // in the order of their first appearance
     QString buffer;
 };

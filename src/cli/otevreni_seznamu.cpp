@@ -7,11 +7,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-Nastaveni_programu Nacist_nastaveni_programu()
+Nastaveni_programu Nacist_nastaveni_programu(Hesla hesla)
 {
     Nastavit_datovou_slozku(Urcit_datovou_slozku(QCoreApplication::applicationDirPath()));
     Nastaveni_programu nastaveni;
-    Nacist_nastaveni(Datova_slozka() + QStringLiteral("Kinotrax.ini"), nastaveni, Hesla::vynechat);
+    Nacist_nastaveni(Datova_slozka() + QStringLiteral("Kinotrax.ini"), nastaveni, hesla);
     return nastaveni;
 }
 
@@ -34,4 +34,12 @@ std::unique_ptr<Seznam> Otevrit(const QString& cesta, Spravce_nastaveni& nastave
         vysledek == Seznam::Vysledek_otevreni::chybi ? QStringLiteral("soubor neexistuje") : seznam->posledni_chyba;
     err << "kinotrax-cli: seznam " << cesta << " nelze otevřít: " << duvod << Qt::endl;
     return nullptr;
+}
+
+bool Ulozit(Seznam& seznam, QTextStream& err)
+{
+    if (!seznam.zmeneno || seznam.Ulozit(Rezim_ulozeni::automaticky))
+        return true;
+    err << "kinotrax-cli: seznam " << seznam.cesta << " nelze uložit: " << seznam.posledni_chyba << Qt::endl;
+    return false;
 }

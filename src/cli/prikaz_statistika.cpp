@@ -1,11 +1,8 @@
 #include "cli/prikaz_statistika.h"
 
-#include "cli/otevreni_seznamu.h"
-#include "cli/prikazy.h"
 #include "cli/volby_filtru.h"
 
 #include "browse/statistika.h"
-#include "nastaveni/spravce_nastaveni.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,17 +22,12 @@ QJsonArray Json(const Cetnosti& tabulka)
 
 int Statistika_seznamu(const QStringList& a, QTextStream& out, QTextStream& err)
 {
-    QString chyba;
-    const auto volby = Cist_volby_filtru(a, {}, chyba);
-    if (!volby)
-        return Spatne_argumenty(a[0], chyba, err);
-    Spravce_nastaveni nastaveni(Nacist_nastaveni_programu());
-    const auto seznam = Otevrit(volby->cesta, nastaveni, err);
-    if (!seznam)
-        return 1;
-    const std::vector<Radek_filmu>& filmy = seznam->tabulka.Radky();
-    const std::vector<int> radky = Radky_po_filtru(*seznam, *volby, *nastaveni);
-    Statistika s = Spocitat_statistiku(filmy, radky, volby->podminky.hd, volby->podminky.serial);
+    const Vybrane_filmy vybrane = Otevrit_vybrane(a, err);
+    if (vybrane.kod)
+        return vybrane.kod;
+    const std::vector<Radek_filmu>& filmy = vybrane.seznam->tabulka.Radky();
+    const std::vector<int>& radky = vybrane.radky;
+    Statistika s = Spocitat_statistiku(filmy, radky, vybrane.volby.podminky.hd, vybrane.volby.podminky.serial);
     const Cetnosti herci = Spocitat_herce(Bunky_hercu(filmy, radky));
     Doplnit_pocet_hercu(s.souhrn, int(herci.size()));
     const QJsonObject o{{"souhrn", QJsonArray::fromStringList(s.souhrn)},

@@ -2,8 +2,10 @@
 
 #include "cli/kopirovani.h"
 #include "cli/otevreni_seznamu.h"
+#include "cli/prikazy_souboru.h"
 #include "cli/prikazy_stahovani.h"
 #include "cli/prikaz_statistika.h"
+#include "cli/prikazy_synchronizace.h"
 #include "cli/volby_filtru.h"
 
 #include "fetch/csfd_film.h"
@@ -55,7 +57,20 @@ const char* const napoveda =
     "  pridat SEZNAM.xls ADRESA...  přidá filmy podle adres na ČSFD a seznam uloží; ke každé adrese\n"
     "                               vypíše \"pridan\", \"jiz v seznamu\" nebo \"nepodarilo se\"\n"
     "  aktualizovat SEZNAM.xls      aktualizuje všechny filmy z ČSFD a seznam uloží\n"
-    "Příkazy pridat a aktualizovat skončí kódem 1, když se některý film nepodařilo načíst.\n";
+    "  synchronizovat SEZNAM.xls [--jen-kontrola]\n"
+    "                               synchronizuje seznam s webovou aplikací Kinotrax, seznam uloží a\n"
+    "                               vypíše JSON {nahrano, smazano_na_webu, stazeno, plakatu}; s\n"
+    "                               --jen-kontrola jen porovná a vypíše, kolik filmů by se přeneslo\n"
+    "                               (adresa KINOTRAX_WEB_URL, účet z nastavení nebo KINOTRAX_WEB_LOGIN\n"
+    "                               a KINOTRAX_WEB_HESLO)\n"
+    "  prohledat SEZNAM.xls         prohledá sledované složky seznamu a vypíše nalezené soubory\n"
+    "                               jako pole JSON (nazev, pripona, slozka, cesta); nic nemění\n"
+    "  kontrola SEZNAM.xls [--rezim 0|2|3] [--disk ano|ne]\n"
+    "                               zkontroluje soubory filmů (0 neodebírat, 2 odebrat soubor,\n"
+    "                               3 odebrat i film; --disk: jen na připojeném disku), vypíše\n"
+    "                               výsledek jako JSON a změněný seznam uloží\n"
+    "Příkazy pridat a aktualizovat skončí kódem 1, když se některý film nepodařilo načíst,\n"
+    "synchronizovat, když se synchronizace nezdařila.\n";
 
 int Spatne_argumenty(QTextStream& err)
 {
@@ -108,16 +123,11 @@ int Preved(const QString& vstup, const QString& vystup, QTextStream& err)
 // The titles of the films that pass the filters, one a line.
 int Filtr(const QStringList& a, QTextStream& out, QTextStream& err)
 {
-    QString chyba;
-    const auto volby = Cist_volby_filtru(a, {}, chyba);
-    if (!volby)
-        return Spatne_argumenty(a[0], chyba, err);
-    Spravce_nastaveni nastaveni(Nacist_nastaveni_programu());
-    const auto seznam = Otevrit(volby->cesta, nastaveni, err);
-    if (!seznam)
-        return 1;
-    for (int r : Radky_po_filtru(*seznam, *volby, *nastaveni))
-        out << seznam->tabulka.Bunka(r, Sloupec::title) << '\n';
+    const Vybrane_filmy vybrane = Otevrit_vybrane(a, err);
+    if (vybrane.kod)
+        return vybrane.kod;
+    for (int r : vybrane.radky)
+        out << vybrane.seznam->tabulka.Bunka(r, Sloupec::title) << '\n';
     out.flush();
     return 0;
 }
@@ -264,7 +274,15 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
         return Imdb(a[1], out, err);
     if (a[0] == u"pridat" && a.size() >= 3)
         return Pridat_z_adres(a[1], a.mid(2), out, err);
+    if (a[0] == u"prohledat" && a.size() == 2)
+        return Prohledat(a[1], out, err);
+    if (a[0] == u"kontrola")
+        return Kontrola(a.mid(1), out, err);
     if (a[0] == u"aktualizovat" && a.size() == 2)
         return Aktualizovat_vse(a[1], out, err);
+    if (a[0] == u"synchronizovat" && a.size() == 2)
+        return Synchronizovat(a[1], false, out, err);
+    if (a[0] == u"synchronizovat" && a.size() == 3 && a[2] == u"--jen-kontrola")
+        return Synchronizovat(a[1], true, out, err);
     return Spatne_argumenty(err);
 }

@@ -24,15 +24,6 @@ void Dokoncit_ulohu(Uloha_stahovani& uloha, QTextStream& out)
     smycka.exec();
 }
 
-// Saves as the program's autosave does (backup included); false with a message on failure.
-bool Ulozit(Seznam& seznam, QTextStream& err)
-{
-    if (!seznam.zmeneno || seznam.Ulozit(Rezim_ulozeni::automaticky))
-        return true;
-    err << "kinotrax-cli: seznam " << seznam.cesta << " nelze uložit: " << seznam.posledni_chyba << Qt::endl;
-    return false;
-}
-
 // The opened list with a job on it; the job's questions get their giving-up answers.
 struct Uloha_na_seznamu {
     Spravce_nastaveni nastaveni{Nacist_nastaveni_programu()};

@@ -2,6 +2,7 @@
 
 #include "zaklad/beh_ulohy.h"
 #include "zaklad/prubeh_f.h"
+#include "zaklad/tlacitko_f.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -10,18 +11,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* Tlacitko(const QString& popisek, QWidget* rodic)
-{
-    auto* t = new QPushButton(popisek, rodic);
-    t->setObjectName(popisek);
-    t->setAutoDefault(false);
-    return t;
-}
-
-}  // namespace
 
 Cekani_f::Cekani_f(Beh_ulohy& b, QWidget* rodic) : QDialog(rodic), beh(b)
 {
@@ -33,8 +22,8 @@ Cekani_f::Cekani_f(Beh_ulohy& b, QWidget* rodic) : QDialog(rodic), beh(b)
     pruh->setTextVisible(false);
     vrstva->addWidget(pruh);
     auto* tlacitka = new QHBoxLayout;
-    QPushButton* necekat = Tlacitko(QStringLiteral("Nečekat"), this);
-    QPushButton* prerusit = Tlacitko(QStringLiteral("Přerušit načítání"), this);
+    QPushButton* necekat = Tlacitko_dialogu(QStringLiteral("Nečekat"), this);
+    QPushButton* prerusit = Tlacitko_dialogu(QStringLiteral("Přerušit načítání"), this);
     tlacitka->addStretch();
     tlacitka->addWidget(necekat);
     tlacitka->addWidget(prerusit);
@@ -67,8 +56,8 @@ Nacitani_dat_f::Nacitani_dat_f(Beh_ulohy& b, QWidget* rodic) : QDialog(rodic), b
     pruh->setRange(0, 100);
     vrstva->addWidget(pruh);
     auto* tlacitka = new QHBoxLayout;
-    tl_prerusit = Tlacitko(QStringLiteral("Přerušit"), this);
-    tl_pozastavit = Tlacitko(QStringLiteral("Pozastavit"), this);
+    tl_prerusit = Tlacitko_dialogu(QStringLiteral("Přerušit"), this);
+    tl_pozastavit = Tlacitko_dialogu(QStringLiteral("Pozastavit"), this);
     tlacitka->addStretch();
     tlacitka->addWidget(tl_pozastavit);
     tlacitka->addWidget(tl_prerusit);

@@ -4,6 +4,7 @@
 #include "fetch/vynechane_soubory_f.h"
 #include "nastaveni/spravce_nastaveni.h"
 #include "zaklad/otazky.h"
+#include "zaklad/tlacitko_f.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -48,15 +49,6 @@ protected:
             volby->backgroundBrush = QColor::fromRgb(barva.value<QRgb>());
     }
 };
-
-QPushButton* Tlacitko(const QString& text, QWidget* rodic)
-{
-    auto* t = new QPushButton(text, rodic);
-    t->setObjectName(text);
-    // Enter is the dialog's own key ("Zavřít a přidat"), never a focused button's.
-    t->setAutoDefault(false);
-    return t;
-}
 
 QCheckBox* Zaskrtavatko(const QString& text, QWidget* rodic)
 {
@@ -132,8 +124,8 @@ void Pridat_f::Sestavit()
     koncovky->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("([\\p{L}\\p{N}]+(,[\\p{L}\\p{N}]+)*,?)?")), koncovky));
     umisteni = Pole(QStringLiteral("umisteni"), this);
-    tl_vybrat = Tlacitko(QStringLiteral("Vybrat"), this);
-    tl_prohledat = Tlacitko(QStringLiteral("Prohledat"), this);
+    tl_vybrat = Tlacitko_dialogu(QStringLiteral("Vybrat"), this);
+    tl_prohledat = Tlacitko_dialogu(QStringLiteral("Prohledat"), this);
     podle_slozky = Zaskrtavatko(QStringLiteral("Filmy hledat podle názvu složky"), this);
     popis_kontroly = new QLabel(this);
     popis_kontroly->setObjectName(QStringLiteral("popis_kontroly"));
@@ -155,9 +147,9 @@ void Pridat_f::Sestavit()
     vychozi_text_vyberu = mrizka->palette().color(QPalette::Active, QPalette::HighlightedText);
 
     hledani = Pole(QStringLiteral("hledani"), this);
-    tl_vyhledat = Tlacitko(QStringLiteral("Vyhledat"), this);
-    tl_odebrat = Tlacitko(QStringLiteral("Odebrat"), this);
-    tl_dalsi = Tlacitko(QStringLiteral("Další výsledky"), this);
+    tl_vyhledat = Tlacitko_dialogu(QStringLiteral("Vyhledat"), this);
+    tl_odebrat = Tlacitko_dialogu(QStringLiteral("Odebrat"), this);
+    tl_dalsi = Tlacitko_dialogu(QStringLiteral("Další výsledky"), this);
 
     nalezene = new QLabel(this);
     nalezene->setObjectName(QStringLiteral("nalezene"));
@@ -189,9 +181,9 @@ void Pridat_f::Sestavit()
     sloty->setColumnStretch(1, 1);
     serial = Zaskrtavatko(QStringLiteral("Seriál"), this);
 
-    tl_zavrit = Tlacitko(QStringLiteral("Zavřít"), this);
-    tl_pridat = Tlacitko(QStringLiteral("Přidat"), this);
-    tl_zavrit_a_pridat = Tlacitko(QStringLiteral("Zavřít a přidat"), this);
+    tl_zavrit = Tlacitko_dialogu(QStringLiteral("Zavřít"), this);
+    tl_pridat = Tlacitko_dialogu(QStringLiteral("Přidat"), this);
+    tl_zavrit_a_pridat = Tlacitko_dialogu(QStringLiteral("Zavřít a přidat"), this);
     ignorovat_odebrane = Zaskrtavatko(QStringLiteral("Ignorovat odebrané"), this);
     nazev_podle_souboru = Zaskrtavatko(QStringLiteral("Název podle souboru"), this);
 

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 bool Je_serial(const Seznam& seznam, int radek) { return seznam.tabulka.Bunka(radek, Sloupec::serial) == u"1"; }
@@ -143,6 +145,13 @@ void Odebrat_filmy(Seznam& seznam, std::vector<int> radky, bool smazat_soubory)
     seznam.Prepnout_zmeneno(true, -1);
 }
 
+void Sledovat(Seznam& seznam, const QString& polozka)
+{
+    if (!seznam.sledovane_slozky.contains(polozka))
+        seznam.sledovane_slozky << polozka;
+    seznam.Prepnout_zmeneno(true, -1);
+}
+
 bool Ignorovano(const Seznam& seznam, const QString& polozka) { return seznam.ignorovane.contains(polozka); }
 
 void Ignorovat(Seznam& seznam, const QString& polozka)
@@ -155,6 +164,20 @@ void Ignorovat(Seznam& seznam, const QString& polozka)
 void Neignorovat(Seznam& seznam, const QString& polozka)
 {
     seznam.ignorovane.removeOne(polozka);
+    seznam.Prepnout_zmeneno(true, -1);
+}
+
+bool Ignorovano_neexistujici(const Seznam& seznam, const QString& polozka)
+{
+    return seznam.ignorovane_neexistujici.contains(polozka);
+}
+
+void Ignorovat_neexistujici(Seznam& seznam, const QString& polozka)
+{
+    QStringList& l = seznam.ignorovane_neexistujici;
+    const auto misto = std::lower_bound(l.begin(), l.end(), polozka);
+    if (misto == l.end() || *misto != polozka)
+        l.insert(misto, polozka);
     seznam.Prepnout_zmeneno(true, -1);
 }
 

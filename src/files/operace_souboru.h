@@ -32,9 +32,14 @@ bool Obsahuji_soubory(const Seznam& seznam, const std::vector<int>& radky);
 // every entry that is a plain file on disk is deleted (a Blu-ray folder stays).
 void Odebrat_filmy(Seznam& seznam, std::vector<int> radky, bool smazat_soubory);
 
+// A watched folder, unless the list has it already.
+void Sledovat(Seznam& seznam, const QString& polozka);
+
 // The list's ignored paths: exact, case-sensitive whole-text matches.
 bool Ignorovano(const Seznam& seznam, const QString& polozka);
 void Ignorovat(Seznam& seznam, const QString& polozka);
 void Neignorovat(Seznam& seznam, const QString& polozka);
-// The ignored-missing list of the missing-files check.
+// The ignored-missing list of the missing-files check, kept sorted by its text.
+bool Ignorovano_neexistujici(const Seznam& seznam, const QString& polozka);
+void Ignorovat_neexistujici(Seznam& seznam, const QString& polozka);
 void Neignorovat_neexistujici(Seznam& seznam, const QString& polozka);

@@ -91,16 +91,30 @@ QString Text_zaznamu(const QString& cesta, qint64 velikost)
 
 bool Lze_ulozit_cestu(const QString& cesta) { return !cesta.contains(u'|'); }
 
+namespace {
+
+// Views into the path, so that a walk over many thousands of files copies nothing.
+QStringView Nazev_v_ceste(QStringView cesta) { return cesta.mid(cesta.lastIndexOf(Oddelovac_cesty()) + 1); }
+
+QStringView Koncovka_nazvu(QStringView nazev)
+{
+    const qsizetype tecka = nazev.lastIndexOf(u'.');
+    return tecka < 0 ? QStringView() : nazev.mid(tecka);
+}
+
+}  // namespace
+
 bool Ma_video_koncovku(const QString& nazev_souboru, const QString& koncovky)
 {
-    const QString koncovka = Koncovka(Nazev_souboru(nazev_souboru, Oddelovac_cesty())).toLower();
-    return !koncovka.isEmpty() && koncovky.contains(koncovka);
+    const QStringView koncovka = Koncovka_nazvu(Nazev_v_ceste(nazev_souboru));
+    return !koncovka.isEmpty() && koncovky.contains(koncovka.toString().toLower());
 }
 
 bool Je_vynechany_ifo(const QString& nazev_souboru)
 {
-    const QString nazev = Nazev_souboru(nazev_souboru, Oddelovac_cesty()).toUpper();
-    return Koncovka(nazev) == u".IFO" && nazev != u"VIDEO_TS.IFO";
+    const QStringView nazev = Nazev_v_ceste(nazev_souboru);
+    return Koncovka_nazvu(nazev).compare(QLatin1String(".IFO"), Qt::CaseInsensitive) == 0 &&
+           nazev.compare(QLatin1String("VIDEO_TS.IFO"), Qt::CaseInsensitive) != 0;
 }
 
 QString Filtr_video_souboru()
@@ -202,13 +216,15 @@ QString Vzit_nazev_ze_slozky(const QString& cesta)
 
 QString Nazev_bluray(const QString& slozka_bdmv)
 {
+    constexpr qint64 max_radek_bluray = 64 * 1024;
     const QChar oddelovac = Oddelovac_cesty();
     QString bdmv = slozka_bdmv;
     if (bdmv.endsWith(oddelovac))
         bdmv.chop(1);
     QFile xml(bdmv + QStringLiteral("/META/DL/bdmt_eng.xml").replace(u'/', oddelovac));
     if (xml.open(QIODevice::ReadOnly)) {
-        QString radek = QString::fromUtf8(xml.readLine());
+        // Only the first line is wanted; a huge or binary file without line breaks is not read whole.
+        QString radek = QString::fromUtf8(xml.readLine(max_radek_bluray));
         while (radek.endsWith(u'\n') || radek.endsWith(u'\r'))
             radek.chop(1);
         const qsizetype od = radek.indexOf(QLatin1String("name>"));

@@ -61,7 +61,7 @@ QString Velikost_souboru(const QString& soubor);
 // The last component of a path after removing one trailing separator.
 QString Vzit_nazev_ze_slozky(const QString& cesta);
 // A Blu-ray's name: the text after "name>" up to the next "</" in the first line of
-// BDMV/META/DL/bdmt_eng.xml, else the name of the folder holding BDMV.
+// BDMV/META/DL/bdmt_eng.xml (its first 64 KiB at most), else the name of the folder holding BDMV.
 QString Nazev_bluray(const QString& slozka_bdmv);
 
 // The entry of a found video file: a Blu-ray stream file stands for its BDMV folder with the

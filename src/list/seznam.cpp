@@ -26,6 +26,7 @@ struct Popis_vedlejsiho {
     QString soubor;   // "s ...": whose file could not be written or deleted
 };
 
+// In the order of Vedlejsi_soubor.
 const Popis_vedlejsiho vedlejsi[] = {
     {Vedlejsi_soubor::sledovane_slozky, &Seznam::sledovane_slozky, QStringLiteral("pro sledované složky"),
      QStringLiteral("se sledovanými složkami")},
@@ -382,14 +383,26 @@ bool Seznam::Smi_automaticky_ulozit(bool zobrazeny_zalohy, bool bezi_stahovani) 
     return zmeneno && !nikdy_neulozeny && Pocet_filmu() > 0 && !zobrazeny_zalohy && !bezi_stahovani;
 }
 
+QStringList Seznam::Nacist_vedlejsi(Vedlejsi_soubor druh) const
+{
+    const Popis_vedlejsiho& p = vedlejsi[int(druh)];
+    const QString soubor = Cesta_vedlejsiho_souboru(druh, cesta);
+    for (;;) {
+        bool chyba = false;
+        QStringList polozky = Nacist_vedlejsi_soubor(soubor, &chyba);
+        if (!chyba || !Zkusit_znovu(QStringLiteral("Načtení souboru"),
+                                    QStringLiteral("Nepodařilo se načíst soubor %1. Přejete si to zkusit znovu?").arg(p.soubor)))
+            return polozky;
+    }
+}
+
 void Seznam::Nacist_sledovane_slozky_a_ignorovane()
 {
-    sledovane_slozky = Nacist_vedlejsi_soubor(Cesta_vedlejsiho_souboru(Vedlejsi_soubor::sledovane_slozky, cesta));
-    ignorovane = Nacist_vedlejsi_soubor(Cesta_vedlejsiho_souboru(Vedlejsi_soubor::ignorovane, cesta));
+    sledovane_slozky = Nacist_vedlejsi(Vedlejsi_soubor::sledovane_slozky);
+    ignorovane = Nacist_vedlejsi(Vedlejsi_soubor::ignorovane);
 }
 
 void Seznam::Nacist_ignorovane_neexistujici()
 {
-    ignorovane_neexistujici =
-        Nacist_vedlejsi_soubor(Cesta_vedlejsiho_souboru(Vedlejsi_soubor::ignorovane_neexistujici, cesta));
+    ignorovane_neexistujici = Nacist_vedlejsi(Vedlejsi_soubor::ignorovane_neexistujici);
 }

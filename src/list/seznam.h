@@ -5,6 +5,7 @@
 
 #include "list/snimek_seznamu.h"
 #include "list/tabulka_filmu.h"
+#include "list/vedlejsi_soubory.h"
 
 #include "nastaveni/spravce_nastaveni.h"
 
@@ -100,6 +101,8 @@ private:
     // No films and no side-file entries.
     void Vyprazdnit();
     bool Ulozit_vedlejsi_soubory();
+    // A side file of this list, with the retry question when it is there but cannot be read.
+    QStringList Nacist_vedlejsi(Vedlejsi_soubor druh) const;
     // The list opened or saved last comes first among the recent lists.
     void Na_zacatek_seznamu(const QString& cesta_seznamu);
 

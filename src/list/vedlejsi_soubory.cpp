@@ -20,10 +20,12 @@ QString Cesta_vedlejsiho_souboru(Vedlejsi_soubor druh, const QString& cesta_sezn
     return Datova_slozka() + slozka + Nazev_vedlejsiho_souboru(cesta_seznamu) + QStringLiteral(".dat");
 }
 
-QStringList Nacist_vedlejsi_soubor(const QString& cesta)
+QStringList Nacist_vedlejsi_soubor(const QString& cesta, bool* chyba)
 {
     // A list's ignored files can run to many thousands of paths; a device or FIFO is never read.
     const std::optional<QByteArray> obsah = Precist_maly_soubor(cesta, 16 << 20);
+    if (chyba)
+        *chyba = !obsah && QFileInfo::exists(cesta);
     if (!obsah)
         return {};
     const QByteArray& data = *obsah;

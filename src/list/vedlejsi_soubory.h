@@ -11,8 +11,8 @@ enum class Vedlejsi_soubor { sledovane_slozky, ignorovane, ignorovane_neexistuji
 QString Cesta_vedlejsiho_souboru(Vedlejsi_soubor druh, const QString& cesta_seznamu);
 
 // The entries of a side file; none when it is missing. Any encoding a byte-order mark announces
-// is accepted.
-QStringList Nacist_vedlejsi_soubor(const QString& cesta);
+// is accepted. `chyba` tells a file that is there but cannot be read (none is returned then).
+QStringList Nacist_vedlejsi_soubor(const QString& cesta, bool* chyba = nullptr);
 bool Zapsat_vedlejsi_soubor(const QString& cesta, const QStringList& polozky);
 
 // Recent lists: every path followed by "|", newest first.

@@ -13,12 +13,13 @@ using Prikazy_v_seznamu = QList<Prikaz>;
 
 // Enabled in every state: nothing of a list is needed.
 const Prikazy_v_seznamu vzdy{Prikaz::otevrit, Prikaz::nastaveni, Prikaz::dalsi, Prikaz::zalohy,
-                             Prikaz::vlozit_ze_schranky};
+                             Prikaz::vlozit_ze_schranky, Prikaz::sledovane_slozky};
 // The films shown, no download running, nothing marked.
-const Prikazy_v_seznamu s_filmy = vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam,  Prikaz::pridat,   Prikaz::aktualizovat,
+const Prikazy_v_seznamu s_filmy = vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam,  Prikaz::pridat, Prikaz::synchronizovat,   Prikaz::aktualizovat,
                                                             Prikaz::nahodny_film, Prikaz::vlozit,   Prikaz::odebrat,
                                                             Prikaz::odebrat_a_smazat, Prikaz::pridat_soubor,
-                                                            Prikaz::kopirovat, Prikaz::statistika};
+                                                            Prikaz::kopirovat, Prikaz::odebrat_chybejici,
+                                                            Prikaz::statistika};
 
 Prikazy_v_seznamu Bez(Prikazy_v_seznamu prikazy, const Prikazy_v_seznamu& bez)
 {
@@ -48,10 +49,10 @@ private slots:
         QTest::addColumn<Prikazy_v_seznamu>("povolene");
 
         Stav_okna prazdny;
-        QTest::newRow("bez seznamu") << prazdny << vzdy + Prikazy_v_seznamu{Prikaz::pridat};
+        QTest::newRow("bez seznamu") << prazdny << vzdy + Prikazy_v_seznamu{Prikaz::pridat, Prikaz::synchronizovat};
         Stav_okna odebrany = prazdny;
         odebrany.zmeneno = true;
-        QTest::newRow("poslední film odebrán: nic k uložení") << odebrany << vzdy + Prikazy_v_seznamu{Prikaz::pridat};
+        QTest::newRow("poslední film odebrán: nic k uložení") << odebrany << vzdy + Prikazy_v_seznamu{Prikaz::pridat, Prikaz::synchronizovat};
 
         Stav_okna zobrazene;
         zobrazene.seznam_s_filmy = zobrazene.filmy_zobrazeny = true;
@@ -61,7 +62,7 @@ private slots:
         QTest::newRow("změněný seznam") << zmenene << s_filmy + Prikazy_v_seznamu{Prikaz::ulozit};
         Stav_okna skryte = zmenene;
         skryte.filmy_zobrazeny = false;
-        QTest::newRow("filtr nepropustí žádný film") << skryte << vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam, Prikaz::pridat};
+        QTest::newRow("filtr nepropustí žádný film") << skryte << vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam, Prikaz::pridat, Prikaz::synchronizovat};
 
         Stav_okna oznacene = zobrazene;
         oznacene.pocet_oznacenych = 2;
@@ -76,18 +77,29 @@ private slots:
         Stav_okna oznacene_skryte = oznacene;
         oznacene_skryte.filmy_zobrazeny = false;
         QTest::newRow("označené, ale nezobrazené")
-            << oznacene_skryte << vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam, Prikaz::pridat};
+            << oznacene_skryte << vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam, Prikaz::pridat, Prikaz::synchronizovat};
 
         Stav_okna aktualizace = zmenene;
         aktualizace.uloha_bezi = true;
         aktualizace.pocet_oznacenych = 1;
         QTest::newRow("aktualizace běží")
             << aktualizace
-            << Bez(s_filmy, {Prikaz::pridat, Prikaz::aktualizovat, Prikaz::nahodny_film, Prikaz::vlozit}) +
+            << Bez(s_filmy, {Prikaz::pridat, Prikaz::synchronizovat, Prikaz::aktualizovat, Prikaz::nahodny_film,
+                             Prikaz::vlozit, Prikaz::odebrat_chybejici}) +
                    Prikazy_v_seznamu{Prikaz::ulozit, Prikaz::odebrat_oznacene};
         Stav_okna pridavani;
         pridavani.uloha_bezi = pridavani.seznam_s_filmy = pridavani.zmeneno = true;
         QTest::newRow("přidávání do prázdného seznamu") << pridavani << vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam};
+
+        // The lists of the files: the scan needs a watched folder, the dialog of the ignored
+        // missing files a path in it; neither needs films.
+        Stav_okna sledovane = prazdny;
+        sledovane.sledovane_slozky = true;
+        QTest::newRow("sledované složky") << sledovane << vzdy + Prikazy_v_seznamu{Prikaz::pridat, Prikaz::synchronizovat, Prikaz::prohledat_slozky};
+        Stav_okna ignorovane = prazdny;
+        ignorovane.ignorovane_neexistujici = true;
+        QTest::newRow("ignorované neexistující")
+            << ignorovane << vzdy + Prikazy_v_seznamu{Prikaz::pridat, Prikaz::synchronizovat, Prikaz::ignorovane_neexistujici};
     }
     void povolene_prikazy()
     {

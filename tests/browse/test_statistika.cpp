@@ -135,6 +135,18 @@ private slots:
         QCOMPARE(s.roky, T({{"<spa", 1}, {"1967", 1}, {"1984", 1}}));
     }
 
+    // A film without a country, director, year or actors, or a cell with a stray comma, adds no
+    // blank row and no count to any table.
+    void prazdne_hodnoty_se_nepocitaji()
+    {
+        const Statistika s = Spocitat({Film({.rok = ""}), Film({.zeme = "USA,", .rezie = ", Miloš Forman", .rok = ""})});
+        QCOMPARE(s.zeme, T({{"USA", 1}}));
+        QCOMPARE(s.reziseri, T({{"Miloš Forman", 1}}));
+        QVERIFY(s.roky.empty());
+        QCOMPARE(s.souhrn.mid(3, 3), (QStringList{"Počet žánrů: 0", "Počet zemí: 1", "Počet režisérů: 1"}));
+        QCOMPARE(Spocitat_herce({"", "A (1), ", " (x)"}), T({{"A", 1}}));
+    }
+
     void bez_hodnoceni_a_delek()
     {
         const QStringList souhrn = Spocitat({Film({.rok = ""}), Film({.rok = ""})}).souhrn;

@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(o.keys(), (QStringList{"herci", "reziseri", "roky", "souhrn", "zanry", "zeme"}));
         QCOMPARE(o["souhrn"].toVariant().toStringList(),
                  (QStringList{"Počet filmů: 4 (HD: 2, zbytek: 2)", "Počet souborů: 0 (HD: 3, zbytek: 3)",
-                              "Počet žánrů: 6", "Počet zemí: 4", "Počet režisérů: 2", "Počet herců: 3",
+                              "Počet žánrů: 6", "Počet zemí: 4", "Počet režisérů: 2", "Počet herců: 2",
                               "Průměrný rok: 1983", "Celková délka: 483 (483) minut",
                               "Průměrná délka: 121 (121) minut", "Průměrné hodnocení na ČSFD: 79%",
                               "Průměrné hodnocení na IMDb: 76%", "Moje průměrné hodnocení: ****",
@@ -170,8 +170,8 @@ private slots:
                  QByteArray(R"([["Akční",2],["Krimi",2],["Drama",1],["Fantasy",1],["Hudební",1],["Komedie",1]])"));
         QCOMPARE(tabulka("zeme"), QByteArray(R"([["USA",3],["Československo",1],["Itálie",1],["Velká Británie",1]])"));
         QCOMPARE(tabulka("reziseri"), QByteArray(R"([["Miloš Forman",2],["Tim Burton",2]])"));
-        // Films without actors count as one empty name, as every cell without "," is one name.
-        QCOMPARE(tabulka("herci"), QByteArray(R"([["",3],["Jack Nicholson",1],["Michael Keaton",1]])"));
+        // Films without actors add no name.
+        QCOMPARE(tabulka("herci"), QByteArray(R"([["Jack Nicholson",1],["Michael Keaton",1]])"));
         QCOMPARE(tabulka("roky"), QByteArray(R"([["1967",1],["1984",1],["1989",1],["1992",1]])"));
 
         // The HD box checked: films and series without their HD parts.

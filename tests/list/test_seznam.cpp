@@ -235,6 +235,29 @@ private slots:
         QCOMPARE(Nacist_vedlejsi_soubor(sledovane), QStringList({"/a", "/b c", "/d"}));
     }
 
+    void vedlejsi_soubor_nejde_nacist()
+    {
+        Skriptovane_otazky o;
+        Seznam s(nastaveni);
+        s.cesta = Cesta("s.xls");
+        // A folder where the file should be: there, but not readable as a file.
+        for (Vedlejsi_soubor druh : {Vedlejsi_soubor::ignorovane, Vedlejsi_soubor::ignorovane_neexistujici})
+            QVERIFY(QDir().mkpath(Cesta_vedlejsiho_souboru(druh, s.cesta)));
+        Zapsat_soubor(Cesta_vedlejsiho_souboru(Vedlejsi_soubor::sledovane_slozky, s.cesta), "/f\r\n");
+        o.odpovedi << QVariant::fromValue(Odpoved::ano) << QVariant::fromValue(Odpoved::ne)
+                   << QVariant::fromValue(Odpoved::ne);
+        s.Nacist_sledovane_slozky_a_ignorovane();
+        s.Nacist_ignorovane_neexistujici();
+        QCOMPARE(o.Texty(), (QStringList{"Nepodařilo se načíst soubor s ignorovanými. Přejete si to zkusit znovu?",
+                                         "Nepodařilo se načíst soubor s ignorovanými. Přejete si to zkusit znovu?",
+                                         "Nepodařilo se načíst soubor s ignorovanými neexistujícími. Přejete si to "
+                                         "zkusit znovu?"}));
+        QCOMPARE(o.zaznamy[0].nazev_okna, QString("Načtení souboru"));
+        QCOMPARE(o.zaznamy[0].typ, Typ_zpravy::chyba);
+        QCOMPARE(s.sledovane_slozky, QStringList{"/f"});
+        QVERIFY(s.ignorovane.isEmpty());
+    }
+
     void slozka_vedlejsich_souboru_nejde_vytvorit()
     {
         Skriptovane_otazky o;

@@ -20,6 +20,8 @@ What it answers (the path without its query decides):
   /_ovladani/plny_port       a port whose accept queue is full, so a connection attempt hangs
   /_ovladani/tls_port        a port serving the same over TLS with a self-signed certificate that
                              no client may trust (0 when openssl is missing)
+  /_ovladani/web/...         the web application's accounts, copies and records (webova_aplikace.py)
+The web application's endpoints (/external-login, /check, ...) are webova_aplikace.py's.
 Anything else is 404.
 
 Failures and variants, by query parameters of any request or by fields of a rule:
@@ -50,6 +52,8 @@ import time
 import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlsplit
+
+import webova_aplikace
 
 konec = threading.Event()
 zamek = threading.Lock()
@@ -153,7 +157,7 @@ class Obsluha(BaseHTTPRequestHandler):
         volby.update(dotaz)
 
         if cesta.startswith("/_ovladani/"):
-            return self.ovladani(cesta, telo_pozadavku)
+            return self.ovladani(cesta, dotaz, telo_pozadavku)
 
         selhat = volby.get("selhat")
         if selhat:
@@ -167,6 +171,9 @@ class Obsluha(BaseHTTPRequestHandler):
         if selhat:
             return self.selhani(selhat, float(volby.get("zasek_s", 30)), volby)
 
+        if cesta in webova_aplikace.CESTY:
+            stav, telo, typ = webova_aplikace.obslouzit(cesta, self.headers, telo_pozadavku, volby)
+            return self.odeslat(stav, telo, typ)
         if volby.get("presmerovat"):
             return self.odeslat(302, b"", hlavicky=[("Location", volby["presmerovat"])])
         if volby.get("cookie_vyzadovat"):
@@ -296,8 +303,11 @@ class Obsluha(BaseHTTPRequestHandler):
         except OSError:
             pass
 
-    def ovladani(self, cesta, telo):
+    def ovladani(self, cesta, dotaz, telo):
         global pravidla
+        odpoved = webova_aplikace.ovladani(cesta, dotaz, telo)
+        if odpoved is not None:
+            return self.odeslat(odpoved[0], odpoved[1], "application/json")
         if cesta == "/_ovladani/pravidla":
             with zamek:
                 pravidla = json.loads(telo.decode() or "[]")
@@ -339,6 +349,7 @@ class Obsluha(BaseHTTPRequestHandler):
                 odeslano.clear()
                 casy.clear()
                 pravidla = []
+            webova_aplikace.reset()
             return self.odeslat(200, b"ok", "text/plain")
         return self.odeslat(404, b"not found")
 
