@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 class Prubeh_f : public QDialog {
     Q_OBJECT
 public:
@@ -15,6 +17,12 @@ protected:
 private:
     bool zavrit_povoleno = false;
     friend void Zavrit_prubeh(Prubeh_f* okno);
+
+// Lays out a progress window: the text above a running bar. Gives the text's label.
+QLabel* Text_a_pruh(QWidget* okno, const QString& text);
 };
 
 void Zavrit_prubeh(Prubeh_f* okno);
+
+// Lays out a progress window: the text above a running bar. Gives the text's label.
+QLabel* Text_a_pruh(QWidget* okno, const QString& text);
