@@ -17,9 +17,6 @@ protected:
 private:
     bool zavrit_povoleno = false;
     friend void Zavrit_prubeh(Prubeh_f* okno);
-
-// Lays out a progress window: the text above a running bar. Gives the text's label.
-QLabel* Text_a_pruh(QWidget* okno, const QString& text);
 };
 
 void Zavrit_prubeh(Prubeh_f* okno);
