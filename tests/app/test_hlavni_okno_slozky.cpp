@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(radky->rowCount(), 1);
         QCOMPARE(radky->index(0, Sloupec_pridani::nazev).data().toString(), QStringLiteral("Nový"));
         QTRY_VERIFY_WITH_TIMEOUT(pridat->isEnabled(), 20000);  // the search against the fake server ended
-        pridat->reject();
+        pridat->Zavrit();
     }
 
     void odebrat_chybejici()
