@@ -224,8 +224,11 @@ private slots:
             for (const QString& c : cesty)
                 adresy << QUrl::fromLocalFile(c);
             data.setUrls(adresy);
-            QDropEvent e(nad->mapTo(&d, nad->rect().center()), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&d, &e);
+            const QPoint misto = nad->mapTo(&d, nad->rect().center());
+            QDragEnterEvent vstup(misto, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&d, &vstup);
+            QDropEvent pusteni(misto, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&d, &pusteni);
         };
         Na_dialog([&](QWidget*) {
             pustit(d.Ignorovane(), {C("ignorovat"), C("film.mkv")});

@@ -180,7 +180,7 @@ private slots:
         QTest::newRow("bez zalomení a oddělovače") << "%nazev" << "" << "ABC";
         QTest::newRow("oddělovač s řádkem") << "%nazev" << "--\n" << "A--\nB--\nC";
         // A value ending in line breaks brings none of them when the template ends without one.
-        QTest::newRow("hodnota končí zalomením") << "%poznamka" << "" << "a\nb\nc";
+        QTest::newRow("hodnota končí zalomením") << "%poznamka" << "" << "abc";
         QTest::newRow("hodnota i šablona končí zalomením") << "%poznamka\n" << "" << "a\n\nb\r\n\nc\n\n";
     }
     void kopie()
