@@ -51,6 +51,8 @@ void Hlavni_okno::Propojit_slozky()
             pridavani->Vycistit(true);
         for (const Nalezena_polozka& p : polozky)
             pridat_f->Pridani_souboru_automaticky(p.slozka, p.nazev + p.pripona);
+        if (!pridat_f->isVisible())
+            pridat_f->Zobrazit();
         pridat_f->Vyhledat_filmy();
     });
 }

@@ -16,6 +16,21 @@ void Formatovany_text::Pridat(const Formatovany_text& t)
         Pridat(u.text, u.format);
 }
 
+void Formatovany_text::Odebrat_koncova_zalomeni()
+{
+    while (!useky.empty()) {
+        QString& text = useky.back().text;
+        qsizetype konec = text.size();
+        while (konec > 0 && (text[konec - 1] == u'\n' || text[konec - 1] == u'\r'))
+            --konec;
+        if (konec > 0) {
+            text.truncate(konec);
+            return;
+        }
+        useky.pop_back();
+    }
+}
+
 QString Formatovany_text::Text() const
 {
     qsizetype delka = 0;

@@ -42,6 +42,8 @@ public:
     QString Text() const;
     bool Je_prazdny() const { return useky.empty(); }
     bool Konci_zalomenim() const { return !useky.empty() && useky.back().text.endsWith(u'\n'); }
+    // Removes the line breaks at the end, with the runs they leave empty.
+    void Odebrat_koncova_zalomeni();
 
     bool operator==(const Formatovany_text&) const = default;
 

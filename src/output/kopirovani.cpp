@@ -108,6 +108,10 @@ Formatovany_text Vyplnit(const Formatovany_text& sablona, const Radek_filmu& fil
     for (size_t i = 0; i < std::size(symboly); ++i)
         if (Najit_bez_velikosti(text, slova[qsizetype(i)]) >= 0)
             Nahradit(t, text, slova[qsizetype(i)], Hodnota(symboly[i], film[symboly[i].sloupec], prvni));
+    // A film's text ends with a line break exactly when its template does, whatever the last
+    // value ends with.
+    if (!sablona.Konci_zalomenim())
+        t.Odebrat_koncova_zalomeni();
     return t;
 }
 

@@ -4,6 +4,7 @@
 #include "output/dokument_sablony.h"
 #include "output/nazev_sablony_f.h"
 #include "output/otevrit_sablonu_f.h"
+#include "output/polozky_pisem_f.h"
 #include "output/sablony.h"
 
 #include <QColorDialog>
@@ -53,6 +54,7 @@ Sablona_schranky_f::Sablona_schranky_f(Spravce_nastaveni& nastaveni, QWidget* ro
         t->setFixedWidth(28);
     pismo = new QFontComboBox(this);
     pismo->setObjectName(QStringLiteral("pismo"));
+    pismo->setItemDelegate(new Polozky_pisem_f(pismo));
     velikost = new QComboBox(this);
     velikost->setObjectName(QStringLiteral("velikost"));
     for (int v : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})

@@ -1,25 +1,18 @@
 #include "sync/synchronizace_f.h"
 
 #include "zaklad/otazky.h"
+#include "zaklad/prubeh_f.h"
 
 #include <QLabel>
-#include <QProgressBar>
-#include <QVBoxLayout>
 
 Synchronizace_f::Synchronizace_f(QWidget* rodic)
     : QDialog(rodic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Synchronizace"));
     setModal(true);
-    auto* vrstva = new QVBoxLayout(this);
-    auto* popis = new QLabel(
-        QStringLiteral("Probíhá synchronizace s webovou verzí aplikace Kinotrax. Provedena by měla být během minuty."), this);
-    popis->setWordWrap(true);
-    vrstva->addWidget(popis);
-    auto* pruh = new QProgressBar(this);
-    pruh->setRange(0, 0);  // running without a known end
-    pruh->setTextVisible(false);
-    vrstva->addWidget(pruh);
+    Text_a_pruh(this, QStringLiteral("Probíhá synchronizace s webovou verzí aplikace Kinotrax. Provedena by měla být "
+                                     "během minuty."))
+        ->setWordWrap(true);
     setFixedWidth(340);
 
     casovac_spusteni.setSingleShot(true);

@@ -9,12 +9,7 @@ Prubeh_f::Prubeh_f(const QString& nazev_okna, const QString& text, QWidget* rodi
     : QDialog(rodic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(nazev_okna);
-    auto* vrstva = new QVBoxLayout(this);
-    vrstva->addWidget(new QLabel(text, this));
-    auto* pruh = new QProgressBar(this);
-    pruh->setRange(0, 0);  // running without a known end
-    pruh->setTextVisible(false);
-    vrstva->addWidget(pruh);
+    Text_a_pruh(this, text);
     setFixedSize(260, 70);
 }
 
@@ -34,4 +29,16 @@ void Zavrit_prubeh(Prubeh_f* okno)
     okno->zavrit_povoleno = true;
     okno->close();
     okno->zavrit_povoleno = false;
+}
+
+QLabel* Text_a_pruh(QWidget* okno, const QString& text)
+{
+    auto* vrstva = new QVBoxLayout(okno);
+    auto* popis = new QLabel(text, okno);
+    vrstva->addWidget(popis);
+    auto* pruh = new QProgressBar(okno);
+    pruh->setRange(0, 0);  // running without a known end
+    pruh->setTextVisible(false);
+    vrstva->addWidget(pruh);
+    return popis;
 }

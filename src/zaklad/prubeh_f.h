@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 class Prubeh_f : public QDialog {
     Q_OBJECT
 public:
@@ -18,3 +20,6 @@ private:
 };
 
 void Zavrit_prubeh(Prubeh_f* okno);
+
+// Lays out a progress window: the text above a running bar. Gives the text's label.
+QLabel* Text_a_pruh(QWidget* okno, const QString& text);

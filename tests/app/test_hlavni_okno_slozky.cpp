@@ -1,12 +1,16 @@
 // The main window's watched folders and missing files driven offscreen: the file check right
 // after opening (an answer of "Soubor neexistuje" that removes a film), the scan after opening
-// that shows "Nalezené soubory", Ctrl+1 with nothing new, and Ctrl+2 removing the films whose
-// files are gone, down to none.
+// that shows "Nalezené soubory" and hands its files to "Přidat", Ctrl+1 with nothing new, and
+// Ctrl+2 removing the films whose files are gone, down to none.
 #include "app/hlavni_okno.h"
 #include "browse/mrizka.h"
+#include "fetch/pridat_f.h"
+#include "fetch/pridavani.h"
+#include "fetch/uloha_stahovani.h"
 #include "files/nalezene_soubory_f.h"
 #include "files/soubory_filmu.h"
 #include "list/vedlejsi_soubory.h"
+#include "support/falesny_server.h"
 #include "support/nastaveni_testu.h"
 #include "support/okna.h"
 #include "support/sesit.h"
@@ -18,6 +22,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +31,7 @@
 class Test_hlavni_okno_slozky : public QObject {
     Q_OBJECT
 
+    Falesny_server server;
     std::optional<Slozky_pripadu> slozky;
     Spravce_nastaveni nastaveni;
 
@@ -64,6 +71,11 @@ class Test_hlavni_okno_slozky : public QObject {
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY2(server.Spustit(), qPrintable(server.chyba));
+        server.Obsluhovat_sluzby();
+    }
     void init()
     {
         slozky.emplace();
@@ -133,6 +145,30 @@ private slots:
         QCOMPARE(o.zaznamy[0].nazev_okna, QStringLiteral("Prohledání sledovaných složek"));
         QCOMPARE(o.zaznamy[0].typ, Typ_zpravy::otazka);
         QVERIFY(!d->isVisible());
+    }
+
+    // "Přidat" hands the found files to the add dialog, which looks them up at once.
+    void nalezene_predany_k_pridani()
+    {
+        Skriptovane_otazky o;
+        Zapsat_soubor(C("Filmy/Nový.mkv"), 1);
+        Hlavni_okno okno(nastaveni, false, Seznam_s({}, {C("Filmy")}));
+        okno.casovac_druha_faze.setInterval(0);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        okno.Spousteni();
+        Nalezene_soubory_f* d = okno.Dialog_nalezene();
+        QTRY_VERIFY(d->isVisible());
+        QSignalSpy hledani(&okno.Uloha()->Beh(), &Beh_ulohy::spusteno);
+        d->findChild<QPushButton*>("Přidat")->click();
+        Pridat_f* pridat = okno.Dialog_pridat();
+        QTRY_VERIFY(pridat->isVisible());
+        QCOMPARE(hledani.size(), 1);
+        const QAbstractItemModel* radky = pridat->findChild<QTableView*>("mrizka")->model();
+        QCOMPARE(radky->rowCount(), 1);
+        QCOMPARE(radky->index(0, Sloupec_pridani::nazev).data().toString(), QStringLiteral("Nový"));
+        QTRY_VERIFY_WITH_TIMEOUT(pridat->isEnabled(), 20000);  // the search against the fake server ended
+        pridat->Zavrit();
     }
 
     void odebrat_chybejici()

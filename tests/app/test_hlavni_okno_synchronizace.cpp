@@ -19,15 +19,16 @@
 #include <QTest>
 
 namespace {
-const QString login = QStringLiteral("divak");
-const QString heslo = QStringLiteral("tajné heslo");
+const QString& login = Web_s_uctem::login;
+const QString& heslo = Web_s_uctem::heslo;
 }  // namespace
 
 class Test_hlavni_okno_synchronizace : public QObject {
     Q_OBJECT
 
-    Falesny_server server;
-    Webova_aplikace web{server};
+    Web_s_uctem aplikace;
+    Falesny_server& server = aplikace.server;
+    Webova_aplikace& web = aplikace.web;
     std::optional<Slozky_pripadu> slozky;
     Spravce_nastaveni nastaveni;
 
@@ -44,16 +45,11 @@ class Test_hlavni_okno_synchronizace : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(server.Spustit(), qPrintable(server.chyba));
-        qputenv("KINOTRAX_WEB_URL", server.Koren().toUtf8());
-    }
+    void initTestCase() { QVERIFY2(aplikace.Spustit(), qPrintable(server.chyba)); }
     void init()
     {
         slozky.emplace();
-        server.Reset();
-        web.Ucet(login, Otisk_hesla(heslo));
+        aplikace.Reset();
         Vychozi_nastaveni(nastaveni);
     }
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -207,6 +208,36 @@ private slots:
         QVERIFY(s.sledovane_slozky.isEmpty());
         QVERIFY(s.ignorovane.isEmpty());
         QVERIFY(s.zmeneno);
+    }
+
+    // Dropped folders go to the list under the mouse: the ignored list, else the watched folders;
+    // files and paths that do not exist are left out.
+    void pretazene_slozky()
+    {
+        QVERIFY(QDir(koren->path()).mkpath("sledovat") && QDir(koren->path()).mkpath("ignorovat"));
+        Zapsat_soubor(C("film.mkv"), "x");
+        Seznam s(nastaveni);
+        Sledovane_slozky_f d(s);
+        const auto pustit = [&d](QWidget* nad, const QStringList& cesty) {
+            QMimeData data;
+            QList<QUrl> adresy;
+            for (const QString& c : cesty)
+                adresy << QUrl::fromLocalFile(c);
+            data.setUrls(adresy);
+            const QPoint misto = nad->mapTo(&d, nad->rect().center());
+            QDragEnterEvent vstup(misto, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&d, &vstup);
+            QDropEvent pusteni(misto, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&d, &pusteni);
+        };
+        Na_dialog([&](QWidget*) {
+            pustit(d.Ignorovane(), {C("ignorovat"), C("film.mkv")});
+            pustit(d.Sledovane(), {C("sledovat"), C("neni")});
+            d.reject();
+        });
+        d.Zobrazit();
+        QCOMPARE(s.sledovane_slozky, QStringList{C("sledovat")});
+        QCOMPARE(s.ignorovane, QStringList{C("ignorovat")});
     }
 
     void ignorovane_neexistujici()

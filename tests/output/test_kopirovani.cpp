@@ -179,6 +179,9 @@ private slots:
         QTest::newRow("řádek s rokem, bez oddělovače") << "%nazev (%rok)\n" << "" << "A (2000)\nB (2001)\nC (2002)\n";
         QTest::newRow("bez zalomení a oddělovače") << "%nazev" << "" << "ABC";
         QTest::newRow("oddělovač s řádkem") << "%nazev" << "--\n" << "A--\nB--\nC";
+        // A value ending in line breaks brings none of them when the template ends without one.
+        QTest::newRow("hodnota končí zalomením") << "%poznamka" << "" << "abc";
+        QTest::newRow("hodnota i šablona končí zalomením") << "%poznamka\n" << "" << "a\n\nb\r\n\nc\n\n";
     }
     void kopie()
     {
@@ -187,6 +190,8 @@ private slots:
         QFETCH(QString, text);
         Tabulka_filmu t;
         Naplnit(t, {"A", "B", "C"});
+        for (int r = 0; r < 3; ++r)
+            t.Nastavit_bunku(r, Sloupec::note, QString(QChar(u'a' + r)) + (r == 1 ? "\r\n" : "\n"));
         const Sablona_schranky s{Formatovany_text(sablona), Formatovany_text(oddelovac)};
         QCOMPARE(Zkopirovat_filmy(s, t, {0, 1, 2}).Text(), text);
     }

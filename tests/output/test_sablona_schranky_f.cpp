@@ -14,6 +14,7 @@
 #include "support/soubory.h"
 
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -108,6 +109,22 @@ private slots:
         // Ctrl+B again clears bold.
         QTest::keyClick(e, Qt::Key_B, Qt::ControlModifier);
         QVERIFY(!s.Sablona().sablona.Useky()[0].format.tucne);
+    }
+
+    // Every font name in its own font at 10 points, as tall as that font's text plus 3 pixels.
+    void seznam_pisem()
+    {
+        Sablona_schranky_f s(nastaveni, nullptr);
+        auto* pismo = Prvek<QFontComboBox>(&s, "pismo");
+        QVERIFY(pismo->count() > 0);
+        QStyleOptionViewItem volby;
+        volby.font = QFont(QStringLiteral("Sans"), 30);
+        for (int i : {0, pismo->count() - 1}) {
+            const QModelIndex index = pismo->model()->index(i, 0);
+            QFont f(pismo->itemText(i));
+            f.setPointSize(10);
+            QCOMPARE(pismo->itemDelegate()->sizeHint(volby, index).height(), QFontMetrics(f).height() + 3);
+        }
     }
 
     void ulozeni_pod_nazvem()

@@ -77,3 +77,27 @@ public:
 private:
     Falesny_server& server;
 };
+
+// The fake web application with one account: started once for a test class, pointed at by
+// KINOTRAX_WEB_URL, and emptied but for the account before each case.
+struct Web_s_uctem {
+    static inline const QString login = QStringLiteral("divak");
+    static inline const QString heslo = QStringLiteral("tajné heslo");
+
+    Falesny_server server;
+    Webova_aplikace web{server};
+
+    // False with the reason in server.chyba.
+    bool Spustit()
+    {
+        if (!server.Spustit())
+            return false;
+        qputenv("KINOTRAX_WEB_URL", server.Koren().toUtf8());
+        return true;
+    }
+    void Reset()
+    {
+        server.Reset();
+        web.Ucet(login, Otisk_hesla(heslo));
+    }
+};

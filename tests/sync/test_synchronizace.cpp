@@ -18,8 +18,8 @@
 
 namespace {
 
-const QString login = QStringLiteral("divak");
-const QString heslo = QStringLiteral("tajné heslo");
+const QString& login = Web_s_uctem::login;
+const QString& heslo = Web_s_uctem::heslo;
 
 QString Url(const QString& cislo) { return QStringLiteral("https://www.csfd.cz/film/%1-nazev/").arg(cislo); }
 
@@ -50,8 +50,9 @@ QJsonObject Plakat(const QString& cislo) { return {{cislo, QJsonArray{"image/png
 class Test_synchronizace : public QObject {
     Q_OBJECT
 
-    Falesny_server server;
-    Webova_aplikace web{server};
+    Web_s_uctem aplikace;
+    Falesny_server& server = aplikace.server;
+    Webova_aplikace& web = aplikace.web;
     Pevne_hodiny hodiny{QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))};
     std::optional<Slozky_pripadu> slozky;
     Spravce_nastaveni nastaveni;
@@ -81,16 +82,11 @@ class Test_synchronizace : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(server.Spustit(), qPrintable(server.chyba));
-        qputenv("KINOTRAX_WEB_URL", server.Koren().toUtf8());
-    }
+    void initTestCase() { QVERIFY2(aplikace.Spustit(), qPrintable(server.chyba)); }
     void init()
     {
         slozky.emplace();
-        server.Reset();
-        web.Ucet(login, Otisk_hesla(heslo));
+        aplikace.Reset();
         Vychozi_nastaveni(nastaveni);
         nastaveni.Zmenit(Oblast::ucty, [](Nastaveni_programu& n) {
             n.kinotrax_com_login = login;
