@@ -166,6 +166,9 @@ Hlavni_okno::~Hlavni_okno()
         synchronizace->disconnect();
         delete synchronizace;
     }
+    // The children go after the members: the panel, refreshed while the grid is taken down,
+    // must not reach the commands, whose state reads the list.
+    detail->disconnect(this);
 }
 
 void Hlavni_okno::Vytvorit_ovladani()

@@ -248,6 +248,10 @@ private slots:
         QCOMPARE(okno.seznam.tabulka.Bunka(1, Sloupec::watched), "0");
         okno.Dialog_ohodnoceni()->Ulozit()->click();
         QVERIFY(okno.Povoleno());
+        QCOMPARE(okno.seznam.tabulka.Bunka(1, Sloupec::userRating), "");
+        // Offered again and left open as the window goes: it closes with it.
+        okno.casovac_zhlednuti.start(0);
+        QTRY_VERIFY(okno.Dialog_ohodnoceni()->isVisible());
     }
 
     // A move over the window's own surface stops the timer; one over a control does not.
