@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QUrl>
+#include <algorithm>
 
 void Hlavni_okno::Propojit_prehravani()
 {

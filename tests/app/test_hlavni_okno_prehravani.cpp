@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(prehravac.spusteni, QStringList{ocekavane});
         QVERIFY(o.zaznamy.isEmpty());
         QVERIFY(okno.casovac_zhlednuti.isActive());
-        QVERIFY(okno.Mrizka_filmu()->hasFocus() || !okno.isActiveWindow());
+        QVERIFY(okno.Mrizka_filmu()->hasFocus());
     }
 
     void casovac_data()
