@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-translations-l10n
   qtkeychain-qt6-dev qt6-charts-dev
   libfreexl-dev libgsf-1-dev zlib1g-dev libicu-dev
-  libmediainfo-dev
+  libmediainfo0v5 xdg-utils
   famfamfam-flag-png
   fonts-dejavu-core fonts-crosextra-carlito
   python3 python3-xlrd python3-xlwt openssl

@@ -80,6 +80,7 @@ Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, Q
     Propojit_statistiku();
     Propojit_synchronizaci();
     Propojit_slozky();
+    Propojit_prehravani();
     // The editors the grid opens by the right button on the watched and custom columns.
     auto* datum_f = new Datum_zhlednuti_f(seznam, *mrizka, this);
     auto* vlastni_f = new Vlastni_sloupec_f(seznam, *mrizka, nastaveni, this);
@@ -166,6 +167,9 @@ Hlavni_okno::~Hlavni_okno()
         synchronizace->disconnect();
         delete synchronizace;
     }
+    // The children go after the members: the panel, refreshed while the grid is taken down,
+    // must not reach the commands, whose state reads the list.
+    detail->disconnect(this);
 }
 
 void Hlavni_okno::Vytvorit_ovladani()
@@ -379,6 +383,8 @@ Stav_okna Hlavni_okno::Stav() const
     s.oznaceni_zruseno = oznaceni_zruseno;
     s.sledovane_slozky = !seznam.sledovane_slozky.isEmpty();
     s.ignorovane_neexistujici = !seznam.ignorovane_neexistujici.isEmpty();
+    const int radek = mrizka->Aktualni_radek();
+    s.aktualni_se_soubory = radek >= 0 && radek < seznam.Pocet_filmu() && !seznam.tabulka.Bunka(radek, Sloupec::files).isEmpty();
     return s;
 }
 
@@ -854,6 +860,8 @@ void Hlavni_okno::Propojit_soubory()
 
 bool Hlavni_okno::eventFilter(QObject* o, QEvent* e)
 {
+    if (Mys_nad_plochou(o, e))
+        casovac_zhlednuti.stop();
     if (o == mrizka && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Delete) {

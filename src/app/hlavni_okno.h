@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 
 struct Nastaveni_programu;
 class Spravce_nastaveni;
@@ -32,6 +33,8 @@ class Sledovane_slozky_f;
 class Nalezene_soubory_f;
 class Soubor_neexistuje_f;
 class Ignorovane_neexistujici_f;
+class Ohodnoceni_f;
+class Media_f;
 
 class Hlavni_okno : public QMainWindow {
     Q_OBJECT
@@ -80,6 +83,20 @@ public:
     // Puts the shown films, or the marked ones, on the clipboard through the current template.
     void Kopirovat();
 
+    // Playing: a file opens in the desktop's default application, a Blu-ray's index.bdmv in the
+    // player registered for Matroska video. Tests replace both, so that no player ever starts.
+    struct Prehravac {
+        std::function<void(const QString& soubor)> otevrit;
+        std::function<void(const QString& index_bdmv)> prehrat_bluray;
+    };
+    Prehravac prehravac;
+    // "Přehrát", Enter and a double click in the file box: the selected film's current file.
+    void Prehrat();
+    // The played film is watched this month, and the watched-date filter lets it stay in sight.
+    void Oznacit_sledovany_za_zhlednuty();
+    // "&Média tohoto filmu (Control + I)": MediaInfo's reports on the selected film's files.
+    void Media_filmu();
+
     // The window counts as disabled while a dialog or the opening of a list is under way.
     bool Povoleno() const;
 
@@ -103,6 +120,8 @@ public:
     Uloha_stahovani* Uloha() const { return uloha; }
     Synchronizace* Synchronizace_webu() const { return synchronizace; }
     Synchronizace_f* Dialog_synchronizace() const { return synchronizace_f; }
+    Ohodnoceni_f* Dialog_ohodnoceni() const { return ohodnoceni_f; }
+    Media_f* Dialog_media() const { return media_f; }
     QTimer casovac_otevrit;         // 1 ms: opens the list to open
     QTimer casovac_otevrit_dialog;  // 250 ms: "Otevřít seznam"
     QTimer casovac_druha_faze;      // 1900 ms
@@ -111,6 +130,7 @@ public:
     QTimer casovac_ukladani;        // autosave
     QTimer casovac_rozlozeni;       // 5000 ms after a theme change: the columns laid out again
     QTimer casovac_zavreni;         // 100 ms: closes the window that waited for a synchronisation
+    QTimer casovac_zhlednuti;       // after playing, 90 % of the shortest length: watched or rated
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -166,6 +186,12 @@ private:
     void Synchronizovat();
     void Po_synchronizaci(bool v_poradku);
 
+    // Playing, the watched timer, the rating it offers and the dialog "Média".
+    void Propojit_prehravani();
+    void Zhlednuto();
+    // A mouse move over the window's own surface, not over one of its controls.
+    bool Mys_nad_plochou(QObject* o, QEvent* e) const;
+
     Spravce_nastaveni& spravce_nastaveni;
     const Nastaveni_programu& nastaveni;
     Prikazy_okna prikazy;
@@ -204,6 +230,9 @@ private:
     Synchronizace* synchronizace = nullptr;
     Synchronizace_f* synchronizace_f = nullptr;
     bool zavrit_po_synchronizaci = false;  // the window is hidden and waits for the web jobs
+    int prehrany_radek = -1;  // the table row played last in this run
+    Ohodnoceni_f* ohodnoceni_f = nullptr;
+    Media_f* media_f = nullptr;
     // Changed while the settings dialog was open; the films follow when it closes.
     bool zmena_hd = false;
     bool zmena_poradi = false;

@@ -21,6 +21,7 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::synchronizovat: return !s.uloha_bezi;
     case Prikaz::odebrat_oznacene: return s.filmy_zobrazeny && s.pocet_oznacenych > 0;
     case Prikaz::pridat_soubor:
+    case Prikaz::prehrat:
     case Prikaz::kopirovat:
     case Prikaz::statistika:
     case Prikaz::odebrat: return s.filmy_zobrazeny;
@@ -31,14 +32,13 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::nahodny_film:
     case Prikaz::odebrat_chybejici:
     case Prikaz::vlozit: return stahovani;
+    case Prikaz::media_filmu: return stahovani && s.aktualni_se_soubory;
     // Not available yet.
-    case Prikaz::prehrat:
     case Prikaz::odeslat_hodnoceni:
     case Prikaz::zmenit_nazev:
     case Prikaz::zmenit_originalni_nazev:
     case Prikaz::prejmenovat_soubory:
     case Prikaz::zmenit_umisteni:
-    case Prikaz::media_filmu:
     case Prikaz::export_tisk:
     case Prikaz::prenosna_verze:
     case Prikaz::o_programu:

@@ -68,6 +68,8 @@ struct Stav_okna {
     // The list watches some folders; it keeps some missing files on purpose.
     bool sledovane_slozky = false;
     bool ignorovane_neexistujici = false;
+    // The selected film has files attached.
+    bool aktualni_se_soubory = false;
 };
 
 using Povoleni_prikazu = std::array<bool, pocet_prikazu>;

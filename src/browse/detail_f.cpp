@@ -241,6 +241,7 @@ void Detail_f::Obnovit_detail(int radek_tabulky)
         plakat->clear();
         csfd->setEnabled(false);
         imdb->setEnabled(false);
+        emit obnoveno();
         return;
     }
 
@@ -269,6 +270,7 @@ void Detail_f::Obnovit_detail(int radek_tabulky)
     const QString& url = t.Bunka(radek, Sloupec::url);
     csfd->setEnabled(!url.isEmpty());
     imdb->setEnabled(url.contains(QLatin1Char(';')));
+    emit obnoveno();
 }
 
 void Detail_f::Naplnit_radek_hercu()
@@ -406,6 +408,15 @@ bool Detail_f::eventFilter(QObject* o, QEvent* e)
             Odebrat_soubor(k->modifiers() & Qt::ShiftModifier);
             return true;
         }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            emit prehrat();
+            return true;
+        }
+    } else if (o == soubory && e->type() == QEvent::MouseButtonDblClick) {
+        // The first click has opened the list; the double click plays the file it shows.
+        soubory->hidePopup();
+        emit prehrat();
+        return true;
     } else if (o == poznamka && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->matches(QKeySequence::Paste)) {
@@ -419,6 +430,8 @@ bool Detail_f::eventFilter(QObject* o, QEvent* e)
     }
     return QWidget::eventFilter(o, e);
 }
+
+int Detail_f::Index_souboru() const { return soubory->currentIndex(); }
 
 void Detail_f::Posunout_soubor(int smer)
 {

@@ -58,10 +58,17 @@ public:
     // (Shift+Delete) a plain file is also deleted from disk.
     void Odebrat_soubor(bool smazat);
 
+    // The file box's selected item, the film's current file; -1 when the box is empty.
+    int Index_souboru() const;
+
     // Opens an address; replaceable so tests never start a browser.
     std::function<void(const QUrl&)> otevrit_adresu;
 
 signals:
+    // Enter or a double click in the file box: the film is to be played.
+    void prehrat();
+    // The panel shows another row, or the same one anew (its files may have changed).
+    void obnoveno();
     // After a page opened from a left click and after Enter in the note box.
     void vratitFokus();
     // Ctrl+V in the note box while the clipboard holds a web address: nothing was pasted there.

@@ -544,6 +544,14 @@ void Filtry_f::Zajistit_rok_zhlednuti(int rok)
     }
 }
 
+void Filtry_f::Posunout_zhlednuto_do(const QDate& dnes)
+{
+    if (Do(Par::zhlednuto_rok)->maximum() < dnes.year())
+        Do(Par::zhlednuto_rok)->setMaximum(dnes.year());
+    Do(Par::zhlednuto_mesic)->setValue(dnes.month());
+    Do(Par::zhlednuto_rok)->setValue(dnes.year());
+}
+
 void Filtry_f::Skocit_na(Par par)
 {
     if (Od(par)->isVisible())

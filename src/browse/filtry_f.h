@@ -6,6 +6,7 @@
 #include "browse/rozsahy.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTimer>
@@ -113,6 +114,8 @@ public:
     void Nastavit_zdroj_zemi(std::function<QStringList()> zdroj) { zdroj_zemi = std::move(zdroj); }
     // A film watched in a year above the boxes' maximum (the year changed while running).
     void Zajistit_rok_zhlednuti(int rok);
+    // A film just marked watched stays in sight: the upper watched month and year become today's.
+    void Posunout_zhlednuto_do(const QDate& dnes);
     // F12: the other of "&ČSFD" and "&IMDb", as if it were chosen.
     void Prepnout_zdroj_hodnoceni();
     // Years chosen elsewhere (a column of the statistics' chart): both year boxes, one change.

@@ -69,6 +69,8 @@ const char* const napoveda =
     "                               zkontroluje soubory filmů (0 neodebírat, 2 odebrat soubor,\n"
     "                               3 odebrat i film; --disk: jen na připojeném disku), vypíše\n"
     "                               výsledek jako JSON a změněný seznam uloží\n"
+    "  media SOUBOR [--json]        vypíše úplnou zprávu knihovny MediaInfo o souboru; s --json\n"
+    "                               JSON {sirka, vyska, zvuk: [{format, profil, kanaly, jazyk}]}\n"
     "Příkazy pridat a aktualizovat skončí kódem 1, když se některý film nepodařilo načíst,\n"
     "synchronizovat, když se synchronizace nezdařila.\n";
 
@@ -278,6 +280,8 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
         return Prohledat(a[1], out, err);
     if (a[0] == u"kontrola")
         return Kontrola(a.mid(1), out, err);
+    if (a[0] == u"media")
+        return Media(a.mid(1), out, err);
     if (a[0] == u"aktualizovat" && a.size() == 2)
         return Aktualizovat_vse(a[1], out, err);
     if (a[0] == u"synchronizovat" && a.size() == 2)

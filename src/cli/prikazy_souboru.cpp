@@ -1,11 +1,15 @@
 #include "cli/prikazy_souboru.h"
 
 #include "cli/otevreni_seznamu.h"
+#include "cli/prikazy.h"
 #include "files/kontrola_souboru.h"
+#include "files/media.h"
+#include "files/mediainfo.h"
 #include "files/prohledani.h"
 #include "nastaveni/spravce_nastaveni.h"
 #include "platforma/pripojna_mista.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -95,5 +99,35 @@ int Kontrola(const QStringList& a, QTextStream& out, QTextStream& err)
                                      {"ponechane", QJsonArray::fromStringList(v.ponechane)},
                                      {"obnovene_velikosti", v.obnovene_velikosti}}),
            out);
+    return 0;
+}
+
+int Media(const QStringList& a, QTextStream& out, QTextStream& err)
+{
+    const bool json = a.size() == 2 && a[1] == u"--json";
+    if (a.isEmpty() || a[0].startsWith(u"--") || (a.size() == 2 && !json) || a.size() > 2)
+        return Spatne_argumenty(QStringLiteral("media"), QStringLiteral("očekává SOUBOR [--json]"), err);
+    const QString& cesta = a[0];
+    if (!Nacist_mediainfo()) {
+        err << "kinotrax-cli media: knihovnu MediaInfo (libmediainfo) nelze načíst" << Qt::endl;
+        return 1;
+    }
+    const QFileInfo soubor(cesta);
+    Mediainfo mi;
+    if (!soubor.isFile() || !soubor.isReadable() || !mi.Otevrit(cesta)) {
+        err << "kinotrax-cli media: soubor " << cesta
+            << (soubor.exists() && !soubor.isFile() ? " není obyčejný soubor" : " nelze přečíst") << Qt::endl;
+        return 1;
+    }
+    if (!json) {
+        out << mi.Zprava();
+        out.flush();
+        return 0;
+    }
+    const Udaje_media u = Udaje_media_otevreneho(mi);
+    QJsonArray zvuk;
+    for (const Zvukova_stopa& s : u.zvuk)
+        zvuk.append(QJsonObject{{"format", s.format}, {"profil", s.profil}, {"kanaly", s.kanaly}, {"jazyk", s.jazyk}});
+    Vypsat(QJsonDocument(QJsonObject{{"sirka", u.sirka}, {"vyska", u.vyska}, {"zvuk", zvuk}}), out);
     return 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// kinotrax-cli prohledat and kontrola: the scan of a list's watched folders and the check of its
-// films' files.
+// kinotrax-cli prohledat, kontrola and media: the scan of a list's watched folders, the check of
+// its films' files, and what MediaInfo reads from one file.
 
 #include <QStringList>
 #include <QTextStream>
@@ -8,3 +8,5 @@
 int Prohledat(const QString& cesta, QTextStream& out, QTextStream& err);
 // `argumenty` without the verb: SEZNAM.xls [--rezim 0|2|3] [--disk ano|ne].
 int Kontrola(const QStringList& argumenty, QTextStream& out, QTextStream& err);
+// `argumenty` without the verb: SOUBOR [--json].
+int Media(const QStringList& argumenty, QTextStream& out, QTextStream& err);

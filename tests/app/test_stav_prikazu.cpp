@@ -18,7 +18,7 @@ const Prikazy_v_seznamu vzdy{Prikaz::otevrit, Prikaz::nastaveni, Prikaz::dalsi, 
 const Prikazy_v_seznamu s_filmy = vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam,  Prikaz::pridat, Prikaz::synchronizovat,   Prikaz::aktualizovat,
                                                             Prikaz::nahodny_film, Prikaz::vlozit,   Prikaz::odebrat,
                                                             Prikaz::odebrat_a_smazat, Prikaz::pridat_soubor,
-                                                            Prikaz::kopirovat, Prikaz::odebrat_chybejici,
+                                                            Prikaz::prehrat, Prikaz::kopirovat, Prikaz::odebrat_chybejici,
                                                             Prikaz::statistika};
 
 Prikazy_v_seznamu Bez(Prikazy_v_seznamu prikazy, const Prikazy_v_seznamu& bez)
@@ -87,6 +87,20 @@ private slots:
             << Bez(s_filmy, {Prikaz::pridat, Prikaz::synchronizovat, Prikaz::aktualizovat, Prikaz::nahodny_film,
                              Prikaz::vlozit, Prikaz::odebrat_chybejici}) +
                    Prikazy_v_seznamu{Prikaz::ulozit, Prikaz::odebrat_oznacene};
+        // "Média" needs files of the selected film, and no download writing to the list.
+        Stav_okna se_soubory = zobrazene;
+        se_soubory.aktualni_se_soubory = true;
+        QTest::newRow("vybraný film se soubory") << se_soubory << s_filmy + Prikazy_v_seznamu{Prikaz::media_filmu};
+        Stav_okna se_soubory_pri_uloze = se_soubory;
+        se_soubory_pri_uloze.uloha_bezi = true;
+        QTest::newRow("vybraný film se soubory, aktualizace běží")
+            << se_soubory_pri_uloze
+            << Bez(s_filmy, {Prikaz::pridat, Prikaz::synchronizovat, Prikaz::aktualizovat, Prikaz::nahodny_film,
+                             Prikaz::vlozit, Prikaz::odebrat_chybejici});
+        Stav_okna se_soubory_skryte = se_soubory;
+        se_soubory_skryte.filmy_zobrazeny = false;
+        QTest::newRow("soubory, ale filmy nezobrazeny")
+            << se_soubory_skryte << vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam, Prikaz::pridat, Prikaz::synchronizovat};
         Stav_okna pridavani;
         pridavani.uloha_bezi = pridavani.seznam_s_filmy = pridavani.zmeneno = true;
         QTest::newRow("přidávání do prázdného seznamu") << pridavani << vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam};
