@@ -16,6 +16,7 @@
 #include "list/zalohy.h"
 #include "nastaveni/spravce_nastaveni.h"
 #include "zaklad/otazky.h"
+#include "zaklad/verze.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,7 @@ namespace {
 
 const char* const napoveda =
     "Použití: kinotrax-cli PŘÍKAZ [ARGUMENTY]\n"
+    "       kinotrax-cli --version       vypíše verzi programu\n"
     "\n"
     "Příkazy:\n"
     "  vypis SEZNAM.xls             vypíše filmy seznamu jako pole JSON (sloupce 0-25)\n"
@@ -248,6 +250,10 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
 {
     if (a.isEmpty() || a[0] == u"--help" || a[0] == u"-h") {
         out << napoveda;
+        return 0;
+    }
+    if (a[0] == u"--version" && a.size() == 1) {
+        out << "Kinotrax " << Verze_s_datem() << Qt::endl;
         return 0;
     }
     if (a[0] == u"vypis" && a.size() == 2)
