@@ -1,0 +1,62 @@
+#include "app/nova_verze_f.h"
+
+#include "app/bile_okno.h"
+#include "zaklad/sluzby.h"
+#include "zaklad/verze.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+Nova_verze_f::Nova_verze_f(QWidget* rodic) : QDialog(rodic)
+{
+    setWindowTitle(QStringLiteral("Nová verze"));
+    Bile_okno(this);
+    auto* rozvrh = new QVBoxLayout(this);
+    auto* nadpis = new QLabel(QStringLiteral("Nová verze nainstalována"), this);
+    QFont f = nadpis->font();
+    f.setPointSizeF(f.pointSizeF() * 1.8);
+    nadpis->setFont(f);
+    nadpis->setAlignment(Qt::AlignCenter);
+    rozvrh->addWidget(nadpis);
+    auto* verze = new QLabel(QStringLiteral("Program Kinotrax byl aktualizován na verzi: ") + Verze_s_datem(), this);
+    verze->setObjectName(QStringLiteral("verze"));
+    rozvrh->addWidget(verze);
+    auto* novinky = new QLabel(QStringLiteral("Novinky v této verzi: ") + Novinky(), this);
+    novinky->setObjectName(QStringLiteral("novinky"));
+    novinky->setWordWrap(true);
+    rozvrh->addWidget(novinky);
+    auto* web = new QLabel(QStringLiteral("Kinotrax má webovou verzi pro chytrou televizi či mobil."), this);
+    QFont tucne = web->font();
+    tucne.setBold(true);
+    web->setFont(tucne);
+    web->setAlignment(Qt::AlignCenter);
+    rozvrh->addWidget(web);
+    auto* odkaz = new QLabel(QStringLiteral("<a href=\"web\">Navštívit Kinotrax</a>"), this);
+    odkaz->setObjectName(QStringLiteral("odkaz"));
+    odkaz->setAlignment(Qt::AlignCenter);
+    connect(odkaz, &QLabel::linkActivated, this, [] { QDesktopServices::openUrl(QUrl(Koren_webu())); });
+    rozvrh->addWidget(odkaz);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    rozvrh->addWidget(ok, 0, Qt::AlignCenter);
+    setMinimumWidth(420);
+}
+
+QString Nova_verze_f::Novinky()
+{
+    QFile f(QStringLiteral(":/verze/novinky.txt"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+}
+
+void Nova_verze_f::Zobrazit()
+{
+    adjustSize();
+    Vystredit_na(this, parentWidget());
+    exec();
+}
