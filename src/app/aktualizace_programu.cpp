@@ -6,6 +6,7 @@
 #include "zaklad/verze.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 Aktualizace_programu::Aktualizace_programu(Spravce_nastaveni& n, const QString& p, QObject* rodic)
@@ -59,7 +60,7 @@ void Aktualizace_programu::Zjistit_novou_verzi()
         Nastavit_stav(Stav_verze::selhani);
         return;
     }
-    const Vysledek_kontroly v = Vyhodnotit_verzi(na_serveru, Vestavena_verze(), nastaveni->nestahovat_verzi,
+    const Vysledek_verze v = Vyhodnotit_verzi(na_serveru, Vestavena_verze(), nastaveni->nestahovat_verzi,
                                                  nastaveni->aktualizace);
     Nastavit_stav(v.stav);
     if (v.dalsi == Po_kontrole::nic || zahajeno || !Lze_stahnout())

@@ -31,6 +31,10 @@ class Sledovane_slozky_f;
 class Nalezene_soubory_f;
 class Soubor_neexistuje_f;
 class Ignorovane_neexistujici_f;
+class Aktualizace_programu;
+class Nova_verze_f;
+class O_programu_f;
+class Pruvodce_f;
 
 class Hlavni_okno : public QMainWindow {
     Q_OBJECT
@@ -43,6 +47,9 @@ public:
 
     // Which list to open after start.
     void Spousteni();
+    // After the window is shown and before `Spousteni`: the window "Nová verze" after an update,
+    // otherwise the new-version check as the settings ask.
+    void Zkontrolovat_verzi();
 
     void Novy_seznam();
     void Otevrit(bool automaticky);
@@ -101,6 +108,10 @@ public:
     Uloha_stahovani* Uloha() const { return uloha; }
     Synchronizace* Synchronizace_webu() const { return synchronizace; }
     Synchronizace_f* Dialog_synchronizace() const { return synchronizace_f; }
+    Aktualizace_programu* Aktualizace() const { return aktualizace; }
+    Nova_verze_f* Okno_nova_verze() const { return nova_verze_f; }
+    O_programu_f* Dialog_o_programu() const { return o_programu_f; }
+    Pruvodce_f* Dialog_pruvodce() const { return pruvodce_f; }
     QTimer casovac_otevrit;         // 1 ms: opens the list to open
     QTimer casovac_otevrit_dialog;  // 250 ms: "Otevřít seznam"
     QTimer casovac_druha_faze;      // 1900 ms
@@ -108,7 +119,8 @@ public:
     QTimer casovac_viditelnost;     // 1 ms
     QTimer casovac_ukladani;        // autosave
     QTimer casovac_rozlozeni;       // 5000 ms after a theme change: the columns laid out again
-    QTimer casovac_zavreni;         // 100 ms: closes the window that waited for a synchronisation
+    QTimer casovac_zavreni;         // 100 ms: closes the window that waited for a synchronisation or download
+    QTimer casovac_pruvodce;        // 250 ms: the wizard
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -162,6 +174,10 @@ private:
     void Synchronizovat();
     void Po_synchronizaci(bool v_poradku);
 
+    // The program's own update, the portable copy, the wizard, the about box and the first run.
+    void Propojit_aktualizaci();
+    void Vytvorit_prenosnou_verzi();
+
     Spravce_nastaveni& spravce_nastaveni;
     const Nastaveni_programu& nastaveni;
     Prikazy_okna prikazy;
@@ -199,6 +215,10 @@ private:
     Synchronizace* synchronizace = nullptr;
     Synchronizace_f* synchronizace_f = nullptr;
     bool zavrit_po_synchronizaci = false;  // the window is hidden and waits for the web jobs
+    Aktualizace_programu* aktualizace = nullptr;
+    Nova_verze_f* nova_verze_f = nullptr;
+    O_programu_f* o_programu_f = nullptr;
+    Pruvodce_f* pruvodce_f = nullptr;
     // Changed while the settings dialog was open; the films follow when it closes.
     bool zmena_hd = false;
     bool zmena_poradi = false;

@@ -38,6 +38,7 @@ int main(int argc, char* argv[])
     Dialogove_otazky otazky(&okno);
     Nastavit_otazky(&otazky);
     okno.show();
+    okno.Zkontrolovat_verzi();
     okno.Spousteni();
     const int vysledek = app.exec();
     Nastavit_otazky(nullptr);

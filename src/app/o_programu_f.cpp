@@ -37,6 +37,7 @@ O_programu_f::O_programu_f(QWidget* rodic) : QDialog(rodic)
     rozvrh->addWidget(autor);
     auto* tlacitka = new QHBoxLayout;
     tl_verze = new QPushButton(QStringLiteral("Zjistit verzi"), this);
+    tl_verze->setObjectName(QStringLiteral("zjistit_verzi"));
     auto* tl_pruvodce = new QPushButton(QStringLiteral("Průvodce"), this);
     tl_zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
     for (QPushButton* b : {tl_verze, tl_pruvodce, tl_zavrit})

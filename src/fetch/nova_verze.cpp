@@ -78,7 +78,7 @@ bool Zjistit_verzi_na_serveru(QString& verze, int& host, bool ptat_se)
         });
 }
 
-Vysledek_kontroly Vyhodnotit_verzi(const QString& na_serveru, const QString& vestavena, const QString& nestahovat_verzi,
+Vysledek_verze Vyhodnotit_verzi(const QString& na_serveru, const QString& vestavena, const QString& nestahovat_verzi,
                                    int aktualizace)
 {
     if (na_serveru == nestahovat_verzi)

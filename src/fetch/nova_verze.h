@@ -43,11 +43,11 @@ bool Zjistit_verzi_na_serveru(QString& verze, int& host, bool ptat_se);
 
 // What follows the server's answer.
 enum class Po_kontrole { nic, stahnout, zeptat_se };
-struct Vysledek_kontroly {
+struct Vysledek_verze {
     Stav_verze stav;
     Po_kontrole dalsi;
 };
 // `na_serveru` against the built-in version, the version the user asked not to be reminded of,
 // and the setting `aktualizace` (0 = download automatically).
-Vysledek_kontroly Vyhodnotit_verzi(const QString& na_serveru, const QString& vestavena, const QString& nestahovat_verzi,
+Vysledek_verze Vyhodnotit_verzi(const QString& na_serveru, const QString& vestavena, const QString& nestahovat_verzi,
                                    int aktualizace);

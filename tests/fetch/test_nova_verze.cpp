@@ -74,7 +74,7 @@ private slots:
         QFETCH(int, aktualizace);
         QFETCH(Stav_verze, stav);
         QFETCH(Po_kontrole, dalsi);
-        const Vysledek_kontroly v = Vyhodnotit_verzi(na_serveru, QStringLiteral("2604181"), nestahovat, aktualizace);
+        const Vysledek_verze v = Vyhodnotit_verzi(na_serveru, QStringLiteral("2604181"), nestahovat, aktualizace);
         QCOMPARE(v.stav, stav);
         QCOMPARE(v.dalsi, dalsi);
     }
