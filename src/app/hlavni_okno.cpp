@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -629,6 +630,8 @@ void Hlavni_okno::Otevrit(bool automaticky)
             return;
         seznam.k_otevreni = vybrany;
     }
+    // A portable copy names its lists relative to its own folder.
+    seznam.k_otevreni = QDir(Datova_slozka()).absoluteFilePath(seznam.k_otevreni);
     casovac_viditelnost.stop();
     if (!QFileInfo::exists(seznam.k_otevreni)) {
         switch (seznam.Resit_chybejici_seznam()) {

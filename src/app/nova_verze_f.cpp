@@ -1,6 +1,6 @@
 #include "app/nova_verze_f.h"
 
-#include "app/bile_okno.h"
+#include "app/informacni_okno.h"
 #include "zaklad/sluzby.h"
 #include "zaklad/verze.h"
 
@@ -15,14 +15,8 @@
 Nova_verze_f::Nova_verze_f(QWidget* rodic) : QDialog(rodic)
 {
     setWindowTitle(QStringLiteral("Nová verze"));
-    Bile_okno(this);
     auto* rozvrh = new QVBoxLayout(this);
-    auto* nadpis = new QLabel(QStringLiteral("Nová verze nainstalována"), this);
-    QFont f = nadpis->font();
-    f.setPointSizeF(f.pointSizeF() * 1.8);
-    nadpis->setFont(f);
-    nadpis->setAlignment(Qt::AlignCenter);
-    rozvrh->addWidget(nadpis);
+    rozvrh->addWidget(Nadpis(QStringLiteral("Nová verze nainstalována"), 1.8, false, this));
     auto* verze = new QLabel(QStringLiteral("Program Kinotrax byl aktualizován na verzi: ") + Verze_s_datem(), this);
     verze->setObjectName(QStringLiteral("verze"));
     rozvrh->addWidget(verze);
@@ -30,12 +24,7 @@ Nova_verze_f::Nova_verze_f(QWidget* rodic) : QDialog(rodic)
     novinky->setObjectName(QStringLiteral("novinky"));
     novinky->setWordWrap(true);
     rozvrh->addWidget(novinky);
-    auto* web = new QLabel(QStringLiteral("Kinotrax má webovou verzi pro chytrou televizi či mobil."), this);
-    QFont tucne = web->font();
-    tucne.setBold(true);
-    web->setFont(tucne);
-    web->setAlignment(Qt::AlignCenter);
-    rozvrh->addWidget(web);
+    rozvrh->addWidget(Nadpis(QStringLiteral("Kinotrax má webovou verzi pro chytrou televizi či mobil."), 1, true, this));
     auto* odkaz = new QLabel(QStringLiteral("<a href=\"web\">Navštívit Kinotrax</a>"), this);
     odkaz->setObjectName(QStringLiteral("odkaz"));
     odkaz->setAlignment(Qt::AlignCenter);

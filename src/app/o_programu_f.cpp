@@ -1,6 +1,6 @@
 #include "app/o_programu_f.h"
 
-#include "app/bile_okno.h"
+#include "app/informacni_okno.h"
 #include "zaklad/sluzby.h"
 #include "zaklad/verze.h"
 
@@ -12,15 +12,8 @@
 O_programu_f::O_programu_f(QWidget* rodic) : QDialog(rodic)
 {
     setWindowTitle(QStringLiteral("O programu"));
-    Bile_okno(this);
     auto* rozvrh = new QVBoxLayout(this);
-    auto* nazev = new QLabel(QStringLiteral("Kinotrax"), this);
-    QFont f = nazev->font();
-    f.setPointSizeF(f.pointSizeF() * 2.4);
-    f.setBold(true);
-    nazev->setFont(f);
-    nazev->setAlignment(Qt::AlignCenter);
-    rozvrh->addWidget(nazev);
+    rozvrh->addWidget(Nadpis(QStringLiteral("Kinotrax"), 2.4, true, this));
     auto* verze = new QLabel(QStringLiteral("Verze: ") + Verze_s_datem(), this);
     verze->setObjectName(QStringLiteral("verze"));
     rozvrh->addWidget(verze);

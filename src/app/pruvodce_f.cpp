@@ -1,6 +1,6 @@
 #include "app/pruvodce_f.h"
 
-#include "app/bile_okno.h"
+#include "app/informacni_okno.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -94,13 +94,10 @@ Pruvodce_f::Pruvodce_f(QWidget* rodic) : QDialog(rodic)
                    | Qt::WindowCloseButtonHint);
     if (rodic)
         setWindowIcon(rodic->windowIcon());
-    Bile_okno(this);
     auto* rozvrh = new QVBoxLayout(this);
-    nadpis = new QLabel(this);
+    nadpis = Nadpis({}, 1.8, false, this);
+    nadpis->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     nadpis->setObjectName(QStringLiteral("nadpis"));
-    QFont f = nadpis->font();
-    f.setPointSizeF(f.pointSizeF() * 1.8);
-    nadpis->setFont(f);
     rozvrh->addWidget(nadpis);
     stranky = new QStackedWidget(this);
     stranky->addWidget(Text(QString::fromUtf8(stranka_0), this));

@@ -10,6 +10,7 @@
 #include "support/aktualizacni_server.h"
 #include "support/nastaveni_testu.h"
 #include "support/okna.h"
+#include "support/sesit.h"
 #include "support/skriptovane_otazky.h"
 #include "support/slozky.h"
 #include "zaklad/verze.h"
@@ -265,6 +266,23 @@ private slots:
         Zobrazit(okno);
         okno.Zkontrolovat_verzi();
         QCOMPARE(Dotazu_na_verzi(), 0);
+    }
+
+    void prenosna_kopie_otevre_relativni_seznam()
+    {
+        // The settings of a portable copy name the list relative to the copy's folder.
+        QVERIFY(!Zapsat_seznam(Datova_slozka() + "můj seznam.xls", {{"Film"}}, "Název").isEmpty());
+        nastaveni.Zmenit(Spravce_nastaveni::Oblast::chovani, [](Nastaveni_programu& n) {
+            n.seznam = QStringLiteral("můj seznam.xls");
+            n.vybrat_seznam = false;
+        });
+        QDir::setCurrent(slozky->slozka.path());
+        Hlavni_okno okno(nastaveni, false, {});
+        Zobrazit(okno);
+        okno.Spousteni();
+        Pockat_na_otevreni(okno);
+        QCOMPARE(okno.seznam.cesta, Datova_slozka() + "můj seznam.xls");
+        QCOMPARE(okno.seznam.Pocet_filmu(), 1);
     }
 
     void prenosna_verze_v_datove_slozce()
