@@ -80,6 +80,7 @@ Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, Q
     Propojit_soubory();
     Propojit_stahovani();
     Propojit_kopirovani();
+    Propojit_statistiku();
     Propojit_synchronizaci();
     Propojit_slozky();
     Propojit_aktualizaci();

@@ -25,6 +25,7 @@ class Nastaveni_f;
 class Pridavani;
 class Pridat_f;
 class Nacitani_dat_f;
+class Statistika_f;
 class Synchronizace;
 class Synchronizace_f;
 class Sledovane_slozky_f;
@@ -105,6 +106,7 @@ public:
     Soubor_neexistuje_f* Dialog_soubor_neexistuje() const { return soubor_neexistuje_f; }
     Ignorovane_neexistujici_f* Dialog_ignorovane_neexistujici() const { return ignorovane_neexistujici_f; }
     Nacitani_dat_f* Okno_nacitani() const { return nacitani_f; }
+    Statistika_f* Dialog_statistika() const { return statistika_f; }
     Uloha_stahovani* Uloha() const { return uloha; }
     Synchronizace* Synchronizace_webu() const { return synchronizace; }
     Synchronizace_f* Dialog_synchronizace() const { return synchronizace_f; }
@@ -156,6 +158,8 @@ private:
     void Pocet_vybranych_zmenen(int pocet);
     void Po_zavreni_nastaveni();
 
+    // The statistics of the shown films and the years their chart chooses.
+    void Propojit_statistiku();
     // Watched folders, found files and missing files: their dialogs and commands.
     void Propojit_slozky();
 
@@ -204,6 +208,7 @@ private:
     Uloha_stahovani* uloha = nullptr;
     Nacitani_dat_f* nacitani_f = nullptr;
     Pridat_f* pridat_f = nullptr;
+    Statistika_f* statistika_f = nullptr;
     Sledovane_slozky_f* sledovane_f = nullptr;
     Nalezene_soubory_f* nalezene_f = nullptr;
     Soubor_neexistuje_f* soubor_neexistuje_f = nullptr;

@@ -24,6 +24,7 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::odebrat_oznacene: return s.filmy_zobrazeny && s.pocet_oznacenych > 0;
     case Prikaz::pridat_soubor:
     case Prikaz::kopirovat:
+    case Prikaz::statistika:
     case Prikaz::odebrat: return s.filmy_zobrazeny;
     // Unmarking the last film switches it off until the film controls are switched on again.
     case Prikaz::odebrat_a_smazat: return s.filmy_zobrazeny && !s.oznaceni_zruseno;
@@ -33,7 +34,6 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::odebrat_chybejici:
     case Prikaz::vlozit: return stahovani;
     // Not available yet.
-    case Prikaz::statistika:
     case Prikaz::prehrat:
     case Prikaz::odeslat_hodnoceni:
     case Prikaz::zmenit_nazev:
