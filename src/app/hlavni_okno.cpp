@@ -1,5 +1,6 @@
 #include "app/hlavni_okno.h"
 
+#include "app/aktualizace_programu.h"
 #include "app/nastaveni_f.h"
 #include "app/otevrit_seznam_f.h"
 #include "app/vzhled.h"
@@ -21,10 +22,12 @@
 #include "sync/synchronizace.h"
 #include "zaklad/otazky.h"
 #include "zaklad/prubeh_f.h"
+#include "zaklad/verze.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -81,6 +84,7 @@ Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, Q
     Propojit_synchronizaci();
     Propojit_slozky();
     Propojit_prehravani();
+    Propojit_aktualizaci();
     // The editors the grid opens by the right button on the watched and custom columns.
     auto* datum_f = new Datum_zhlednuti_f(seznam, *mrizka, this);
     auto* vlastni_f = new Vlastni_sloupec_f(seznam, *mrizka, nastaveni, this);
@@ -522,7 +526,10 @@ void Hlavni_okno::resizeEvent(QResizeEvent* e)
     Zmenit_velikosti();
 }
 
-void Hlavni_okno::Aktualizovat_titulek() { setWindowTitle(seznam.Nazev_okna()); }
+void Hlavni_okno::Aktualizovat_titulek()
+{
+    setWindowTitle(seznam.Nazev_okna() + (aktualizace ? aktualizace->Pripona_titulku() : QString()));
+}
 
 void Hlavni_okno::Spousteni()
 {
@@ -536,8 +543,10 @@ void Hlavni_okno::Spousteni()
         casovac_otevrit.start();
         return;
     }
-    if (prvni_spusteni)
-        return;  // the first-run wizard takes over here
+    if (prvni_spusteni) {
+        casovac_pruvodce.start();
+        return;
+    }
     const QStringList seznamy = Polozky_seznamu(nastaveni.seznamy);
     if (nastaveni.vybrat_seznam && !seznamy.isEmpty()) {
         if (seznamy.size() == 1) {
@@ -628,6 +637,8 @@ void Hlavni_okno::Otevrit(bool automaticky)
             return;
         seznam.k_otevreni = vybrany;
     }
+    // A portable copy names its lists relative to its own folder.
+    seznam.k_otevreni = QDir(Datova_slozka()).absoluteFilePath(seznam.k_otevreni);
     casovac_viditelnost.stop();
     if (!QFileInfo::exists(seznam.k_otevreni)) {
         switch (seznam.Resit_chybejici_seznam()) {
@@ -798,6 +809,7 @@ bool Hlavni_okno::Zapsat_nastaveni_pri_zavreni()
         n.razeni = seznam.tabulka.Razeni() == Qt::DescendingOrder ? 1 : 0;
     });
     spravce_nastaveni.Zmenit(Spravce_nastaveni::Oblast::seznamy, [this](Nastaveni_programu& n) { n.seznam = seznam.cesta; });
+    spravce_nastaveni.Zmenit(Spravce_nastaveni::Oblast::start, [](Nastaveni_programu& n) { n.posledni_verze = Vestavena_verze(); });
     while (!Zapsat_nastaveni(Datova_slozka() + QStringLiteral("Kinotrax.ini"), nastaveni))
         if (!Zkusit_znovu(QStringLiteral("Uložení nastavení"),
                           QStringLiteral("Nepodařilo se uložit nastavení. Přejete si to zkusit znovu?")))
@@ -834,7 +846,13 @@ void Hlavni_okno::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    // The hand-over to a downloaded new version joins here.
+    // A downloaded new version is handed to the script; a download under way is waited for
+    // with the window hidden.
+    if (!aktualizace->Pri_zavreni()) {
+        hide();
+        e->ignore();
+        return;
+    }
     Zapsat_nastaveni_pri_zavreni();
     e->accept();
 }

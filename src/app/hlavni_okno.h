@@ -35,6 +35,10 @@ class Soubor_neexistuje_f;
 class Ignorovane_neexistujici_f;
 class Ohodnoceni_f;
 class Media_f;
+class Aktualizace_programu;
+class Nova_verze_f;
+class O_programu_f;
+class Pruvodce_f;
 
 class Hlavni_okno : public QMainWindow {
     Q_OBJECT
@@ -47,6 +51,9 @@ public:
 
     // Which list to open after start.
     void Spousteni();
+    // After the window is shown and before `Spousteni`: the window "Nová verze" after an update,
+    // otherwise the new-version check as the settings ask.
+    void Zkontrolovat_verzi();
 
     void Novy_seznam();
     void Otevrit(bool automaticky);
@@ -122,6 +129,10 @@ public:
     Synchronizace_f* Dialog_synchronizace() const { return synchronizace_f; }
     Ohodnoceni_f* Dialog_ohodnoceni() const { return ohodnoceni_f; }
     Media_f* Dialog_media() const { return media_f; }
+    Aktualizace_programu* Aktualizace() const { return aktualizace; }
+    Nova_verze_f* Okno_nova_verze() const { return nova_verze_f; }
+    O_programu_f* Dialog_o_programu() const { return o_programu_f; }
+    Pruvodce_f* Dialog_pruvodce() const { return pruvodce_f; }
     QTimer casovac_otevrit;         // 1 ms: opens the list to open
     QTimer casovac_otevrit_dialog;  // 250 ms: "Otevřít seznam"
     QTimer casovac_druha_faze;      // 1900 ms
@@ -129,7 +140,8 @@ public:
     QTimer casovac_viditelnost;     // 1 ms
     QTimer casovac_ukladani;        // autosave
     QTimer casovac_rozlozeni;       // 5000 ms after a theme change: the columns laid out again
-    QTimer casovac_zavreni;         // 100 ms: closes the window that waited for a synchronisation
+    QTimer casovac_zavreni;         // 100 ms: closes the window that waited for a synchronisation or download
+    QTimer casovac_pruvodce;        // 250 ms: the wizard
     QTimer casovac_zhlednuti;       // after playing, 90 % of the shortest length: watched or rated
 
 protected:
@@ -191,6 +203,9 @@ private:
     void Zhlednuto();
     // A mouse move over the window's own surface, not over one of its controls.
     bool Mys_nad_plochou(QObject* o, QEvent* e) const;
+    // The program's own update, the portable copy, the wizard, the about box and the first run.
+    void Propojit_aktualizaci();
+    void Vytvorit_prenosnou_verzi();
 
     Spravce_nastaveni& spravce_nastaveni;
     const Nastaveni_programu& nastaveni;
@@ -233,6 +248,10 @@ private:
     int prehrany_radek = -1;  // the table row played last in this run
     Ohodnoceni_f* ohodnoceni_f = nullptr;
     Media_f* media_f = nullptr;
+    Aktualizace_programu* aktualizace = nullptr;
+    Nova_verze_f* nova_verze_f = nullptr;
+    O_programu_f* o_programu_f = nullptr;
+    Pruvodce_f* pruvodce_f = nullptr;
     // Changed while the settings dialog was open; the films follow when it closes.
     bool zmena_hd = false;
     bool zmena_poradi = false;

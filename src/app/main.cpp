@@ -4,12 +4,21 @@
 #include "nastaveni/spravce_nastaveni.h"
 #include "nastaveni/spusteni.h"
 #include "platforma/jazyk.h"
+#include "zaklad/verze.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char* argv[])
 {
+    // Answered before any window system is needed.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("Kinotrax %s\n", Verze_s_datem().toUtf8().constData());
+        return 0;
+    }
     QApplication app(argc, argv);
     // The desktop finds the menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("kinotrax"));
@@ -29,6 +38,7 @@ int main(int argc, char* argv[])
     Dialogove_otazky otazky(&okno);
     Nastavit_otazky(&otazky);
     okno.show();
+    okno.Zkontrolovat_verzi();
     okno.Spousteni();
     const int vysledek = app.exec();
     Nastavit_otazky(nullptr);

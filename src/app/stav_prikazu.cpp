@@ -12,7 +12,9 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::dalsi:
     case Prikaz::zalohy:
     case Prikaz::sledovane_slozky:
-    case Prikaz::vlozit_ze_schranky: return true;
+    case Prikaz::vlozit_ze_schranky:
+    case Prikaz::prenosna_verze:
+    case Prikaz::o_programu: return true;
     case Prikaz::ignorovane_neexistujici: return s.ignorovane_neexistujici;
     case Prikaz::prohledat_slozky: return s.sledovane_slozky;
     case Prikaz::novy_seznam: return s.seznam_s_filmy;
@@ -40,8 +42,6 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::prejmenovat_soubory:
     case Prikaz::zmenit_umisteni:
     case Prikaz::export_tisk:
-    case Prikaz::prenosna_verze:
-    case Prikaz::o_programu:
     case Prikaz::odeslat_hodnoceni_z_mrizky:
     case Prikaz::export_tisk_z_mrizky:
     case Prikaz::pocet: return false;

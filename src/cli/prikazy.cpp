@@ -11,12 +11,14 @@
 #include "fetch/csfd_film.h"
 #include "fetch/csfd_hledani.h"
 #include "fetch/imdb.h"
+#include "fetch/nova_verze.h"
 #include "fetch/texty.h"
 #include "fetch/tvurce.h"
 #include "list/seznam.h"
 #include "list/zalohy.h"
 #include "nastaveni/spravce_nastaveni.h"
 #include "zaklad/otazky.h"
+#include "zaklad/verze.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +34,7 @@ namespace {
 
 const char* const napoveda =
     "Použití: kinotrax-cli PŘÍKAZ [ARGUMENTY]\n"
+    "       kinotrax-cli --version       vypíše verzi programu\n"
     "\n"
     "Příkazy:\n"
     "  vypis SEZNAM.xls             vypíše filmy seznamu jako pole JSON (sloupce 0-25)\n"
@@ -71,6 +74,8 @@ const char* const napoveda =
     "                               výsledek jako JSON a změněný seznam uloží\n"
     "  media SOUBOR [--json]        vypíše úplnou zprávu knihovny MediaInfo o souboru; s --json\n"
     "                               JSON {sirka, vyska, zvuk: [{format, profil, kanaly, jazyk}]}\n"
+    "  nova-verze                   zjistí verzi na aktualizačním serveru (KINOTRAX_UPDATE_URLS) a vypíše\n"
+    "                               JSON {verze, na_serveru, novejsi}\n"
     "Příkazy pridat a aktualizovat skončí kódem 1, když se některý film nepodařilo načíst,\n"
     "synchronizovat, když se synchronizace nezdařila.\n";
 
@@ -236,6 +241,22 @@ int Imdb(const QString& cesta, QTextStream& out, QTextStream& err)
     return 0;
 }
 
+// The version check without its question: a failed round of attempts is a failure.
+int Nova_verze(QTextStream& out, QTextStream& err)
+{
+    QString na_serveru;
+    int host = 0;
+    if (!Zjistit_verzi_na_serveru(na_serveru, host, false)) {
+        err << "kinotrax-cli nova-verze: verzi na aktualizačním serveru se nepodařilo zjistit" << Qt::endl;
+        return 1;
+    }
+    const QJsonObject vysledek{{"verze", Vestavena_verze()},
+                               {"na_serveru", na_serveru},
+                               {"novejsi", Je_novejsi_verze(na_serveru, Vestavena_verze())}};
+    out << QJsonDocument(vysledek).toJson(QJsonDocument::Compact) << Qt::endl;
+    return 0;
+}
+
 }  // namespace
 
 int Spatne_argumenty(const QString& prikaz, const QString& proc, QTextStream& err)
@@ -248,6 +269,10 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
 {
     if (a.isEmpty() || a[0] == u"--help" || a[0] == u"-h") {
         out << napoveda;
+        return 0;
+    }
+    if (a[0] == u"--version" && a.size() == 1) {
+        out << "Kinotrax " << Verze_s_datem() << Qt::endl;
         return 0;
     }
     if (a[0] == u"vypis" && a.size() == 2)
@@ -278,6 +303,8 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
         return Pridat_z_adres(a[1], a.mid(2), out, err);
     if (a[0] == u"prohledat" && a.size() == 2)
         return Prohledat(a[1], out, err);
+    if (a[0] == u"nova-verze" && a.size() == 1)
+        return Nova_verze(out, err);
     if (a[0] == u"kontrola")
         return Kontrola(a.mid(1), out, err);
     if (a[0] == u"media")

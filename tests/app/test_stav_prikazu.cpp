@@ -13,7 +13,8 @@ using Prikazy_v_seznamu = QList<Prikaz>;
 
 // Enabled in every state: nothing of a list is needed.
 const Prikazy_v_seznamu vzdy{Prikaz::otevrit, Prikaz::nastaveni, Prikaz::dalsi, Prikaz::zalohy,
-                             Prikaz::vlozit_ze_schranky, Prikaz::sledovane_slozky};
+                             Prikaz::vlozit_ze_schranky, Prikaz::sledovane_slozky, Prikaz::prenosna_verze,
+                             Prikaz::o_programu};
 // The films shown, no download running, nothing marked.
 const Prikazy_v_seznamu s_filmy = vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam,  Prikaz::pridat, Prikaz::synchronizovat,   Prikaz::aktualizovat,
                                                             Prikaz::nahodny_film, Prikaz::vlozit,   Prikaz::odebrat,

@@ -4,6 +4,7 @@
 #include "support/sesit.h"
 #include "support/soubory.h"
 #include "support/spusteni_cli.h"
+#include "zaklad/verze.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,6 +172,24 @@ private slots:
             QCOMPARE(v.kod, 0);
             QVERIFY(v.out.contains("vypis") && v.out.contains("preved") && v.out.contains("statistika SEZNAM.xls"));
         }
+    }
+
+    // Both programs name the same built-in version, the GUI one without needing a display.
+    void verze()
+    {
+        const QByteArray ocekavano = "Kinotrax " + Verze_s_datem().toUtf8() + "\n";
+        QVERIFY(ocekavano.contains(" (") && ocekavano.contains("/20"));
+        QCOMPARE(Spustit({"--version"}).out, ocekavano);
+        QProcess gui;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        gui.setProcessEnvironment(env);
+        gui.start(QStringLiteral(KINOTRAX_PROGRAM), {QStringLiteral("--version")});
+        QVERIFY(gui.waitForFinished(30000));
+        QCOMPARE(gui.exitCode(), 0);
+        QCOMPARE(gui.readAllStandardOutput(), ocekavano);
     }
 };
 

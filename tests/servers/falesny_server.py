@@ -18,10 +18,14 @@ What it answers (the path without its query decides):
   /_ovladani/reset           forgets rules, counts and failure counters
   /_ovladani/zavreny_port    a port on which nothing listens (a refused connection)
   /_ovladani/plny_port       a port whose accept queue is full, so a connection attempt hangs
-  /_ovladani/tls_port        a port serving the same over TLS with a self-signed certificate that
-                             no client may trust (0 when openssl is missing)
+  /_ovladani/tls_port        a port serving the same over TLS with a self-signed certificate for
+                             127.0.0.1 and localhost that no client trusts unless told to (0 when
+                             openssl is missing)
+  /_ovladani/tls_certifikat  that certificate in PEM (starts the TLS server when needed)
+  /_ovladani/aktualizace     the update server's version and executable (aktualizacni_server.py)
   /_ovladani/web/...         the web application's accounts, copies and records (webova_aplikace.py)
-The web application's endpoints (/external-login, /check, ...) are webova_aplikace.py's.
+The web application's endpoints (/external-login, /check, ...) are webova_aplikace.py's, the update
+server's paths (/verze/kinotrax.txt, /aktualizace/kinotrax.exe) aktualizacni_server.py's.
 Anything else is 404.
 
 Failures and variants, by query parameters of any request or by fields of a rule:
@@ -33,6 +37,7 @@ Failures and variants, by query parameters of any request or by fields of a rule
   kodovani=gzip|deflate|deflate-raw   compress the answer and say so in Content-Encoding
   presmerovat=<address>               answer 302 with that Location
   zasek_s=<seconds>                   how long a stall lasts (default 30)
+  zpozdit_s=<seconds>                 wait this long before answering at all
 """
 
 import argparse
@@ -53,6 +58,7 @@ import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlsplit
 
+import aktualizacni_server
 import webova_aplikace
 
 konec = threading.Event()
@@ -159,6 +165,8 @@ class Obsluha(BaseHTTPRequestHandler):
         if cesta.startswith("/_ovladani/"):
             return self.ovladani(cesta, dotaz, telo_pozadavku)
 
+        if volby.get("zpozdit_s"):
+            konec.wait(float(volby["zpozdit_s"]))
         selhat = volby.get("selhat")
         if selhat:
             kolikrat = int(volby.get("kolikrat", "-1"))
@@ -171,6 +179,8 @@ class Obsluha(BaseHTTPRequestHandler):
         if selhat:
             return self.selhani(selhat, float(volby.get("zasek_s", 30)), volby)
 
+        if cesta in aktualizacni_server.CESTY:
+            return self.odeslat(*aktualizacni_server.obslouzit(cesta, self.command))
         if cesta in webova_aplikace.CESTY:
             stav, telo, typ = webova_aplikace.obslouzit(cesta, self.headers, telo_pozadavku, volby)
             return self.odeslat(stav, telo, typ)
@@ -305,7 +315,7 @@ class Obsluha(BaseHTTPRequestHandler):
 
     def ovladani(self, cesta, dotaz, telo):
         global pravidla
-        odpoved = webova_aplikace.ovladani(cesta, dotaz, telo)
+        odpoved = webova_aplikace.ovladani(cesta, dotaz, telo) or aktualizacni_server.ovladani(cesta, telo)
         if odpoved is not None:
             return self.odeslat(odpoved[0], odpoved[1], "application/json")
         if cesta == "/_ovladani/pravidla":
@@ -336,12 +346,14 @@ class Obsluha(BaseHTTPRequestHandler):
                     plny.extend(plny_socket())
                 port = plny[0].getsockname()[1]
             return self.odeslat(200, str(port).encode(), "text/plain")
-        if cesta == "/_ovladani/tls_port":
+        if cesta in ("/_ovladani/tls_port", "/_ovladani/tls_certifikat"):
             with zamek:
                 if not tls:
                     tls.append(spustit_tls())
-                port = tls[0].server_address[1] if tls[0] else 0
-            return self.odeslat(200, str(port).encode(), "text/plain")
+                server = tls[0]
+            if cesta == "/_ovladani/tls_certifikat":
+                return self.odeslat(200, server.certifikat if server else b"", "application/x-pem-file")
+            return self.odeslat(200, str(server.server_address[1] if server else 0).encode(), "text/plain")
         if cesta == "/_ovladani/reset":
             with zamek:
                 pocty.clear()
@@ -350,6 +362,7 @@ class Obsluha(BaseHTTPRequestHandler):
                 casy.clear()
                 pravidla = []
             webova_aplikace.reset()
+            aktualizacni_server.reset()
             return self.odeslat(200, b"ok", "text/plain")
         return self.odeslat(404, b"not found")
 
@@ -360,14 +373,18 @@ def spustit_tls():
     klic, certifikat = os.path.join(slozka, "klic.pem"), os.path.join(slozka, "cert.pem")
     try:
         subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
-                        "-subj", "/CN=127.0.0.1", "-keyout", klic, "-out", certifikat],
+                        "-subj", "/CN=127.0.0.1",
+                        "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost", "-keyout", klic, "-out", certifikat],
                        check=True, capture_output=True, timeout=60)
     except (OSError, subprocess.SubprocessError):
         return None
     kontext = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     kontext.load_cert_chain(certifikat, klic)
+    with open(certifikat, "rb") as f:
+        pem = f.read()
     shutil.rmtree(slozka, ignore_errors=True)
     server = Server(("127.0.0.1", 0), Obsluha)
+    server.certifikat = pem
     server.socket = kontext.wrap_socket(server.socket, server_side=True)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
