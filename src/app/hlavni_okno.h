@@ -6,6 +6,7 @@
 #include "fetch/uloha_stahovani.h"
 #include "list/seznam.h"
 
+#include <optional>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -31,6 +32,8 @@ class Sledovane_slozky_f;
 class Nalezene_soubory_f;
 class Soubor_neexistuje_f;
 class Ignorovane_neexistujici_f;
+class Zmenit_nazev_f;
+class Prihlaseni_f;
 
 class Hlavni_okno : public QMainWindow {
     Q_OBJECT
@@ -98,6 +101,8 @@ public:
     Soubor_neexistuje_f* Dialog_soubor_neexistuje() const { return soubor_neexistuje_f; }
     Ignorovane_neexistujici_f* Dialog_ignorovane_neexistujici() const { return ignorovane_neexistujici_f; }
     Nacitani_dat_f* Okno_nacitani() const { return nacitani_f; }
+    Zmenit_nazev_f* Dialog_zmenit_nazev() const { return zmenit_nazev_f; }
+    Prihlaseni_f* Dialog_prihlaseni() const { return prihlaseni_f; }
     Uloha_stahovani* Uloha() const { return uloha; }
     Synchronizace* Synchronizace_webu() const { return synchronizace; }
     Synchronizace_f* Dialog_synchronizace() const { return synchronizace_f; }
@@ -155,6 +160,9 @@ private:
     void Pridat_soubory_z_jineho_okna(const QStringList& soubory);
     void Po_uloze(Druh_ulohy druh, const QString& adresa);
     void Po_uloze_se_seznamem(Druh_ulohy druh, const QString& adresa);
+    // "Změnit &název" / "Změnit originální náze&v" of the selected film, and their dialog's "OK".
+    void Zmenit_nazev(Sloupec cil);
+    void Zmenit_nazev_filmu(Sloupec cil, const std::optional<QString>& novy);
 
     // The synchronisation with the web application: the command, its dialog, the settings upload
     // and the close that waits for the chain.
@@ -188,6 +196,11 @@ private:
     Uloha_stahovani* uloha = nullptr;
     Nacitani_dat_f* nacitani_f = nullptr;
     Pridat_f* pridat_f = nullptr;
+    Zmenit_nazev_f* zmenit_nazev_f = nullptr;
+    Prihlaseni_f* prihlaseni_f = nullptr;
+    // The ČSFD login data are written at exit: set when a login name was stored at start, by
+    // "Uložit" of the login dialog and by the settings dialog; cleared when ČSFD refuses them.
+    bool ulozit_prihlaseni = false;
     Sledovane_slozky_f* sledovane_f = nullptr;
     Nalezene_soubory_f* nalezene_f = nullptr;
     Soubor_neexistuje_f* soubor_neexistuje_f = nullptr;

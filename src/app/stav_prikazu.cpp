@@ -29,20 +29,21 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::aktualizovat:
     case Prikaz::nahodny_film:
     case Prikaz::odebrat_chybejici:
+    case Prikaz::zmenit_nazev:
+    case Prikaz::zmenit_originalni_nazev:
     case Prikaz::vlozit: return stahovani;
+    // ČSFD changed its rating form: sending ratings stays off.
+    case Prikaz::odeslat_hodnoceni:
+    case Prikaz::odeslat_hodnoceni_z_mrizky: return false;
     // Not available yet.
     case Prikaz::statistika:
     case Prikaz::prehrat:
-    case Prikaz::odeslat_hodnoceni:
-    case Prikaz::zmenit_nazev:
-    case Prikaz::zmenit_originalni_nazev:
     case Prikaz::prejmenovat_soubory:
     case Prikaz::zmenit_umisteni:
     case Prikaz::media_filmu:
     case Prikaz::export_tisk:
     case Prikaz::prenosna_verze:
     case Prikaz::o_programu:
-    case Prikaz::odeslat_hodnoceni_z_mrizky:
     case Prikaz::export_tisk_z_mrizky:
     case Prikaz::pocet: return false;
     }

@@ -18,7 +18,8 @@ const Prikazy_v_seznamu vzdy{Prikaz::otevrit, Prikaz::nastaveni, Prikaz::dalsi, 
 const Prikazy_v_seznamu s_filmy = vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam,  Prikaz::pridat, Prikaz::synchronizovat,   Prikaz::aktualizovat,
                                                             Prikaz::nahodny_film, Prikaz::vlozit,   Prikaz::odebrat,
                                                             Prikaz::odebrat_a_smazat, Prikaz::pridat_soubor,
-                                                            Prikaz::kopirovat, Prikaz::odebrat_chybejici};
+                                                            Prikaz::kopirovat, Prikaz::odebrat_chybejici,
+                                                            Prikaz::zmenit_nazev, Prikaz::zmenit_originalni_nazev};
 
 Prikazy_v_seznamu Bez(Prikazy_v_seznamu prikazy, const Prikazy_v_seznamu& bez)
 {
@@ -84,7 +85,8 @@ private slots:
         QTest::newRow("aktualizace běží")
             << aktualizace
             << Bez(s_filmy, {Prikaz::pridat, Prikaz::synchronizovat, Prikaz::aktualizovat, Prikaz::nahodny_film,
-                             Prikaz::vlozit, Prikaz::odebrat_chybejici}) +
+                             Prikaz::vlozit, Prikaz::odebrat_chybejici, Prikaz::zmenit_nazev,
+                             Prikaz::zmenit_originalni_nazev}) +
                    Prikazy_v_seznamu{Prikaz::ulozit, Prikaz::odebrat_oznacene};
         Stav_okna pridavani;
         pridavani.uloha_bezi = pridavani.seznam_s_filmy = pridavani.zmeneno = true;

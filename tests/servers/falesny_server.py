@@ -21,7 +21,8 @@ What it answers (the path without its query decides):
   /_ovladani/tls_port        a port serving the same over TLS with a self-signed certificate that
                              no client may trust (0 when openssl is missing)
   /_ovladani/web/...         the web application's accounts, copies and records (webova_aplikace.py)
-The web application's endpoints (/external-login, /check, ...) are webova_aplikace.py's.
+The web application's endpoints (/external-login, /check, ...) are webova_aplikace.py's; the ČSFD
+login and rating forms (/prihlaseni/, /login, posts to .../recenze/) are csfd_ucet.py's.
 Anything else is 404.
 
 Failures and variants, by query parameters of any request or by fields of a rule:
@@ -53,6 +54,7 @@ import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlsplit
 
+import csfd_ucet
 import webova_aplikace
 
 konec = threading.Event()
@@ -171,6 +173,9 @@ class Obsluha(BaseHTTPRequestHandler):
         if selhat:
             return self.selhani(selhat, float(volby.get("zasek_s", 30)), volby)
 
+        ucet = csfd_ucet.obslouzit(self.command, cesta, self.path, self.headers, telo_pozadavku, self.ma_cookie)
+        if ucet is not None:
+            return self.odeslat(ucet[0], ucet[1], hlavicky=ucet[2])
         if cesta in webova_aplikace.CESTY:
             stav, telo, typ = webova_aplikace.obslouzit(cesta, self.headers, telo_pozadavku, volby)
             return self.odeslat(stav, telo, typ)
@@ -305,7 +310,7 @@ class Obsluha(BaseHTTPRequestHandler):
 
     def ovladani(self, cesta, dotaz, telo):
         global pravidla
-        odpoved = webova_aplikace.ovladani(cesta, dotaz, telo)
+        odpoved = webova_aplikace.ovladani(cesta, dotaz, telo) or csfd_ucet.ovladani(cesta)
         if odpoved is not None:
             return self.odeslat(odpoved[0], odpoved[1], "application/json")
         if cesta == "/_ovladani/pravidla":
@@ -350,6 +355,7 @@ class Obsluha(BaseHTTPRequestHandler):
                 casy.clear()
                 pravidla = []
             webova_aplikace.reset()
+            csfd_ucet.reset()
             return self.odeslat(200, b"ok", "text/plain")
         return self.odeslat(404, b"not found")
 
