@@ -10,7 +10,6 @@
 #include "sync/synchronizace.h"
 #include "zaklad/otazky.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -115,12 +114,3 @@ BENCHMARK(Cteni_kontroly)->Unit(benchmark::kMillisecond);
 BENCHMARK(Index_radku)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-translations-l10n
-  qtkeychain-qt6-dev
+  qtkeychain-qt6-dev qt6-charts-dev
   libfreexl-dev libgsf-1-dev zlib1g-dev libicu-dev
   libmediainfo-dev
   famfamfam-flag-png

@@ -77,6 +77,7 @@ Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, Q
     Propojit_soubory();
     Propojit_stahovani();
     Propojit_kopirovani();
+    Propojit_statistiku();
     Propojit_synchronizaci();
     Propojit_slozky();
     // The editors the grid opens by the right button on the watched and custom columns.

@@ -26,6 +26,7 @@ class Nastaveni_f;
 class Pridavani;
 class Pridat_f;
 class Nacitani_dat_f;
+class Statistika_f;
 class Synchronizace;
 class Synchronizace_f;
 class Sledovane_slozky_f;
@@ -103,6 +104,7 @@ public:
     Nacitani_dat_f* Okno_nacitani() const { return nacitani_f; }
     Zmenit_nazev_f* Dialog_zmenit_nazev() const { return zmenit_nazev_f; }
     Prihlaseni_f* Dialog_prihlaseni() const { return prihlaseni_f; }
+    Statistika_f* Dialog_statistika() const { return statistika_f; }
     Uloha_stahovani* Uloha() const { return uloha; }
     Synchronizace* Synchronizace_webu() const { return synchronizace; }
     Synchronizace_f* Dialog_synchronizace() const { return synchronizace_f; }
@@ -149,6 +151,8 @@ private:
     void Pocet_vybranych_zmenen(int pocet);
     void Po_zavreni_nastaveni();
 
+    // The statistics of the shown films and the years their chart chooses.
+    void Propojit_statistiku();
     // Watched folders, found files and missing files: their dialogs and commands.
     void Propojit_slozky();
 
@@ -201,6 +205,7 @@ private:
     // The ČSFD login data are written at exit: set when a login name was stored at start, by
     // "Uložit" of the login dialog and by the settings dialog; cleared when ČSFD refuses them.
     bool ulozit_prihlaseni = false;
+    Statistika_f* statistika_f = nullptr;
     Sledovane_slozky_f* sledovane_f = nullptr;
     Nalezene_soubory_f* nalezene_f = nullptr;
     Soubor_neexistuje_f* soubor_neexistuje_f = nullptr;

@@ -114,6 +114,7 @@ const std::vector<std::pair<Prikaz, QList<QKeySequence>>>& Klavesy()
         {Prikaz::odebrat_oznacene, {QKeySequence(Qt::Key_F4)}},
         {Prikaz::aktualizovat, {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)}},
         {Prikaz::nastaveni, {QKeySequence(Qt::Key_F6)}},
+        {Prikaz::statistika, {QKeySequence(Qt::Key_F8)}},
         {Prikaz::synchronizovat, {QKeySequence(Qt::Key_F7)}},
         {Prikaz::dalsi, {QKeySequence(Qt::Key_F9)}},
         {Prikaz::nahodny_film, {QKeySequence(Qt::CTRL | Qt::Key_H)}},

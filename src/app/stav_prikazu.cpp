@@ -22,6 +22,7 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::odebrat_oznacene: return s.filmy_zobrazeny && s.pocet_oznacenych > 0;
     case Prikaz::pridat_soubor:
     case Prikaz::kopirovat:
+    case Prikaz::statistika:
     case Prikaz::odebrat: return s.filmy_zobrazeny;
     // Unmarking the last film switches it off until the film controls are switched on again.
     case Prikaz::odebrat_a_smazat: return s.filmy_zobrazeny && !s.oznaceni_zruseno;
@@ -36,7 +37,6 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::odeslat_hodnoceni:
     case Prikaz::odeslat_hodnoceni_z_mrizky: return false;
     // Not available yet.
-    case Prikaz::statistika:
     case Prikaz::prehrat:
     case Prikaz::prejmenovat_soubory:
     case Prikaz::zmenit_umisteni:

@@ -379,6 +379,18 @@ void Filtry_f::Pouzit_do(Par par)
     Zapsat_par(par);
 }
 
+void Filtry_f::Nastavit_roky(int od, int az)
+{
+    Par_boxu& p = pary[size_t(Par::rok)];
+    p.casovac.stop();
+    {
+        QSignalBlocker b1(p.od), b2(p.az);
+        p.od->setValue(od);
+        p.az->setValue(az);
+    }
+    Zapsat_par(Par::rok);
+}
+
 void Filtry_f::Zapsat_par(Par par)
 {
     Par_boxu& p = pary[size_t(par)];

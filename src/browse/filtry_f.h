@@ -115,6 +115,8 @@ public:
     void Zajistit_rok_zhlednuti(int rok);
     // F12: the other of "&ČSFD" and "&IMDb", as if it were chosen.
     void Prepnout_zdroj_hodnoceni();
+    // Years chosen elsewhere (a column of the statistics' chart): both year boxes, one change.
+    void Nastavit_roky(int od, int az);
     // Space shortcuts of the main window: the "Od" box of a pair.
     void Skocit_na(Par par);
     // The text boxes above their grid columns: each `useky` entry is where a column (the

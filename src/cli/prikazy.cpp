@@ -4,6 +4,7 @@
 #include "cli/otevreni_seznamu.h"
 #include "cli/prikazy_souboru.h"
 #include "cli/prikazy_stahovani.h"
+#include "cli/prikaz_statistika.h"
 #include "cli/prikazy_synchronizace.h"
 #include "cli/volby_filtru.h"
 
@@ -43,6 +44,8 @@ const char* const napoveda =
     "      --zeme A,B,... [--zeme-rezim jeden|vsechny|pouze]\n"
     "      --rok, --delka, --hodnoceni [--imdb], --moje OD-DO\n"
     "      --hd, --serial, --zhlednuto ano|ne\n"
+    "  statistika SEZNAM.xls [VOLBY filtru]\n"
+    "                               vypíše statistiku filmů, které projdou filtry, jako JSON\n"
     "  kopirovat SEZNAM.xls [VOLBY filtru] [--sablona NÁZEV] [--format text|html|rtf]\n"
     "                               vypíše, co Ctrl+C vloží do schránky pro filmy, které projdou\n"
     "                               filtry, podle šablony datové složky (bez volby podle nastavení)\n"
@@ -125,16 +128,11 @@ int Preved(const QString& vstup, const QString& vystup, QTextStream& err)
 // The titles of the films that pass the filters, one a line.
 int Filtr(const QStringList& a, QTextStream& out, QTextStream& err)
 {
-    QString chyba;
-    const auto volby = Cist_volby_filtru(a, {}, chyba);
-    if (!volby)
-        return Spatne_argumenty(a[0], chyba, err);
-    Spravce_nastaveni nastaveni(Nacist_nastaveni_programu());
-    const auto seznam = Otevrit(volby->cesta, nastaveni, err);
-    if (!seznam)
-        return 1;
-    for (int r : Radky_po_filtru(*seznam, *volby, *nastaveni))
-        out << seznam->tabulka.Bunka(r, Sloupec::title) << '\n';
+    const Vybrane_filmy vybrane = Otevrit_vybrane(a, err);
+    if (vybrane.kod)
+        return vybrane.kod;
+    for (int r : vybrane.radky)
+        out << vybrane.seznam->tabulka.Bunka(r, Sloupec::title) << '\n';
     out.flush();
     return 0;
 }
@@ -279,6 +277,8 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
         return Filtr(a, out, err);
     if (a[0] == u"kopirovat")
         return Kopirovat(a, out, err);
+    if (a[0] == u"statistika")
+        return Statistika_seznamu(a, out, err);
     if (a[0] == u"csfd-film" && a.size() == 2)
         return Csfd_film(a[1], false, out, err);
     if (a[0] == u"csfd-film" && a.size() == 3 && a[2] == u"--prihlasen")

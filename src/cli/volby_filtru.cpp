@@ -1,6 +1,9 @@
 #include "cli/volby_filtru.h"
 
+#include "cli/otevreni_seznamu.h"
+#include "cli/prikazy.h"
 #include "nastaveni/nastaveni_programu.h"
+#include "nastaveni/spravce_nastaveni.h"
 
 #include <algorithm>
 #include <tuple>
@@ -137,4 +140,23 @@ std::vector<int> Radky_po_filtru(const Seznam& seznam, const Volby_filtru& v, co
     p.zanry_rezim = v.zanry_rezim.value_or(z_nastaveni.zanry_rezim);
     p.zeme_rezim = v.zeme_rezim.value_or(z_nastaveni.zeme_rezim);
     return Radky_ktere_projdou(seznam.tabulka.Radky(), Pripraveny_filtr(p));
+}
+
+Vybrane_filmy Otevrit_vybrane(const QStringList& a, QTextStream& err)
+{
+    Vybrane_filmy v;
+    QString chyba;
+    auto volby = Cist_volby_filtru(a, {}, chyba);
+    if (!volby) {
+        v.kod = Spatne_argumenty(a[0], chyba, err);
+        return v;
+    }
+    v.volby = std::move(*volby);
+    Spravce_nastaveni nastaveni(Nacist_nastaveni_programu());
+    v.seznam = Otevrit(v.volby.cesta, nastaveni, err);
+    if (!v.seznam)
+        v.kod = 1;
+    else
+        v.radky = Radky_po_filtru(*v.seznam, v.volby, *nastaveni);
+    return v;
 }

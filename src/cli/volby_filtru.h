@@ -5,7 +5,9 @@
 #include "list/seznam.h"
 
 #include <QMap>
+#include <QTextStream>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,3 +26,14 @@ std::optional<Volby_filtru> Cist_volby_filtru(const QStringList& a, const QStrin
 // The rows of the open list that pass, in the list's order: an option not given is its control
 // untouched; the rating source and the dialogs' modes come from the settings unless given.
 std::vector<int> Radky_po_filtru(const Seznam& seznam, const Volby_filtru& volby, const Nastaveni_programu& nastaveni);
+
+// A verb's arguments read as the list and the filter options, the list opened as at start with
+// the settings of the data folder, and its rows that pass the filters. On a failure, reported on
+// `err`, `kod` is the verb's exit code.
+struct Vybrane_filmy {
+    int kod = 0;
+    Volby_filtru volby;
+    std::unique_ptr<Seznam> seznam;
+    std::vector<int> radky;
+};
+Vybrane_filmy Otevrit_vybrane(const QStringList& a, QTextStream& err);

@@ -36,6 +36,8 @@ std::optional<double> Cislo(const QString& text)
     return ok ? std::optional<double>(d) : std::nullopt;
 }
 
+}  // namespace
+
 QCollator Ceska_kolace()
 {
     QCollator kolace(QLocale(QLocale::Czech, QLocale::Czechia));
@@ -43,64 +45,46 @@ QCollator Ceska_kolace()
     return kolace;
 }
 
-// Czech collation keys of one column, case-insensitive (the same order as `Ceska_kolace`). The
-// keys of each half of the rows are built on a thread of their own into one buffer: no
-// allocation per row, and comparing two rows is one strcmp over nearby bytes.
-class Klice_kolace {
-public:
-    Klice_kolace(const std::vector<Radek_filmu>& radky, Sloupec s, bool nazev) : pulka(radky.size() / 2)
-    {
-        std::thread druha([&] { casti[1] = Klicovat(radky, pulka, radky.size(), s, nazev); });
-        casti[0] = Klicovat(radky, 0, pulka, s, nazev);
-        druha.join();
-    }
-    // Keys end with a zero byte, so the shorter key of a common prefix compares smaller.
-    bool Mensi(int a, int b) const { return std::strcmp(Klic(size_t(a)), Klic(size_t(b))) < 0; }
+Klice_kolace::Klice_kolace(size_t pocet, const std::function<QString(size_t)>& text) : pulka(pocet / 2)
+{
+    std::thread druha([&] { casti[1] = Klicovat(pulka, pocet, text); });
+    casti[0] = Klicovat(0, pulka, text);
+    druha.join();
+}
 
-private:
-    struct Cast {
-        std::vector<char> data;
-        std::vector<size_t> zacatky;
-    };
-
-    static Cast Klicovat(const std::vector<Radek_filmu>& radky, size_t od, size_t do_, Sloupec s, bool nazev)
-    {
-        Cast cast;
-        UErrorCode chyba = U_ZERO_ERROR;
-        UCollator* kolace = ucol_open("cs_CZ", &chyba);
-        ucol_setAttribute(kolace, UCOL_STRENGTH, UCOL_SECONDARY, &chyba);
-        cast.zacatky.reserve(do_ - od);
-        cast.data.resize((do_ - od) * 32);
-        size_t konec = 0;
-        for (size_t r = od; r < do_; ++r) {
-            const QString text = nazev ? Upravit_pro_razeni(radky[r][s]) : radky[r][s];
-            const auto* znaky = reinterpret_cast<const UChar*>(text.utf16());
-            for (;;) {
-                const int32_t volno = int32_t(std::min<size_t>(cast.data.size() - konec, INT32_MAX));
-                const int32_t delka = ucol_getSortKey(kolace, znaky, int32_t(text.size()),
-                                                      reinterpret_cast<uint8_t*>(cast.data.data() + konec), volno);
-                if (delka <= volno) {
-                    cast.zacatky.push_back(konec);
-                    konec += size_t(delka);
-                    break;
-                }
-                cast.data.resize(std::max(cast.data.size() * 2, konec + size_t(delka)));
+Klice_kolace::Cast Klice_kolace::Klicovat(size_t od, size_t do_, const std::function<QString(size_t)>& text_klice)
+{
+    Cast cast;
+    UErrorCode chyba = U_ZERO_ERROR;
+    UCollator* kolace = ucol_open("cs_CZ", &chyba);
+    ucol_setAttribute(kolace, UCOL_STRENGTH, UCOL_SECONDARY, &chyba);
+    cast.zacatky.reserve(do_ - od);
+    cast.data.resize((do_ - od) * 32);
+    size_t konec = 0;
+    for (size_t r = od; r < do_; ++r) {
+        const QString text = text_klice(r);
+        const auto* znaky = reinterpret_cast<const UChar*>(text.utf16());
+        for (;;) {
+            const int32_t volno = int32_t(std::min<size_t>(cast.data.size() - konec, INT32_MAX));
+            const int32_t delka = ucol_getSortKey(kolace, znaky, int32_t(text.size()),
+                                                  reinterpret_cast<uint8_t*>(cast.data.data() + konec), volno);
+            if (delka <= volno) {
+                cast.zacatky.push_back(konec);
+                konec += size_t(delka);
+                break;
             }
+            cast.data.resize(std::max(cast.data.size() * 2, konec + size_t(delka)));
         }
-        ucol_close(kolace);
-        return cast;
     }
-    const char* Klic(size_t r) const
-    {
-        const Cast& c = casti[r < pulka ? 0 : 1];
-        return c.data.data() + c.zacatky[r < pulka ? r : r - pulka];
-    }
+    ucol_close(kolace);
+    return cast;
+}
 
-    size_t pulka;
-    std::array<Cast, 2> casti;
-};
-
-}  // namespace
+const char* Klice_kolace::Klic(size_t r) const
+{
+    const Cast& c = casti[r < pulka ? 0 : 1];
+    return c.data.data() + c.zacatky[r < pulka ? r : r - pulka];
+}
 
 QString Upravit_pro_razeni(const QString& nazev)
 {
@@ -139,8 +123,11 @@ std::vector<int> Poradi_podle_sloupce(const std::vector<Radek_filmu>& radky, Slo
     switch (druh) {
     case Druh::nazev:
     case Druh::kolace: {
-        const Klice_kolace klice(radky, s, druh == Druh::nazev);
-        seradit([&](int r) { return r; }, [&](int a, int b) { return klice.Mensi(a, b); });
+        const bool nazev = druh == Druh::nazev;
+        const Klice_kolace klice(radky.size(), [&](size_t r) {
+            return nazev ? Upravit_pro_razeni(radky[r][s]) : radky[r][s];
+        });
+        seradit([&](int r) { return r; }, [&](int a, int b) { return klice.Mensi(size_t(a), size_t(b)); });
         break;
     }
     case Druh::cislo:

@@ -1,10 +1,12 @@
 // The main window in each visual style, as it is painted: one palette on every widget, texts that
 // read on their backgrounds, edges of check boxes and the keyboard focus that can be seen, and
-// captions that fit their buttons. Each style is applied after another one, as a style chosen
+// captions that fit their buttons, in the window and in the statistics with their charts. Each style is applied after another one, as a style chosen
 // while the program runs would be.
 #include "app/hlavni_okno.h"
 #include "app/vzhled.h"
+#include "browse/grafy_f.h"
 #include "browse/mrizka.h"
+#include "browse/statistika_f.h"
 #include "support/nastaveni_testu.h"
 #include "support/okna.h"
 #include "support/sesit.h"
@@ -12,7 +14,10 @@
 #include "support/slozky.h"
 #include "zaklad/barva.h"
 
+#include <QAbstractBarSeries>
 #include <QAbstractButton>
+#include <QBarSet>
+#include <QChart>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -251,11 +256,11 @@ class Test_kontrast : public QObject {
         return necitelne;
     }
 
-    // Every caption of the window fits its button or label at the default font.
-    QStringList Oriznute_popisky()
+    // Every caption of a window fits its button or label at the default font.
+    static QStringList Oriznute_popisky(QWidget* kde)
     {
         QStringList oriznute;
-        for (QWidget* w : okno->findChildren<QWidget*>())
+        for (QWidget* w : kde->findChildren<QWidget*>())
             if (Ma_popisek(w) && Sirka_popisku(w) > Volna_sirka(w))
                 oriznute << QStringLiteral("oříznuto %1 (%2 > %3)").arg(Popis(w)).arg(Sirka_popisku(w)).arg(Volna_sirka(w));
         return oriznute;
@@ -326,6 +331,30 @@ class Test_kontrast : public QObject {
         return slabe;
     }
 
+    // The statistics: whole captions on both pages, the charts drawn with the style's colours.
+    QStringList Statistika_ve_vzhledu()
+    {
+        Statistika_f* d = okno->Dialog_statistika();
+        d->Otevrit();
+        QStringList chyby;
+        for (int stranka : {0, 1}) {
+            d->Stranky()->setCurrentIndex(stranka);
+            QApplication::processEvents();
+            chyby += Oriznute_popisky(d);
+        }
+        const QPalette& p = d->Grafy()->palette();
+        for (QChart* graf : {d->Grafy()->Graf_roku(), d->Grafy()->Graf_zanru()}) {
+            if (graf->backgroundBrush().color() != p.color(QPalette::Base) || graf->titleBrush().color() != p.color(QPalette::Text))
+                chyby << QStringLiteral("graf %1 bez barev vzhledu").arg(graf->title());
+            for (QAbstractSeries* rada : graf->series())
+                for (QBarSet* sada : static_cast<QAbstractBarSeries*>(rada)->barSets())
+                    if (sada->color() != p.color(QPalette::Highlight))
+                        chyby << QStringLiteral("sloupce grafu %1 bez barvy vzhledu").arg(graf->title());
+        }
+        d->reject();
+        return chyby;
+    }
+
 private slots:
     void okno_ve_vzhledu_data()
     {
@@ -357,9 +386,10 @@ private slots:
         QVERIFY(!Prvek<QPushButton>("&Odebrat")->isEnabled());
         QApplication::processEvents();
 
-        // The checks that change the window (typing, focus) come last.
-        const QStringList chyby = Jine_palety() + Necitelna_mrizka() + Necitelna_lista() + Oriznute_popisky() +
+        // The checks that change the window (typing, focus) come last, the dialog after them.
+        QStringList chyby = Jine_palety() + Necitelna_mrizka() + Necitelna_lista() + Oriznute_popisky(&*okno) +
                                   Necitelne_texty() + Slabe_okraje_a_fokus();
+        chyby += Statistika_ve_vzhledu();
         okno.reset();
         QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(", ")));
     }

@@ -19,7 +19,8 @@ const Prikazy_v_seznamu s_filmy = vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam, 
                                                             Prikaz::nahodny_film, Prikaz::vlozit,   Prikaz::odebrat,
                                                             Prikaz::odebrat_a_smazat, Prikaz::pridat_soubor,
                                                             Prikaz::kopirovat, Prikaz::odebrat_chybejici,
-                                                            Prikaz::zmenit_nazev, Prikaz::zmenit_originalni_nazev};
+                                                            Prikaz::zmenit_nazev, Prikaz::zmenit_originalni_nazev,
+                                                            Prikaz::statistika};
 
 Prikazy_v_seznamu Bez(Prikazy_v_seznamu prikazy, const Prikazy_v_seznamu& bez)
 {

@@ -169,7 +169,7 @@ private slots:
         for (const QStringList& a : {QStringList(), QStringList{"--help"}}) {
             const Vysledek_cli v = Spustit(a);
             QCOMPARE(v.kod, 0);
-            QVERIFY(v.out.contains("vypis") && v.out.contains("preved"));
+            QVERIFY(v.out.contains("vypis") && v.out.contains("preved") && v.out.contains("statistika SEZNAM.xls"));
         }
     }
 };

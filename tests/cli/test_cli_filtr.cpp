@@ -1,10 +1,13 @@
-// kinotrax-cli filtr run as a separate process: the films that pass, their order, the settings it
-// takes and its exit codes.
+// kinotrax-cli filtr and statistika run as a separate process: the films that pass, their order,
+// the settings it takes, the statistics of the films that pass and the exit codes of both verbs.
 #include "nastaveni/nastaveni_programu.h"
 #include "support/sesit.h"
 #include "support/spusteni_cli.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -148,6 +151,35 @@ private slots:
                  QStringList({p, h}));
     }
 
+    void statistika()
+    {
+        const Vysledek_cli v = Spustit({"statistika", seznam, "--serial", "ne"});
+        QCOMPARE(v.kod, 0);
+        QVERIFY2(v.err.isEmpty(), v.err.constData());
+        const QJsonObject o = QJsonDocument::fromJson(v.out).object();
+        QCOMPARE(o.keys(), (QStringList{"herci", "reziseri", "roky", "souhrn", "zanry", "zeme"}));
+        QCOMPARE(o["souhrn"].toVariant().toStringList(),
+                 (QStringList{"Počet filmů: 4 (HD: 2, zbytek: 2)", "Počet souborů: 0 (HD: 3, zbytek: 3)",
+                              "Počet žánrů: 6", "Počet zemí: 4", "Počet režisérů: 2", "Počet herců: 2",
+                              "Průměrný rok: 1983", "Celková délka: 483 (483) minut",
+                              "Průměrná délka: 121 (121) minut", "Průměrné hodnocení na ČSFD: 79%",
+                              "Průměrné hodnocení na IMDb: 76%", "Moje průměrné hodnocení: ****",
+                              "Zhlédnuto: 2/4 (50%)"}));
+        const auto tabulka = [&o](const char* klic) { return QJsonDocument(o[klic].toArray()).toJson(QJsonDocument::Compact); };
+        QCOMPARE(tabulka("zanry"),
+                 QByteArray(R"([["Akční",2],["Krimi",2],["Drama",1],["Fantasy",1],["Hudební",1],["Komedie",1]])"));
+        QCOMPARE(tabulka("zeme"), QByteArray(R"([["USA",3],["Československo",1],["Itálie",1],["Velká Británie",1]])"));
+        QCOMPARE(tabulka("reziseri"), QByteArray(R"([["Miloš Forman",2],["Tim Burton",2]])"));
+        // Films without actors add no name.
+        QCOMPARE(tabulka("herci"), QByteArray(R"([["Jack Nicholson",1],["Michael Keaton",1]])"));
+        QCOMPARE(tabulka("roky"), QByteArray(R"([["1967",1],["1984",1],["1989",1],["1992",1]])"));
+
+        // The HD box checked: films and series without their HD parts.
+        const QJsonObject hd = QJsonDocument::fromJson(Spustit({"statistika", seznam, "--hd", "ano"}).out).object();
+        QCOMPARE(hd["souhrn"].toVariant().toStringList().mid(0, 3),
+                 (QStringList{"Počet filmů: 2", "Počet seriálů: 0", "Počet souborů: 0 (HD: 3, zbytek: 3)"}));
+    }
+
     void chyby_data()
     {
         QTest::addColumn<QStringList>("argumenty");
@@ -176,15 +208,18 @@ private slots:
         for (QString& a : argumenty)
             if (a == "@")
                 a = seznam;
-        const Vysledek_cli v = Spustit(QStringList{"filtr"} + argumenty);
-        QCOMPARE(v.kod, kod);
-        QVERIFY(v.out.isEmpty());
-        const QString chyba = QString::fromUtf8(v.err);
-        QVERIFY2(chyba.contains(v_chybe), v.err.constData());
-        if (kod == 2)
-            QVERIFY(chyba.contains("Použití") && chyba.contains("--zanry-rezim"));
-        else
-            QCOMPARE(v.err.count('\n'), 1);
+        for (const QString prikaz : {"filtr", "statistika"}) {
+            const Vysledek_cli v = Spustit(QStringList{prikaz} + argumenty);
+            QCOMPARE(v.kod, kod);
+            QVERIFY(v.out.isEmpty());
+            const QString chyba = QString::fromUtf8(v.err);
+            QVERIFY2(chyba.contains(v_chybe), v.err.constData());
+            if (kod == 2)
+                QVERIFY(chyba.startsWith("kinotrax-cli " + prikaz + ": ") && chyba.contains("Použití")
+                        && chyba.contains("--zanry-rezim"));
+            else
+                QCOMPARE(v.err.count('\n'), 1);
+        }
     }
 };
 
