@@ -810,7 +810,12 @@ bool Hlavni_okno::Zapsat_nastaveni_pri_zavreni()
     });
     spravce_nastaveni.Zmenit(Spravce_nastaveni::Oblast::seznamy, [this](Nastaveni_programu& n) { n.seznam = seznam.cesta; });
     spravce_nastaveni.Zmenit(Spravce_nastaveni::Oblast::start, [](Nastaveni_programu& n) { n.posledni_verze = Vestavena_verze(); });
-    while (!Zapsat_nastaveni(Datova_slozka() + QStringLiteral("Kinotrax.ini"), nastaveni))
+    Nastaveni_programu zapsat = nastaveni;
+    if (!ulozit_prihlaseni) {
+        zapsat.login.clear();
+        zapsat.heslo.clear();
+    }
+    while (!Zapsat_nastaveni(Datova_slozka() + QStringLiteral("Kinotrax.ini"), zapsat))
         if (!Zkusit_znovu(QStringLiteral("Uložení nastavení"),
                           QStringLiteral("Nepodařilo se uložit nastavení. Přejete si to zkusit znovu?")))
             return false;

@@ -6,6 +6,7 @@
 #include "fetch/uloha_stahovani.h"
 #include "list/seznam.h"
 
+#include <optional>
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
@@ -39,6 +40,8 @@ class Aktualizace_programu;
 class Nova_verze_f;
 class O_programu_f;
 class Pruvodce_f;
+class Zmenit_nazev_f;
+class Prihlaseni_f;
 
 class Hlavni_okno : public QMainWindow {
     Q_OBJECT
@@ -123,6 +126,8 @@ public:
     Soubor_neexistuje_f* Dialog_soubor_neexistuje() const { return soubor_neexistuje_f; }
     Ignorovane_neexistujici_f* Dialog_ignorovane_neexistujici() const { return ignorovane_neexistujici_f; }
     Nacitani_dat_f* Okno_nacitani() const { return nacitani_f; }
+    Zmenit_nazev_f* Dialog_zmenit_nazev() const { return zmenit_nazev_f; }
+    Prihlaseni_f* Dialog_prihlaseni() const { return prihlaseni_f; }
     Statistika_f* Dialog_statistika() const { return statistika_f; }
     Uloha_stahovani* Uloha() const { return uloha; }
     Synchronizace* Synchronizace_webu() const { return synchronizace; }
@@ -191,6 +196,9 @@ private:
     void Pridat_soubory_z_jineho_okna(const QStringList& soubory);
     void Po_uloze(Druh_ulohy druh, const QString& adresa);
     void Po_uloze_se_seznamem(Druh_ulohy druh, const QString& adresa);
+    // "Změnit &název" / "Změnit originální náze&v" of the selected film, and their dialog's "OK".
+    void Zmenit_nazev(Sloupec cil);
+    void Zmenit_nazev_filmu(Sloupec cil, const std::optional<QString>& novy);
 
     // The synchronisation with the web application: the command, its dialog, the settings upload
     // and the close that waits for the chain.
@@ -233,6 +241,11 @@ private:
     Uloha_stahovani* uloha = nullptr;
     Nacitani_dat_f* nacitani_f = nullptr;
     Pridat_f* pridat_f = nullptr;
+    Zmenit_nazev_f* zmenit_nazev_f = nullptr;
+    Prihlaseni_f* prihlaseni_f = nullptr;
+    // The ČSFD login data are written at exit: set when a login name was stored at start, by
+    // "Uložit" of the login dialog and by the settings dialog; cleared when ČSFD refuses them.
+    bool ulozit_prihlaseni = false;
     Statistika_f* statistika_f = nullptr;
     Sledovane_slozky_f* sledovane_f = nullptr;
     Nalezene_soubory_f* nalezene_f = nullptr;

@@ -9,7 +9,9 @@
 #include "fetch/nacitani_dat_f.h"
 #include "fetch/pridat_f.h"
 #include "fetch/pridavani.h"
+#include "fetch/prihlaseni_f.h"
 #include "fetch/uloha_stahovani.h"
+#include "fetch/zmenit_nazev_f.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +25,22 @@ void Hlavni_okno::Propojit_stahovani()
     uloha = new Uloha_stahovani(seznam, nastaveni, pridavani, this);
     nacitani_f = new Nacitani_dat_f(uloha->Beh(), this);
     pridat_f = new Pridat_f(*pridavani, *uloha, spravce_nastaveni, this);
+    zmenit_nazev_f = new Zmenit_nazev_f(*uloha, this);
+    prihlaseni_f = new Prihlaseni_f(spravce_nastaveni, this);
+
+    ulozit_prihlaseni = !nastaveni.login.isEmpty();
+    uloha->pred_prihlasenim = [this] { prihlaseni_f->exec(); };
+    connect(prihlaseni_f, &Prihlaseni_f::ulozeno, this, [this] { ulozit_prihlaseni = true; });
+    // Login data typed in the settings dialog are kept; those of the login dialog only with "Uložit".
+    connect(&spravce_nastaveni, &Spravce_nastaveni::zmeneno, this, [this](Spravce_nastaveni::Oblast oblast) {
+        if (oblast == Spravce_nastaveni::Oblast::ucty && !prihlaseni_f->isVisible())
+            ulozit_prihlaseni = true;
+    });
+    connect(uloha, &Uloha_stahovani::prihlaseniOdmitnuto, this, [this](bool znovu) {
+        if (znovu)
+            spravce_nastaveni.Zmenit(Spravce_nastaveni::Oblast::ucty, [](Nastaveni_programu& n) { n.heslo.clear(); });
+        ulozit_prihlaseni = false;
+    });
 
     connect(prikazy.aktualizovat, &QAction::triggered, this, [this] { uloha->Spustit_aktualizaci(); });
     for (QAction* a : {prikazy.vlozit, prikazy.vlozit_ze_schranky})
@@ -35,6 +53,16 @@ void Hlavni_okno::Propojit_stahovani()
             Povolit_okno(true);
     });
 
+    connect(prikazy.zmenit_nazev, &QAction::triggered, this, [this] { Zmenit_nazev(Sloupec::title); });
+    connect(prikazy.zmenit_originalni_nazev, &QAction::triggered, this, [this] { Zmenit_nazev(Sloupec::originalTitle); });
+    connect(zmenit_nazev_f, &Zmenit_nazev_f::zobrazeno, this, [this] { Povolit_okno(false); });
+    connect(zmenit_nazev_f, &Zmenit_nazev_f::zavreno, this, [this] {
+        Povolit_okno(true);
+        if (mrizka->isEnabled())
+            mrizka->setFocus();
+    });
+    connect(zmenit_nazev_f, &Zmenit_nazev_f::zmenit, this, &Hlavni_okno::Zmenit_nazev_filmu);
+
     connect(detail, &Detail_f::vlozeniAdresy, prikazy.vlozit_ze_schranky, &QAction::trigger);
     connect(filtry, &Filtry_f::vlozeniAdresy, prikazy.vlozit_ze_schranky, &QAction::trigger);
 
@@ -42,6 +70,9 @@ void Hlavni_okno::Propojit_stahovani()
         Povolit_okno(false);
         Obnovit_prikazy();
         const Druh_ulohy druh = uloha->Druh();
+        // The names of a film only fill their dialog.
+        if (druh == Druh_ulohy::nazvy)
+            return;
         if (druh == Druh_ulohy::aktualizace_vse || druh == Druh_ulohy::aktualizace_oznacene) {
             horni_radek_pred_ulohou = mrizka->verticalScrollBar()->value();
             const int r = mrizka->Aktualni_radek();
@@ -88,6 +119,9 @@ void Hlavni_okno::Pridat_soubory_z_jineho_okna(const QStringList& soubory)
 void Hlavni_okno::Po_uloze(Druh_ulohy druh, const QString& adresa)
 {
     Obnovit_prikazy();
+    // The names dialog stays up; it enables the window when it closes.
+    if (druh == Druh_ulohy::nazvy)
+        return;
     Aktualizovat_titulek();
     // A search fills the add dialog; the list is only touched by the other jobs.
     if (druh != Druh_ulohy::hledani_davka && druh != Druh_ulohy::hledani_jedno)
@@ -131,4 +165,25 @@ void Hlavni_okno::Po_uloze_se_seznamem(Druh_ulohy druh, const QString& adresa)
     }
     mrizka->setColumnHidden(+Sloupec::zaskrtnuto, true);
     casovac_viditelnost.start();
+}
+
+void Hlavni_okno::Zmenit_nazev(Sloupec cil)
+{
+    const int radek = mrizka->Aktualni_radek();
+    if (radek >= 0 && !uloha->Bezi())
+        zmenit_nazev_f->Aktivovat(radek, cil);
+}
+
+void Hlavni_okno::Zmenit_nazev_filmu(Sloupec cil, const std::optional<QString>& novy)
+{
+    const int radek = mrizka->Aktualni_radek();
+    if (radek < 0)
+        return;
+    if (novy)
+        seznam.tabulka.Nastavit_bunku(radek, cil, *novy);
+    seznam.Prepnout_zmeneno(true, radek);
+    // The new name may move the film: the list is sorted again and the film stays selected.
+    Zapamatovat_film();
+    seznam.tabulka.sort(+seznam.tabulka.Razeni_sloupec(), seznam.tabulka.Razeni());
+    Povolit_filtry();
 }

@@ -33,16 +33,17 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::aktualizovat:
     case Prikaz::nahodny_film:
     case Prikaz::odebrat_chybejici:
-    case Prikaz::vlozit: return stahovani;
-    case Prikaz::media_filmu: return stahovani && s.aktualni_se_soubory;
-    // Not available yet.
-    case Prikaz::odeslat_hodnoceni:
     case Prikaz::zmenit_nazev:
     case Prikaz::zmenit_originalni_nazev:
+    case Prikaz::vlozit: return stahovani;
+    case Prikaz::media_filmu: return stahovani && s.aktualni_se_soubory;
+    // ČSFD changed its rating form: sending ratings stays off.
+    case Prikaz::odeslat_hodnoceni:
+    case Prikaz::odeslat_hodnoceni_z_mrizky: return false;
+    // Not available yet.
     case Prikaz::prejmenovat_soubory:
     case Prikaz::zmenit_umisteni:
     case Prikaz::export_tisk:
-    case Prikaz::odeslat_hodnoceni_z_mrizky:
     case Prikaz::export_tisk_z_mrizky:
     case Prikaz::pocet: return false;
     }

@@ -10,8 +10,10 @@
 
 #include "fetch/csfd_film.h"
 #include "fetch/csfd_hledani.h"
+#include "fetch/http_klient.h"
 #include "fetch/imdb.h"
 #include "fetch/nova_verze.h"
+#include "fetch/imdb_hledani.h"
 #include "fetch/texty.h"
 #include "fetch/tvurce.h"
 #include "list/seznam.h"
@@ -57,6 +59,9 @@ const char* const napoveda =
     "  csfd-adresa \"NÁZEV\"          vypíše adresu hledání názvu na ČSFD\n"
     "  csfd-tvurce STRÁNKA.html     vypíše cestu fotky z uložené stránky tvůrce, nebo \"bez fotky\"\n"
     "  imdb STRÁNKA.html            vypíše hodnocení z uložené stránky IMDb (sloupec 8)\n"
+    "  imdb-hledat NÁZEV ROK [--serial]\n"
+    "                               najde titul v návrzích IMDb (adresa KINOTRAX_IMDB_SUGGEST_URL) a\n"
+    "                               vypíše jeho adresu; když žádný nesedí, skončí kódem 1\n"
     "  pridat SEZNAM.xls ADRESA...  přidá filmy podle adres na ČSFD a seznam uloží; ke každé adrese\n"
     "                               vypíše \"pridan\", \"jiz v seznamu\" nebo \"nepodarilo se\"\n"
     "  aktualizovat SEZNAM.xls      aktualizuje všechny filmy z ČSFD a seznam uloží\n"
@@ -257,6 +262,22 @@ int Nova_verze(QTextStream& out, QTextStream& err)
     return 0;
 }
 
+int Imdb_hledat(const QStringList& a, QTextStream& out, QTextStream& err)
+{
+    bool ok = false;
+    const int rok = a[2].toInt(&ok);
+    if (!ok || rok <= 0 || (a.size() == 4 && a[3] != u"--serial"))
+        return Spatne_argumenty(a[0], QStringLiteral("čekám NÁZEV ROK [--serial]"), err);
+    Http_klient klient(Profil_klienta::imdb);
+    const QString adresa = Najit_titul_imdb(klient, {a[1], rok, a.size() == 4});
+    if (adresa.isEmpty()) {
+        err << "kinotrax-cli imdb-hledat: žádný titul nesedí\n";
+        return 1;
+    }
+    out << adresa << Qt::endl;
+    return 0;
+}
+
 }  // namespace
 
 int Spatne_argumenty(const QString& prikaz, const QString& proc, QTextStream& err)
@@ -299,6 +320,8 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
         return Csfd_tvurce(a[1], out, err);
     if (a[0] == u"imdb" && a.size() == 2)
         return Imdb(a[1], out, err);
+    if (a[0] == u"imdb-hledat" && (a.size() == 3 || a.size() == 4))
+        return Imdb_hledat(a, out, err);
     if (a[0] == u"pridat" && a.size() >= 3)
         return Pridat_z_adres(a[1], a.mid(2), out, err);
     if (a[0] == u"prohledat" && a.size() == 2)

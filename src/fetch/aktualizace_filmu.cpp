@@ -21,7 +21,7 @@ Prace_ulohy::Dalsi Aktualizace_filmu::Vzit_dalsi()
         return Dalsi::konec;
     stav.vybrat_radek(radek);
     stav.seznam.tabulka.Nastavit_bunku(radek, Sloupec::date, Ted().toString(QStringLiteral("yyyyMMddhhmmss")));
-    vstup.volby = Volby_radku(t.Radek(radek), stav.nastaveni, true);
+    vstup.volby = Volby(t.Radek(radek));
     return Dalsi::zpracovat;
 }
 

@@ -16,6 +16,9 @@ struct Volby_stranky_filmu {
     bool prihlasen = false;     // the logged-in page variant was fetched (more header to skip)
     bool cist_moje_hodnoceni = false; // logged in, own rating wanted: read the marked star
     bool neukladat_originalni_nazev = false;
+    // For the download step, not the page: a page without an IMDb address has its title looked
+    // up in IMDb's title suggestions.
+    bool hledat_imdb = true;
     // The row's cells as they are before the page is read (column 0 after the title source of
     // the add dialog or the file name was applied). Empty cells get the page's values.
     QString nazev;              // column 0

@@ -1,13 +1,33 @@
 #include "fetch/druhy_stahovani.h"
 
 #include "fetch/http_klient.h"
+#include "fetch/prihlaseni_csfd.h"
 #include "files/operace_souboru.h"
 #include "list/seznam.h"
 #include "nastaveni/nastaveni_programu.h"
 
 Druh_stahovani::~Druh_stahovani() = default;
 
-void Druh_stahovani::Zacatek_behu() { klient = std::make_unique<Http_klient>(Profil_klienta::csfd); }
+bool Druh_stahovani::Zacatek_behu()
+{
+    klient = std::make_unique<Http_klient>(Profil_klienta::csfd);
+    prihlasen = false;
+    if (!stav.prihlasit)
+        return true;
+    const Vysledek_prihlaseni v = Prihlasit_na_csfd(*klient, stav.login, stav.heslo, Prihlasuje::stahovani, &stav.priznaky);
+    prihlasen = v == Vysledek_prihlaseni::prihlasen;
+    if (v == Vysledek_prihlaseni::odmitnuto || v == Vysledek_prihlaseni::zopakovat)
+        stav.prihlaseni_odmitnuto = true;
+    stav.prihlasit_znovu = v == Vysledek_prihlaseni::zopakovat;
+    return !stav.prihlasit_znovu;
+}
+
+Volby_stranky_filmu Druh_stahovani::Volby(const Radek_filmu& radek) const
+{
+    Volby_stranky_filmu v = Volby_radku(radek, stav.nastaveni, Je_aktualizace());
+    v.prihlasen = v.cist_moje_hodnoceni = prihlasen;
+    return v;
+}
 
 void Druh_stahovani::Konec_behu() { klient.reset(); }
 
@@ -73,6 +93,7 @@ Volby_stranky_filmu Volby_radku(const Radek_filmu& radek, const Nastaveni_progra
     Volby_stranky_filmu volby;
     volby.aktualizace = aktualizace;
     volby.neukladat_originalni_nazev = nastaveni.neukladat_originalni_nazev;
+    volby.hledat_imdb = nastaveni.hledat_imdb;
     volby.nazev = radek[Sloupec::title];
     volby.originalni_nazev = radek[Sloupec::originalTitle];
     volby.url = radek[Sloupec::url];

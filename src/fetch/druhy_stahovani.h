@@ -6,6 +6,7 @@
 
 #include "fetch/csfd_hledani.h"
 #include "fetch/krok_filmu.h"
+#include "fetch/nazvy_filmu.h"
 #include "fetch/stahovani.h"
 #include "list/tabulka_filmu.h"
 #include "zaklad/beh_ulohy.h"
@@ -29,6 +30,8 @@ enum class Druh_ulohy {
     pridani_z_adres,
     hledani_davka,
     hledani_jedno,
+    nazvy,  // the names of one film for "Změnit název"
+    odeslani_hodnoceni,  // the user's own ratings sent to ČSFD
 };
 
 // What happened to each address of an add-from-addresses job, in the order given.
@@ -60,6 +63,14 @@ struct Stav_stahovani {
     // Update: films refreshed and films whose page was not obtained.
     int aktualizovano = 0;
     int selhalo = 0;
+    // Names: what the last titles job found.
+    QList<Nazev_filmu> nazvy;
+    // The ČSFD login of the job's runs (taken when the job starts): whether to log in, with what.
+    bool prihlasit = false;
+    QString login, heslo;
+    // ČSFD refused the login (the login data are not to be kept), and the user wants to try again.
+    bool prihlaseni_odmitnuto = false;
+    bool prihlasit_znovu = false;
 };
 
 // What every kind of the download job has: its ČSFD client on the worker, its progress text and
@@ -69,7 +80,9 @@ public:
     Druh_stahovani(Stav_stahovani& stav, Druh_ulohy druh) : stav(stav), druh(druh) {}
     ~Druh_stahovani() override;
 
-    void Zacatek_behu() override;
+    // Logs in to ČSFD first when the job reads the user's own ratings; a refused login that the
+    // user wants to retry ends the job before its first film.
+    bool Zacatek_behu() override;
     void Konec_behu() override;
     QString Text_stavu(int dalsi, int celkem) const override;
     void Dokoncit() override;
@@ -78,8 +91,11 @@ protected:
     Stav_stahovani& stav;
     const Druh_ulohy druh;
     std::unique_ptr<Http_klient> klient;  // lives on the worker thread
+    bool prihlasen = false;               // this run's client carries a ČSFD login
 
     bool Je_aktualizace() const;
+    // The page options for a film row, with the login of this run.
+    Volby_stranky_filmu Volby(const Radek_filmu& radek) const;
     // GUI thread: the page's cells into a row, the row's files re-ordered and, for a new film,
     // HD counted.
     void Zapsat_film(int radek, const Vysledek_kroku_filmu& vysledek);
@@ -172,6 +188,46 @@ private:
     QString hledany;  // its search name
     bool ziskano = false;
     Vysledek_hledani vysledek;
+};
+
+// `Tnazvy`: the names of the film in row `radek` (the selected one) for a change of column `cil`.
+// A page that fails is asked about with Yes/No after five silent retries; giving up leaves no names.
+class Tnazvy : public Druh_stahovani {
+public:
+    Tnazvy(Stav_stahovani& stav, int radek, Sloupec cil);
+    Dalsi Vzit_dalsi() override;
+    void Zpracovat() override;
+    void Zapsat() override;
+    QString Text_stavu(int dalsi, int celkem) const override;
+    void Dokoncit() override {}
+
+private:
+    const int radek;
+    const Sloupec cil;
+    QString adresa;
+    Radek_nazvu bunky;
+    QList<Nazev_filmu> nazvy;
+};
+
+// `Todeslat_hodnoceni`: the user's own ratings (column 9) sent to ČSFD after a login with the
+// browser header set — of film row `vybrany`, or (-1) of the marked films, or of all films.
+// Nothing is sent without a login.
+class Todeslat_hodnoceni : public Druh_stahovani {
+public:
+    Todeslat_hodnoceni(Stav_stahovani& stav, int vybrany);
+    bool Zacatek_behu() override;
+    Dalsi Vzit_dalsi() override;
+    void Zpracovat() override;
+    void Zapsat() override {}
+    QString Text_stavu(int dalsi, int celkem) const override;
+    void Dokoncit() override;
+
+private:
+    const int vybrany;
+    int dalsi = 0;  // where the next film is looked for; a resumed run goes on from there
+    int radek = -1;
+    QString adresa;
+    QString moje_hodnoceni;
 };
 
 // The page options for a film row as it is now.

@@ -405,3 +405,14 @@ Odpoved_http Http_klient::Provest(Operace operace, const QString& adresa, const 
         vysledek.data.clear();
     return vysledek;
 }
+
+QByteArray Formular_url(std::initializer_list<std::pair<const char*, QString>> pole)
+{
+    QByteArray telo;
+    for (const auto& [nazev, hodnota] : pole) {
+        if (!telo.isEmpty())
+            telo += '&';
+        telo += QByteArray(nazev) + '=' + hodnota.toUtf8().toPercentEncoding();
+    }
+    return telo;
+}

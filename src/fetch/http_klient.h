@@ -18,6 +18,8 @@
 #include <atomic>
 #include <climits>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 
 class QHttpMultiPart;
@@ -137,6 +139,9 @@ void Nastavit_meritko_casu(double meritko);
 double Meritko_casu();
 // A time-out or pause of `ms` as the clients wait it: multiplied by that factor; 0 (none) stays 0.
 int Skutecny_cas(int ms);
+
+// A URL-encoded form body, its fields in the given order ("a=1&b=x%20y").
+QByteArray Formular_url(std::initializer_list<std::pair<const char*, QString>> pole);
 
 // Decodes a body sent with the given Content-Encoding ("gzip", "deflate", a list of them, or
 // "identity"/empty). Returns false with a message for a damaged body or an unknown encoding.

@@ -1,6 +1,7 @@
 #include "fetch/krok_filmu.h"
 
 #include "fetch/imdb.h"
+#include "fetch/imdb_hledani.h"
 #include "fetch/texty.h"
 #include "fetch/tvurce.h"
 #include "list/adresa_csfd.h"
@@ -149,6 +150,19 @@ void Stahnout_hodnoceni_imdb(const QString& adresa_imdb, const QString& url, Vys
         vysledek[Sloupec::imdbRating] = hodnoceni.hodnoceni;
 }
 
+// The film as IMDb's title suggestions are asked for it: its original title, else its title, the
+// page's year and kind.
+Hledany_titul_imdb Hledany_titul(const Vysledek_stranky_filmu& stranka, const Volby_stranky_filmu& volby)
+{
+    Hledany_titul_imdb h;
+    h.nazev = stranka[Sloupec::originalTitle].value_or(volby.originalni_nazev);
+    if (h.nazev.trimmed().isEmpty())
+        h.nazev = stranka[Sloupec::title].value_or(volby.nazev);
+    h.rok = stranka[Sloupec::year].value_or(QString()).toInt();
+    h.serial = stranka.serial();
+    return h;
+}
+
 }  // namespace
 
 QString Slozka_obrazku() { return Datova_slozka() + QStringLiteral("obrázky/"); }
@@ -183,8 +197,17 @@ Vysledek_kroku_filmu Stahnout_film(Http_klient& klient, const Vstup_kroku_filmu&
 
     Stahnout_plakat(klient, stranka, vysledek, uloha);
     Stahnout_fotky_hercu(stranka.herci, uloha);
-    if (!stranka.adresa_imdb.isEmpty())
-        Stahnout_hodnoceni_imdb(stranka.adresa_imdb, vysledek[Sloupec::url].value_or(volby.url), vysledek, uloha);
+    QString adresa_imdb = stranka.adresa_imdb;
+    if (adresa_imdb.isEmpty() && volby.hledat_imdb && !(uloha && uloha->prerusit)) {
+        // Today's ČSFD pages link no IMDb title: the address found is kept in column 21 like a
+        // linked one, so later updates read the rating without asking again.
+        Http_klient navrhy(Profil_klienta::imdb);
+        adresa_imdb = Najit_titul_imdb(navrhy, Hledany_titul(stranka, volby));
+        if (!adresa_imdb.isEmpty())
+            vysledek[Sloupec::url] = volby.url + QLatin1Char(';') + adresa_imdb;
+    }
+    if (!adresa_imdb.isEmpty())
+        Stahnout_hodnoceni_imdb(adresa_imdb, vysledek[Sloupec::url].value_or(volby.url), vysledek, uloha);
     vysledek[Sloupec::vybrano] = QStringLiteral("0");
     return vysledek;
 }

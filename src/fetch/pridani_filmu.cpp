@@ -60,7 +60,7 @@ Prace_ulohy::Dalsi Pridani_filmu::Vzit_dalsi()
     t.Pridat_radek(novy);
     radek = t.Pocet_filmu() - 1;
     stav.vybrat_radek(radek);
-    vstup.volby = Volby_radku(t.Radek(radek), stav.nastaveni, false);
+    vstup.volby = Volby(t.Radek(radek));
     vstup.zdroj_nazvu.reset();
     if (!polozka.soubor.isEmpty() && stav.nastaveni.nazev_podle_souboru)
         vstup.zdroj_nazvu = Nazev_ze_souboru(polozka.soubor);

@@ -590,7 +590,8 @@ void Pridat_f::Po_uloze(Druh_ulohy druh)
 {
     setEnabled(true);
     nic_nenalezeno->hide();
-    if (druh == Druh_ulohy::aktualizace_vse || druh == Druh_ulohy::aktualizace_oznacene)
+    // Updates and the names of a film leave the dialog's rows alone.
+    if (druh == Druh_ulohy::aktualizace_vse || druh == Druh_ulohy::aktualizace_oznacene || druh == Druh_ulohy::nazvy)
         return;
     Povolit_tlacitka();
     if (druh == Druh_ulohy::hledani_davka || druh == Druh_ulohy::hledani_jedno) {

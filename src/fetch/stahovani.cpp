@@ -37,6 +37,29 @@ Pozadavek_stahovani Pozadavek_prihlasovaci_stranky()
     return Pozadavek(text_csfd, Tlacitka_selhani::preruseni_opakovani_ignorovani, {}, false);
 }
 
+Pozadavek_stahovani Pozadavek_stranky_nazvu()
+{
+    return Pozadavek(text_csfd, Tlacitka_selhani::ano_ne, {}, false);
+}
+
+Pozadavek_stahovani Pozadavek_stranky_hodnoceni(const QString& adresa)
+{
+    return Pozadavek(text_csfd, Tlacitka_selhani::preruseni_opakovani_ignorovani,
+                     QStringLiteral("odesílání hodnocení - stahování stránky s filmem\r\nadresa: ") + adresa, false);
+}
+
+Pozadavek_stahovani Pozadavek_odeslani_hodnoceni(const QByteArray& formular, bool smazat)
+{
+    Pozadavek_stahovani p = Pozadavek(QStringLiteral("Nepodařilo se odeslat data na ČSFD. Přejete si to zkusit znovu?"),
+                                      Tlacitka_selhani::preruseni_opakovani_ignorovani,
+                                      smazat ? QStringLiteral("odesílání hodnocení - mazání hodnocení")
+                                             : QStringLiteral("odesílání hodnocení"),
+                                      false);
+    p.nazev_okna = QStringLiteral("Odesílání dat");
+    p.formular = formular;
+    return p;
+}
+
 Pozadavek_stahovani Pozadavek_vyhledavani(const QString& adresa)
 {
     return Pozadavek(text_csfd, Tlacitka_selhani::preruseni_opakovani_ignorovani,
@@ -103,7 +126,7 @@ bool Stahnout_s_opakovanim(Http_klient& klient, const QString& adresa, const Poz
         prubeh(Stav_prubehu::normalni);
         s.zkusit_znovu = false;
         ++s.pokusu;
-        Odpoved_http odpoved = klient.Get(adresa);
+        Odpoved_http odpoved = pozadavek.formular ? klient.Post(adresa, *pozadavek.formular) : klient.Get(adresa);
         bool uspech = odpoved.uspech;
         QString chyba = odpoved.chyba;
         if (uspech && !odpoved.data.isEmpty() && pozadavek.je_pozadovana_stranka

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 enum class Tlacitka_selhani {
     preruseni_opakovani_ignorovani,  // Abort / Retry / Ignore
@@ -28,6 +29,8 @@ struct Pozadavek_stahovani {
     // false when the server answered with something other than the page asked for (the bot
     // check); such an answer is a failed attempt like a broken connection. Empty = any answer.
     std::function<bool(const QByteArray&)> je_pozadovana_stranka;
+    // A URL-encoded form to POST instead of the GET (the rating upload's forms).
+    std::optional<QByteArray> formular;
 };
 
 // The download job's requests (their texts and log subjects).
@@ -36,6 +39,11 @@ Pozadavek_stahovani Pozadavek_vyhledavani(const QString& adresa);
 Pozadavek_stahovani Pozadavek_stranky_filmu(const QString& adresa);
 Pozadavek_stahovani Pozadavek_plakatu(const QString& cesta_plakatu);  // the path as found on the page
 Pozadavek_stahovani Pozadavek_stranky_imdb(const QString& adresa);
+// The film page read for its names (Yes/No, no error-log entry).
+Pozadavek_stahovani Pozadavek_stranky_nazvu();
+// The rating upload: the film's rating page, and its add or remove form.
+Pozadavek_stahovani Pozadavek_stranky_hodnoceni(const QString& adresa);
+Pozadavek_stahovani Pozadavek_odeslani_hodnoceni(const QByteArray& formular, bool smazat);
 
 enum class Stav_prubehu { normalni, chyba };
 

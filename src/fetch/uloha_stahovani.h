@@ -8,6 +8,8 @@
 #include "fetch/druhy_stahovani.h"
 
 #include <QObject>
+#include <QTimer>
+#include <functional>
 #include <QString>
 
 #include <vector>
@@ -33,6 +35,14 @@ public:
     bool Spustit_pridani_z_dialogu(bool zavrit);
     // "Prohledat" and dropped files (batch: every waiting row) or "Vyhledat" (one row).
     bool Spustit_hledani(bool davka);
+    // "Změnit &název" / "Změnit originální náze&v": the names of the film in `radek`; when the
+    // job ends they are in `Nazvy()`.
+    bool Spustit_nazvy(int radek, Sloupec cil);
+    const QList<Nazev_filmu>& Nazvy() const { return stav.nazvy; }
+    // Sends the user's own ratings to ČSFD: of film row `vybrany`, or (-1) of the marked films or
+    // all films. Asks for the login data first when no password is stored; without one nothing
+    // starts. (The program keeps the command switched off since ČSFD changed its rating form.)
+    bool Spustit_odeslani_hodnoceni(int vybrany);
 
     // The runner: pausing, aborting, the wait between runs of 60 films, progress.
     Beh_ulohy& Beh() { return beh; }
@@ -49,7 +59,15 @@ public:
     int Aktualizovano() const { return stav.aktualizovano; }
     int Selhalo() const { return stav.selhalo; }
 
+    // Shown before a job that logs in to read the user's own ratings when no ČSFD password is
+    // stored (the login dialog "Přihlášení na ČSFD"); it may store one or switch the ratings off.
+    std::function<void()> pred_prihlasenim;
+
 signals:
+    // ČSFD refused the login of the job that just ended: the login data are not to be kept.
+    // With `znovu` the user wants to try again: the stored password is to be cleared, and the
+    // job starts again a moment later (asking for the login data).
+    void prihlaseniOdmitnuto(bool znovu);
     // The main grid selects this film row (a film found in the list, the film just added).
     void vybratRadek(int radek);
     // The finish step, after the table was sorted and marked changed: the main window filters
@@ -64,5 +82,7 @@ private:
     Stav_stahovani stav;
     Beh_ulohy beh;
     Druh_ulohy druh = Druh_ulohy::aktualizace_vse;
+    // Starts the last job again (after a refused login the user wants to retry).
+    std::function<bool()> opakovat;
     bool vratit_do_hlavniho = false;
 };

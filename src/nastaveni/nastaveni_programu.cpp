@@ -109,6 +109,8 @@ const Klic klice[] = {
     {"umisteni_posledni_slozky_s_filmy", &N::umisteni_posledni_slozky_s_filmy},
     {"neukladat_originalni_nazev", &N::neukladat_originalni_nazev,
      [](const N& n) { return n.neukladat_originalni_nazev; }},
+    // Written only when switched off, so a file of the default settings keeps its shape.
+    {"hledat_imdb", &N::hledat_imdb, [](const N& n) { return !n.hledat_imdb; }},
 };
 
 QString Dekodovat(const QByteArray& data)

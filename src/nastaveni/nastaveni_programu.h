@@ -90,6 +90,8 @@ struct Nastaveni_programu {
     QString posledni_verze = QStringLiteral("0");  // kept as read until the program carries its version
     QString umisteni_posledni_slozky_s_filmy;
     bool neukladat_originalni_nazev = false;
+    // A film page without an IMDb address: look the title up in IMDb's title suggestions.
+    bool hledat_imdb = true;
 
     friend bool operator==(const Nastaveni_programu&, const Nastaveni_programu&) = default;
 };

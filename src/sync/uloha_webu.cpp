@@ -57,10 +57,11 @@ void Uloha_webu::Zapsat()
         Pouzit();
 }
 
-void Uloha_webu::Zacatek_behu()
+bool Uloha_webu::Zacatek_behu()
 {
     klient = std::make_unique<Http_klient>(Profil_klienta::obecny);
     klient->Nastavit_limity(limit_spojeni, limit_cteni);
+    return true;
 }
 
 void Uloha_webu::Konec_behu() { klient.reset(); }

@@ -54,7 +54,7 @@ public:
 
     Dalsi Vzit_dalsi() override;
     void Zapsat() override;
-    void Zacatek_behu() override;
+    bool Zacatek_behu() override;
     void Konec_behu() override;
     QString Text_stavu(int, int) const override { return QStringLiteral("Synchronizace"); }
 

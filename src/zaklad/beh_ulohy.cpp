@@ -102,9 +102,9 @@ bool Beh_ulohy::Na_gui(const std::function<void()>& krok)
 
 void Beh_ulohy::Beh()
 {
-    prace->Zacatek_behu();
+    const bool zacato = prace->Zacatek_behu();
     int v_behu = 0;
-    while (zpracovano < celkem) {
+    while (zacato && zpracovano < celkem) {
         Prace_ulohy::Dalsi dalsi = Prace_ulohy::Dalsi::konec;
         const bool vzato = Na_gui([&] {
             const int poradi = zpracovano + 1, pocet = celkem;

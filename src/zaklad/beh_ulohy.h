@@ -37,7 +37,8 @@ public:
     virtual void Zapsat() = 0;
 
     // Worker thread, at the start and end of every run (a kind's network access lives there).
-    virtual void Zacatek_behu() {}
+    // A start that returns false ends the run, and the job, before its first item.
+    virtual bool Zacatek_behu() { return true; }
     virtual void Konec_behu() {}
     // GUI thread: the progress text before item `dalsi` of `celkem`.
     virtual QString Text_stavu(int dalsi, int celkem) const = 0;

@@ -22,6 +22,7 @@ QString Koren_CSFD() { return Hodnota("KINOTRAX_CSFD_URL", KINOTRAX_CSFD_URL); }
 QString Koren_CSFD_obrazky() { return Hodnota("KINOTRAX_CSFD_IMG_URL", KINOTRAX_CSFD_IMG_URL); }
 QString Koren_CSFD_prihlaseni() { return Hodnota("KINOTRAX_CSFD_LOGIN_URL", KINOTRAX_CSFD_LOGIN_URL); }
 QString Koren_IMDb() { return Hodnota("KINOTRAX_IMDB_URL", KINOTRAX_IMDB_URL); }
+QString Koren_IMDb_navrhy() { return Hodnota("KINOTRAX_IMDB_SUGGEST_URL", KINOTRAX_IMDB_SUGGEST_URL); }
 QString Koren_webu() { return Hodnota("KINOTRAX_WEB_URL", KINOTRAX_WEB_URL); }
 
 QStringList Adresy_aktualizaci()

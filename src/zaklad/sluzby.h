@@ -11,6 +11,7 @@ QString Koren_CSFD();           // KINOTRAX_CSFD_URL, e.g. "https://www.csfd.cz"
 QString Koren_CSFD_obrazky();   // KINOTRAX_CSFD_IMG_URL
 QString Koren_CSFD_prihlaseni(); // KINOTRAX_CSFD_LOGIN_URL
 QString Koren_IMDb();           // KINOTRAX_IMDB_URL
+QString Koren_IMDb_navrhy();    // KINOTRAX_IMDB_SUGGEST_URL: IMDb's title suggestions
 QString Koren_webu();           // KINOTRAX_WEB_URL
 QStringList Adresy_aktualizaci(); // KINOTRAX_UPDATE_URLS, hosts separated by ";"
 

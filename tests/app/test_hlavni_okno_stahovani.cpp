@@ -6,6 +6,7 @@
 #include "fetch/http_klient.h"
 #include "fetch/nacitani_dat_f.h"
 #include "fetch/pridat_f.h"
+#include "fetch/zmenit_nazev_f.h"
 #include "fetch/uloha_stahovani.h"
 #include "support/nastaveni_testu.h"
 #include "support/cas.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -240,6 +242,39 @@ private slots:
         for (int r = 0; r < 4; ++r)
             QCOMPARE(okno.seznam.tabulka.Bunka(r, Sloupec::vybrano), QStringLiteral("0"));
         QVERIFY(okno.Povoleno());
+        QVERIFY(otazky.zaznamy.isEmpty());
+    }
+
+    // "Změnit &název" with an own name: the film moves to its new place in the sorted list, stays
+    // selected, and the list is changed; the window is disabled while the dialog is up.
+    void zmena_nazvu()
+    {
+        Skriptovane_otazky otazky;
+        Hlavni_okno okno(nastaveni, false, {});
+        Otevrit(okno, Seznam(3));
+        Mrizka* mrizka = okno.Mrizka_filmu();
+        mrizka->Nastavit_aktualni_radek(0);
+        QCOMPARE(okno.seznam.tabulka.Bunka(mrizka->Aktualni_radek(), Sloupec::title), QStringLiteral("Film 1"));
+        QAction* zmenit = okno.findChild<QAction*>(QStringLiteral("zmenit_nazev"));
+        QVERIFY(zmenit && zmenit->isEnabled());
+
+        zmenit->trigger();
+        Zmenit_nazev_f* dialog = okno.Dialog_zmenit_nazev();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!okno.Povoleno());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isEnabled(), 20000);
+        // The small page lists no names: only an own name can be given.
+        QCOMPARE(dialog->Nazvy()->rowCount(), 0);
+        dialog->Vlastni()->setText(QStringLiteral("Zzz"));
+        dialog->Ok()->click();
+
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(okno.Povoleno());
+        QVERIFY(okno.seznam.zmeneno);
+        const int radek = mrizka->Aktualni_radek();
+        QCOMPARE(okno.seznam.tabulka.Bunka(radek, Sloupec::title), QStringLiteral("Zzz"));
+        QCOMPARE(radek, 2);
+        QCOMPARE(okno.seznam.tabulka.Bunka(radek, Sloupec::url), Film(1));
         QVERIFY(otazky.zaznamy.isEmpty());
     }
 };

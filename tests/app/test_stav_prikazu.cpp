@@ -20,6 +20,7 @@ const Prikazy_v_seznamu s_filmy = vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam, 
                                                             Prikaz::nahodny_film, Prikaz::vlozit,   Prikaz::odebrat,
                                                             Prikaz::odebrat_a_smazat, Prikaz::pridat_soubor,
                                                             Prikaz::prehrat, Prikaz::kopirovat, Prikaz::odebrat_chybejici,
+                                                            Prikaz::zmenit_nazev, Prikaz::zmenit_originalni_nazev,
                                                             Prikaz::statistika};
 
 Prikazy_v_seznamu Bez(Prikazy_v_seznamu prikazy, const Prikazy_v_seznamu& bez)
@@ -86,7 +87,8 @@ private slots:
         QTest::newRow("aktualizace běží")
             << aktualizace
             << Bez(s_filmy, {Prikaz::pridat, Prikaz::synchronizovat, Prikaz::aktualizovat, Prikaz::nahodny_film,
-                             Prikaz::vlozit, Prikaz::odebrat_chybejici}) +
+                             Prikaz::vlozit, Prikaz::odebrat_chybejici, Prikaz::zmenit_nazev,
+                             Prikaz::zmenit_originalni_nazev}) +
                    Prikazy_v_seznamu{Prikaz::ulozit, Prikaz::odebrat_oznacene};
         // "Média" needs files of the selected film, and no download writing to the list.
         Stav_okna se_soubory = zobrazene;

@@ -51,8 +51,36 @@ private slots:
     {
         QVERIFY2(server.Spustit(), qPrintable(server.chyba));
         const QString stranka = QString(3000, u' ') + QStringLiteral("<h1>Film ze stránky</h1>");
+        // Two films of one name, years apart, and a series of the later year.
+        const QString navrhy = QStringLiteral(
+            R"({"d":[{"id":"tt0133093","l":"Matrix","qid":"movie","y":1999},)"
+            R"({"id":"tt0000007","l":"Matrix","qid":"tvSeries","y":2021},{"id":"tt10838180","l":"Matrix","qid":"movie","y":2021}]})");
         server.Pravidla({QJsonObject{{"cesta", "/film/5"}, {"selhat", "404"}},
-                         QJsonObject{{"cesta", "/film/*"}, {"telo", stranka}}});
+                         QJsonObject{{"cesta", "/film/*"}, {"telo", stranka}},
+                         QJsonObject{{"cesta", "/suggestion/titles/x/Matrix.json"}, {"telo", navrhy}}});
+    }
+
+    void imdb_hledat_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("titul");  // printed after the IMDb root; "" = nothing printed
+        QTest::newRow("starší film") << QStringList{"Matrix", "1999"} << 0 << "/title/tt0133093/";
+        QTest::newRow("novější film") << QStringList{"Matrix", "2022"} << 0 << "/title/tt10838180/";
+        QTest::newRow("seriál") << QStringList{"Matrix", "2021", "--serial"} << 0 << "/title/tt0000007/";
+        QTest::newRow("žádný rok nesedí") << QStringList{"Matrix", "2010"} << 1 << "";
+        QTest::newRow("neznámý název") << QStringList{"Nic", "1999"} << 1 << "";
+        QTest::newRow("rok není číslo") << QStringList{"Matrix", "loni"} << 2 << "";
+        QTest::newRow("neznámá volba") << QStringList{"Matrix", "1999", "--film"} << 2 << "";
+    }
+    void imdb_hledat()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(int, kod);
+        QFETCH(QString, titul);
+        const Vysledek_cli v = Spustit(QStringList{"imdb-hledat"} + argumenty);
+        QCOMPARE(v.kod, kod);
+        QCOMPARE(QString::fromUtf8(v.out), titul.isEmpty() ? QString() : server.Adresa(titul) + u'\n');
     }
 
     void pridat()

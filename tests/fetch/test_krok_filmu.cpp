@@ -3,6 +3,7 @@
 // and the page that is not obtained.
 #include "fetch/csfd_film.h"
 #include "fetch/imdb.h"
+#include "fetch/imdb_hledani.h"
 #include "fetch/krok_filmu.h"
 #include "fetch/texty.h"
 #include "fetch/tvurce.h"
@@ -15,10 +16,12 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
 
 namespace {
 
@@ -411,6 +414,72 @@ private slots:
         // The stored address is requested without "combined".
         QVERIFY(server.Pocet_zacinajicich(cesta_imdb) >= 1);
         QCOMPARE(server.Pocet_zacinajicich(cesta_imdb + QStringLiteral("combined")), 0);
+    }
+
+    // Today's pages link no IMDb title: the title suggestions find it by the original title and
+    // the year, among a namesake of another year and a series of the same year.
+    void imdb_z_navrhu_data()
+    {
+        QTest::addColumn<bool>("hledat");  // the setting
+        QTest::newRow("hledá") << true;
+        QTest::newRow("vypnuto") << false;
+    }
+    void imdb_z_navrhu()
+    {
+        QFETCH(bool, hledat);
+        const int rok = stranka[Sloupec::year].value_or(QString()).toInt();
+        QVERIFY(rok > 1900);
+        const QString nazev = stranka[Sloupec::originalTitle].value_or(QString());
+        QVERIFY(!nazev.isEmpty());
+        const QJsonObject navrhy{{"d", QJsonArray{
+            QJsonObject{{"id", "tt0000001"}, {"l", nazev}, {"qid", "movie"}, {"y", rok - 7}},
+            QJsonObject{{"id", "tt0000002"}, {"l", nazev}, {"qid", "tvSeries"}, {"y", rok}},
+            QJsonObject{{"id", "tt6315800"}, {"l", nazev}, {"qid", "movie"}, {"y", rok + 1}}}}};
+        const QString cesta_navrhu = QUrl(Adresa_navrhu_imdb(nazev)).path(QUrl::FullyEncoded);
+        Pravidla({QJsonObject{{"cesta", cesta_navrhu}, {"telo", QString::fromUtf8(QJsonDocument(navrhy).toJson())},
+                              {"typ", "application/json"}}});
+
+        Skriptovane_otazky otazky;
+        Vstup_kroku_filmu vstup = Pridani();
+        vstup.volby.hledat_imdb = hledat;
+        Http_klient klient(Profil_klienta::csfd);
+        const Vysledek_kroku_filmu v = Stahnout_film(klient, vstup);
+
+        QVERIFY(v.ziskana);
+        QVERIFY(otazky.zaznamy.isEmpty());
+        QCOMPARE(server.Pocet(cesta_navrhu), hledat ? 1 : 0);
+        QCOMPARE(v[Sloupec::imdbRating], hledat ? std::optional<QString>(hodnoceni_imdb) : std::nullopt);
+        QCOMPARE(v[Sloupec::url], hledat ? std::optional<QString>(Url() + u';' + server.Adresa(cesta_imdb)) : std::nullopt);
+    }
+
+    // A look-up that finds nothing, or whose service fails, leaves the rating empty and asks nothing.
+    void imdb_z_navrhu_bez_shody_data()
+    {
+        QTest::addColumn<QString>("telo");
+        QTest::addColumn<QString>("selhat");
+        QTest::newRow("jiný rok") << R"({"d":[{"id":"tt6315800","qid":"movie","y":1950}]})" << "";
+        QTest::newRow("prázdné pole") << R"({"d":[]})" << "";
+        QTest::newRow("není JSON") << "<html>nic</html>" << "";
+        QTest::newRow("služba selže") << R"({"d":[]})" << "503";
+    }
+    void imdb_z_navrhu_bez_shody()
+    {
+        QFETCH(QString, telo);
+        QFETCH(QString, selhat);
+        QJsonObject pravidlo{{"cesta", "/suggestion/titles/x/*"}, {"telo", telo}};
+        if (!selhat.isEmpty())
+            pravidlo.insert("selhat", selhat);
+        Pravidla({pravidlo});
+        Skriptovane_otazky otazky;
+        Http_klient klient(Profil_klienta::csfd);
+        const Vysledek_kroku_filmu v = Stahnout_film(klient, Pridani());
+
+        QVERIFY(v.ziskana);
+        QVERIFY(otazky.zaznamy.isEmpty());
+        QCOMPARE(server.Pocet_zacinajicich("/suggestion/titles/x/"), 1);
+        QCOMPARE(server.Pocet_zacinajicich(cesta_imdb), 0);
+        QCOMPARE(v[Sloupec::imdbRating], std::nullopt);
+        QCOMPARE(v[Sloupec::url], std::nullopt);
     }
 };
 

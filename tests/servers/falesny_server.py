@@ -25,7 +25,8 @@ What it answers (the path without its query decides):
   /_ovladani/aktualizace     the update server's version and executable (aktualizacni_server.py)
   /_ovladani/web/...         the web application's accounts, copies and records (webova_aplikace.py)
 The web application's endpoints (/external-login, /check, ...) are webova_aplikace.py's, the update
-server's paths (/verze/kinotrax.txt, /aktualizace/kinotrax.exe) aktualizacni_server.py's.
+server's paths (/verze/kinotrax.txt, /aktualizace/kinotrax.exe) aktualizacni_server.py's; the ČSFD
+login and rating forms (/prihlaseni/, /login, posts to .../recenze/) are csfd_ucet.py's.
 Anything else is 404.
 
 Failures and variants, by query parameters of any request or by fields of a rule:
@@ -59,6 +60,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlsplit
 
 import aktualizacni_server
+import csfd_ucet
 import webova_aplikace
 
 konec = threading.Event()
@@ -181,6 +183,9 @@ class Obsluha(BaseHTTPRequestHandler):
 
         if cesta in aktualizacni_server.CESTY:
             return self.odeslat(*aktualizacni_server.obslouzit(cesta, self.command))
+        ucet = csfd_ucet.obslouzit(self.command, cesta, self.path, self.headers, telo_pozadavku, self.ma_cookie)
+        if ucet is not None:
+            return self.odeslat(ucet[0], ucet[1], hlavicky=ucet[2])
         if cesta in webova_aplikace.CESTY:
             stav, telo, typ = webova_aplikace.obslouzit(cesta, self.headers, telo_pozadavku, volby)
             return self.odeslat(stav, telo, typ)
@@ -315,7 +320,8 @@ class Obsluha(BaseHTTPRequestHandler):
 
     def ovladani(self, cesta, dotaz, telo):
         global pravidla
-        odpoved = webova_aplikace.ovladani(cesta, dotaz, telo) or aktualizacni_server.ovladani(cesta, telo)
+        odpoved = (webova_aplikace.ovladani(cesta, dotaz, telo) or aktualizacni_server.ovladani(cesta, telo)
+                   or csfd_ucet.ovladani(cesta))
         if odpoved is not None:
             return self.odeslat(odpoved[0], odpoved[1], "application/json")
         if cesta == "/_ovladani/pravidla":
@@ -363,6 +369,7 @@ class Obsluha(BaseHTTPRequestHandler):
                 pravidla = []
             webova_aplikace.reset()
             aktualizacni_server.reset()
+            csfd_ucet.reset()
             return self.odeslat(200, b"ok", "text/plain")
         return self.odeslat(404, b"not found")
 

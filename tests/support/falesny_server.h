@@ -64,7 +64,7 @@ public:
     QList<std::pair<QString, QString>> Promenne_sluzeb(bool i_prihlaseni = false) const
     {
         QList<std::pair<QString, QString>> promenne;
-        for (const char* nazev : {"KINOTRAX_CSFD_URL", "KINOTRAX_CSFD_IMG_URL", "KINOTRAX_IMDB_URL"})
+        for (const char* nazev : {"KINOTRAX_CSFD_URL", "KINOTRAX_CSFD_IMG_URL", "KINOTRAX_IMDB_URL", "KINOTRAX_IMDB_SUGGEST_URL"})
             promenne.append({QString::fromLatin1(nazev), Koren()});
         if (i_prihlaseni)
             promenne.append({QStringLiteral("KINOTRAX_CSFD_LOGIN_URL"), Koren()});
