@@ -84,22 +84,19 @@ private slots:
         Stav_okna aktualizace = zmenene;
         aktualizace.uloha_bezi = true;
         aktualizace.pocet_oznacenych = 1;
+        // What a running download switches off.
+        const Prikazy_v_seznamu pri_uloze{Prikaz::pridat,       Prikaz::synchronizovat, Prikaz::aktualizovat,
+                                          Prikaz::nahodny_film, Prikaz::vlozit,         Prikaz::odebrat_chybejici,
+                                          Prikaz::zmenit_nazev, Prikaz::zmenit_originalni_nazev};
         QTest::newRow("aktualizace běží")
-            << aktualizace
-            << Bez(s_filmy, {Prikaz::pridat, Prikaz::synchronizovat, Prikaz::aktualizovat, Prikaz::nahodny_film,
-                             Prikaz::vlozit, Prikaz::odebrat_chybejici, Prikaz::zmenit_nazev,
-                             Prikaz::zmenit_originalni_nazev}) +
-                   Prikazy_v_seznamu{Prikaz::ulozit, Prikaz::odebrat_oznacene};
+            << aktualizace << Bez(s_filmy, pri_uloze) + Prikazy_v_seznamu{Prikaz::ulozit, Prikaz::odebrat_oznacene};
         // "Média" needs files of the selected film, and no download writing to the list.
         Stav_okna se_soubory = zobrazene;
         se_soubory.aktualni_se_soubory = true;
         QTest::newRow("vybraný film se soubory") << se_soubory << s_filmy + Prikazy_v_seznamu{Prikaz::media_filmu};
         Stav_okna se_soubory_pri_uloze = se_soubory;
         se_soubory_pri_uloze.uloha_bezi = true;
-        QTest::newRow("vybraný film se soubory, aktualizace běží")
-            << se_soubory_pri_uloze
-            << Bez(s_filmy, {Prikaz::pridat, Prikaz::synchronizovat, Prikaz::aktualizovat, Prikaz::nahodny_film,
-                             Prikaz::vlozit, Prikaz::odebrat_chybejici});
+        QTest::newRow("vybraný film se soubory, aktualizace běží") << se_soubory_pri_uloze << Bez(s_filmy, pri_uloze);
         Stav_okna se_soubory_skryte = se_soubory;
         se_soubory_skryte.filmy_zobrazeny = false;
         QTest::newRow("soubory, ale filmy nezobrazeny")
