@@ -3,7 +3,6 @@
 #include "cli/otevreni_seznamu.h"
 #include "cli/prikazy.h"
 #include "nastaveni/nastaveni_programu.h"
-#include "nastaveni/spravce_nastaveni.h"
 
 #include <algorithm>
 #include <tuple>
@@ -152,11 +151,11 @@ Vybrane_filmy Otevrit_vybrane(const QStringList& a, QTextStream& err)
         return v;
     }
     v.volby = std::move(*volby);
-    Spravce_nastaveni nastaveni(Nacist_nastaveni_programu());
-    v.seznam = Otevrit(v.volby.cesta, nastaveni, err);
+    v.nastaveni = std::make_unique<Spravce_nastaveni>(Nacist_nastaveni_programu());
+    v.seznam = Otevrit(v.volby.cesta, *v.nastaveni, err);
     if (!v.seznam)
         v.kod = 1;
     else
-        v.radky = Radky_po_filtru(*v.seznam, v.volby, *nastaveni);
+        v.radky = Radky_po_filtru(*v.seznam, v.volby, **v.nastaveni);
     return v;
 }

@@ -3,10 +3,11 @@
 
 #include "browse/filtr.h"
 #include "list/seznam.h"
+#include "nastaveni/spravce_nastaveni.h"
 
 #include <QMap>
-#include <QTextStream>
 #include <QStringList>
+#include <QTextStream>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,6 +34,7 @@ std::vector<int> Radky_po_filtru(const Seznam& seznam, const Volby_filtru& volby
 struct Vybrane_filmy {
     int kod = 0;
     Volby_filtru volby;
+    std::unique_ptr<Spravce_nastaveni> nastaveni;  // the list keeps a reference to it
     std::unique_ptr<Seznam> seznam;
     std::vector<int> radky;
 };
