@@ -5,16 +5,16 @@
 // "Prohledat" meanwhile asks it to start again, reading the dialog afresh, so a restarted search
 // gives the new folder's results only.
 
-#include "zaklad/beh_ulohy.h"
+#include "zaklad/opakovatelna_uloha.h"
 
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
+
 class Tnova_umisteni : public QObject {
     Q_OBJECT
 public:
-    enum class Pozadavek { zadny, zastavit, znovu };
-
     struct Zadani {
         QString koren;       // the folder to search
         QStringList polozky;  // the items of the rows, in row order
@@ -22,14 +22,13 @@ public:
 
     // `zadani` is asked on the GUI thread at the start of every search.
     explicit Tnova_umisteni(std::function<Zadani()> zadani, QObject* rodic = nullptr);
-    ~Tnova_umisteni() override;
 
     // "Prohledat": a search starts, or the running one is asked to start again.
-    void Prohledat();
+    void Prohledat() { uloha.Spustit(); }
     // A change in the dialog or its closing: a running search is asked to stop.
-    void Zastavit();
+    void Zastavit() { uloha.Prerusit(); }
 
-    bool Hleda() const { return hleda; }
+    bool Hleda() const { return uloha.Bezi(); }
 
 signals:
     // A search (also a restarted one) begins: the progress bar shows at 0.
@@ -41,15 +40,9 @@ signals:
     void skonceno();
 
 private:
-    class Prace;
-
-    void Spustit_beh();
-
     std::function<Zadani()> zadani;
-    bool hleda = false;
-    std::atomic<Pozadavek> pozadavek{Pozadavek::zadny};
-    bool spustit_po_konci = false;  // "Prohledat" while the last worker was ending
-    std::atomic<bool> preruseni{false};
-    // Last, so it is gone (its worker joined) before what the worker reads.
-    Beh_ulohy beh;
+    Zadani hledane;
+    std::optional<QStringList> vysledek;
+    // Last, so its worker is joined before what the worker reads is gone.
+    Opakovatelna_uloha uloha;
 };
