@@ -7,6 +7,7 @@
 #include "support/cas.h"
 #include "support/falesny_server.h"
 #include "support/nastaveni_testu.h"
+#include "support/okoli_ulohy.h"
 #include "support/skriptovane_otazky.h"
 #include "support/slozky.h"
 #include "support/ucet_csfd.h"
@@ -15,15 +16,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class Test_ucet_csfd : public QObject {
+class Test_ucet_csfd : public QObject, Okoli_ulohy {
     Q_OBJECT
 
     Falesny_server server;
     Zkraceny_cas cas{0.01};
     std::unique_ptr<Docasna_datova_slozka> data;
-    Spravce_nastaveni nastaveni;
-    std::unique_ptr<Seznam> seznam;
-    std::unique_ptr<Uloha_stahovani> uloha;
 
     void Film(int cislo, const QString& moje_hodnoceni = {})
     {
@@ -61,14 +59,11 @@ private slots:
         server.Pravidla({QJsonObject{{"cesta", "/film/3/recenze/"}, {"telo", QString(3000, u' ') + "<h1>Bez formulářů</h1>"}},
                          QJsonObject{{"cesta", "/film/*"}, {"telo", Stranka_hodnoceni()}}});
         Vychozi_nastaveni(nastaveni);
-        seznam = std::make_unique<Seznam>(nastaveni);
-        uloha = std::make_unique<Uloha_stahovani>(*seznam, *nastaveni, nullptr);
-        uloha->Beh().casovac_dokonceni.setInterval(1);
+        Vytvorit_ulohu();
     }
     void cleanup()
     {
-        uloha.reset();
-        seznam.reset();
+        Zrusit_ulohu();
     }
 
     void formular_hodnoceni_data()
