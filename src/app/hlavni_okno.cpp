@@ -83,6 +83,7 @@ Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, Q
     Propojit_statistiku();
     Propojit_synchronizaci();
     Propojit_slozky();
+    Propojit_umisteni();
     Propojit_prehravani();
     Propojit_aktualizaci();
     // The editors the grid opens by the right button on the watched and custom columns.

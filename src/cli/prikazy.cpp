@@ -77,6 +77,10 @@ const char* const napoveda =
     "                               zkontroluje soubory filmů (0 neodebírat, 2 odebrat soubor,\n"
     "                               3 odebrat i film; --disk: jen na připojeném disku), vypíše\n"
     "                               výsledek jako JSON a změněný seznam uloží\n"
+    "  umisteni SEZNAM.xls NOVA_SLOZKA [--nasucho]\n"
+    "                               najde chybějící soubory filmů ve stromu složky NOVA_SLOZKA, vypíše\n"
+    "                               řádky \"stará cesta → nová cesta\", záznamy přepíše a seznam uloží;\n"
+    "                               s --nasucho jen vypíše, co by změnil\n"
     "  media SOUBOR [--json]        vypíše úplnou zprávu knihovny MediaInfo o souboru; s --json\n"
     "                               JSON {sirka, vyska, zvuk: [{format, profil, kanaly, jazyk}]}\n"
     "  nova-verze                   zjistí verzi na aktualizačním serveru (KINOTRAX_UPDATE_URLS) a vypíše\n"
@@ -330,6 +334,8 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
         return Nova_verze(out, err);
     if (a[0] == u"kontrola")
         return Kontrola(a.mid(1), out, err);
+    if (a[0] == u"umisteni")
+        return Umisteni(a.mid(1), out, err);
     if (a[0] == u"media")
         return Media(a.mid(1), out, err);
     if (a[0] == u"aktualizovat" && a.size() == 2)
