@@ -12,7 +12,7 @@ packages=(
   libmediainfo0v5 xdg-utils
   famfamfam-flag-png
   fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2
-  python3 python3-xlrd python3-xlwt openssl
+  python3 python3-xlrd python3-xlwt openssl poppler-utils
   libbenchmark-dev
   desktop-file-utils appstream dpkg-dev file
   xvfb xauth

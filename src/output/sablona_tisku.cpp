@@ -60,3 +60,23 @@ Sablona_tisku Rozdelit_sablonu_tisku(const QString& text)
         s.pata << radky[i];
     return s;
 }
+
+QString Soubor_dalsich_udaju()
+{
+    return Datova_slozka() + QStringLiteral("další údaje.htm");
+}
+
+QString Nacist_dalsi_udaje()
+{
+    QFile f(Soubor_dalsich_udaju());
+    if (f.open(QIODevice::ReadOnly))
+        return QString::fromUtf8(f.readAll());
+    if (!f.exists())
+        Ulozit_dalsi_udaje(QString());
+    return {};
+}
+
+bool Ulozit_dalsi_udaje(const QString& text)
+{
+    return Zapsat_cely_soubor(Soubor_dalsich_udaju(), text.toUtf8());
+}

@@ -22,3 +22,9 @@ struct Sablona_tisku {
     QStringList pata;      // the lines after the film block, up to the one holding "</html>"
 };
 Sablona_tisku Rozdelit_sablonu_tisku(const QString& text);
+
+// "další údaje.htm" in the data folder: the user's HTML fragment placed beside every film. Read
+// as UTF-8; a missing file is created empty.
+QString Soubor_dalsich_udaju();
+QString Nacist_dalsi_udaje();
+bool Ulozit_dalsi_udaje(const QString& text);
