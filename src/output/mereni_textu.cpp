@@ -16,14 +16,18 @@ QImage Platno_96_dpi()
 
 }  // namespace
 
+QFont Pismo_s_nahradou(const QString& rodina, const QString& nahrada, qreal bodu)
+{
+    if (!QFontDatabase::hasFamily(rodina))
+        QFont::insertSubstitution(rodina, nahrada);
+    QFont f(rodina);
+    f.setPointSizeF(bodu);
+    return f;
+}
+
 QFont Pismo_tisku()
 {
-    const QString arial = QStringLiteral("Arial");
-    if (!QFontDatabase::hasFamily(arial))
-        QFont::insertSubstitution(arial, QStringLiteral("Liberation Sans"));
-    QFont f(arial);
-    f.setPointSizeF(7);
-    return f;
+    return Pismo_s_nahradou(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), 7);
 }
 
 Mereni_textu::Mereni_textu()

@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QString>
 
+// The font `rodina` at `bodu` points; where the system lacks it, its metric-compatible `nahrada`.
+QFont Pismo_s_nahradou(const QString& rodina, const QString& nahrada, qreal bodu);
+// Arial 7 pt, Liberation Sans in its place.
 QFont Pismo_tisku();
 
 class Mereni_textu {

@@ -5,7 +5,7 @@
 // making is dropped); closing the dialog asks it to abort. Both are looked at after each film.
 
 #include "output/stranka_tisku.h"
-#include "zaklad/beh_ulohy.h"
+#include "zaklad/opakovana_uloha.h"
 
 #include <QObject>
 
@@ -21,18 +21,15 @@ QString Soubor_tisku();
 class Ttisk : public QObject {
     Q_OBJECT
 public:
-    enum class Pozadavek { zadny, prerusit, znovu };
-
     // `zadani` gives, on the GUI thread, what the page is to be made of at that moment.
     explicit Ttisk(std::function<Zadani_tisku()> zadani, QObject* rodic = nullptr);
-    ~Ttisk() override;
 
     // A page is made, or the one being made starts again.
-    void Spustit();
+    void Spustit() { uloha.Spustit(); }
     // A page being made is dropped.
-    void Prerusit();
+    void Prerusit() { uloha.Prerusit(); }
 
-    bool Generuje() const { return generuje; }
+    bool Generuje() const { return uloha.Pracuje(); }
 
 signals:
     // Done films of all, from the worker as it goes.
@@ -43,15 +40,11 @@ signals:
     void skonceno();
 
 private:
-    class Prace;
-
-    void Spustit_beh();
+    void Generovat();
 
     std::function<Zadani_tisku()> zadani;
-    bool generuje = false;
-    std::atomic<Pozadavek> pozadavek{Pozadavek::zadny};
-    bool spustit_po_konci = false;  // asked while the last worker was ending
-    std::atomic<bool> preruseni{false};
+    Zadani_tisku z;
+    bool zapsano = false;
     // Last, so it is gone (its worker joined) before what the worker reads.
-    Beh_ulohy beh;
+    Opakovana_uloha uloha;
 };

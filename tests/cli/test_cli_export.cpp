@@ -2,37 +2,15 @@
 // the list's order, each option, the data folder's "Další údaje", the PDF with the header and
 // footer on every page (read back with pdftotext), and wrong arguments.
 #include "support/obrazky.h"
+#include "support/pdf.h"
 #include "support/sesit.h"
 #include "support/soubory.h"
 #include "support/spusteni_cli.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-// The text of one page of a PDF, white space removed.
-QString Text_strany(const QString& pdf, int strana)
-{
-    QProcess p;
-    p.start("pdftotext", {"-f", QString::number(strana), "-l", QString::number(strana), pdf, "-"});
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression("\\s"));
-}
-
-int Pocet_stran(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdfinfo", {pdf});
-    p.waitForFinished(30000);
-    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
-
-}  // namespace
 
 class Test_cli_export : public QObject {
     Q_OBJECT
@@ -122,10 +100,10 @@ private slots:
         const QString pdf = slozka.filePath("vystup.pdf");
         const Vysledek_cli v = Spustit({"export", seznam, Vystup(), "--pdf", pdf});
         QVERIFY2(v.kod == 0, v.err.constData());
-        const int stran = Pocet_stran(pdf);
+        const int stran = Pocet_stran_pdf(pdf);
         QVERIFY(stran > 1);
         for (int i = 1; i <= stran; ++i) {
-            const QString text = Text_strany(pdf, i);
+            const QString text = Text_strany_pdf(pdf, i);
             QVERIFY2(text.startsWith("Mojefilmy"), qPrintable(text));
             QVERIFY2(text.endsWith(QStringLiteral("%1/%2").arg(i).arg(stran)), qPrintable(text));
         }

@@ -8,6 +8,7 @@
 #include "output/tisk_f.h"
 #include "support/nastaveni_testu.h"
 #include "support/okna.h"
+#include "support/pdf.h"
 #include "support/sesit.h"
 #include "support/skriptovane_otazky.h"
 #include "support/slozky.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -53,14 +53,6 @@ QVariant Skript(Tisk_f& d, const QString& skript)
     if (!QTest::qWaitFor([&] { return hotovo; }, 10000))
         qWarning("skript nedoběhl");
     return vysledek;
-}
-
-QString Text_strany(const QString& pdf, int strana)
-{
-    QProcess p;
-    p.start("pdftotext", {"-f", QString::number(strana), "-l", QString::number(strana), pdf, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression("\\s"));
 }
 
 }  // namespace
@@ -148,12 +140,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(vytisteno.has_value(), 60000);
         QVERIFY(*vytisteno);
         tiskarna.reset();
-        int stran = 0;
-        while (!Text_strany(pdf, stran + 1).isEmpty())
-            ++stran;
+        const int stran = Pocet_stran_pdf(pdf);
         QVERIFY(stran > 1);
         for (int i = 1; i <= stran; ++i) {
-            const QString text = Text_strany(pdf, i);
+            const QString text = Text_strany_pdf(pdf, i);
             for (const QString& kus : {QStringLiteral("Vlevo%1").arg(i), QStringLiteral("%1vpravo").arg(stran),
                                        QStringLiteral("Kinotrax"), QStringLiteral("%1/%2").arg(i).arg(stran)})
                 QVERIFY2(text.contains(kus), qPrintable(text + " / " + kus));
