@@ -3,6 +3,7 @@
 // with the header and footer on every page, saving the page as shown, "Další údaje" and closing
 // during a generation. The main window's command outputs the marked films only.
 #include "app/hlavni_okno.h"
+#include "files/mediainfo.h"
 #include "browse/mrizka.h"
 #include "nastaveni/spravce_nastaveni.h"
 #include "output/tisk_f.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-std::vector<Radek_filmu> Filmy(int pocet)
+std::vector<Radek_filmu> Filmy(int pocet, const QString& soubory = {})
 {
     std::vector<Radek_filmu> filmy;
     for (int i = 0; i < pocet; ++i) {
@@ -36,6 +37,7 @@ std::vector<Radek_filmu> Filmy(int pocet)
         r[Sloupec::title] = i == 1 ? QStringLiteral("Batman") : QStringLiteral("Film %1").arg(i);
         r[Sloupec::content] = QStringLiteral("Děj filmu. ").repeated(30);
         r[Sloupec::actors] = QStringLiteral("Herec A (1-a), Herec B (2-b)");
+        r[Sloupec::files] = soubory;
         filmy.push_back(r);
     }
     return filmy;
@@ -63,10 +65,11 @@ class Test_tisk_f : public QObject {
     std::optional<Slozky_pripadu> slozky;
     Spravce_nastaveni nastaveni;
     int filmu = 3;
+    QString soubory;
 
     std::unique_ptr<Tisk_f> Dialog()
     {
-        auto d = std::make_unique<Tisk_f>(nastaveni, [this] { return Filmy(filmu); });
+        auto d = std::make_unique<Tisk_f>(nastaveni, [this] { return Filmy(filmu, soubory); });
         return d;
     }
     // Shows the dialog and waits for its first page.
@@ -83,6 +86,7 @@ private slots:
         slozky.emplace();
         Vychozi_nastaveni(nastaveni);
         filmu = 3;
+        soubory.clear();
     }
     void cleanup() { slozky.reset(); }
 
@@ -103,23 +107,40 @@ private slots:
         QCOMPARE(Skript(*d, viditelne).toInt(), 1);
     }
 
-    // Two quick clicks make one page, of the state after the second.
+    // Two quick clicks make one page, of the state after the second, also when the second comes
+    // while the first page is being made.
+    void dva_rychle_kliky_data()
+    {
+        QTest::addColumn<bool>("behem_generovani");
+        QTest::newRow("hned po sobě") << false;
+        QTest::newRow("během generování") << true;
+    }
     void dva_rychle_kliky()
     {
+        QFETCH(bool, behem_generovani);
+        // Reading the media file for every film keeps the page long enough in the making.
+        filmu = 300;
+        soubory = QStringLiteral(KINOTRAX_FIXTURES "/media/hd720.mkv (1)|");
+        Zapsat_soubor(Datova_slozka() + "další údaje.htm", "%HD");
+        QVERIFY(Nacist_mediainfo());
         auto d = Dialog();
         Zobrazit(*d);
         QSignalSpy hotovo(&d->Generovani(), &Ttisk::hotovo);
+        QSignalSpy prubeh(&d->Generovani(), &Ttisk::prubeh);
         QSignalSpy zobrazeno(d.get(), &Tisk_f::zobrazeno);
         auto* obsah = Prvek<QCheckBox>(d.get(), "obsah");
         obsah->click();
         QVERIFY(!nastaveni->tisk_obsah);
         QVERIFY(!Prvek<QPushButton>(d.get(), "vytisknout")->isEnabled());
+        if (behem_generovani)
+            QVERIFY(prubeh.wait(10000));
         obsah->click();
         QVERIFY(nastaveni->tisk_obsah);
         QVERIFY(zobrazeno.wait(60000));
         QTest::qWait(300);
         QCOMPARE(hotovo.size(), 1);
-        QCOMPARE(Skript(*d, "document.querySelectorAll('p.obsah').length").toInt(), 3);
+        QCOMPARE(Skript(*d, "document.querySelectorAll('p.obsah').length").toInt(), filmu);
+        QCOMPARE(Skript(*d, "document.querySelector('.dalsi_udaje').innerHTML").toString(), "720p");
     }
 
     // Every printed page carries its header and footer, with the page number and count.
