@@ -99,6 +99,7 @@ private slots:
         QVERIFY(Prvek<QPushButton>(d.get(), "vytisknout")->isEnabled());
         QVERIFY(Prvek<QPushButton>(d.get(), "ulozit")->isEnabled());
         QCOMPARE(Prvek<QLineEdit>(d.get(), "zapati_uprostred")->text(), "&p / &P");
+        QCOMPARE(Prvek<QLineEdit>(d.get(), "zapati_uprostred")->toolTip(), "&p / &P");
         QCOMPARE(Skript(*d, "document.querySelectorAll('.film, .film1').length").toInt(), 3);
         const QString viditelne = "Array.from(document.querySelectorAll('.film, .film1'))"
                                   ".filter(f => f.style.display != 'none').length";
@@ -199,6 +200,14 @@ private slots:
         QCOMPARE(o.zaznamy[3].druh, "ulozit");
         QTest::qWait(300);
         QCOMPARE(Precist_soubor(cil + ".htm"), QByteArray("staré"));
+
+        // A folder that cannot take the file: the retry question, No gives up.
+        o.odpovedi = {slozky->slozka.filePath("neni/export"), QVariant::fromValue(Odpoved::ne)};
+        Prvek<QPushButton>(d.get(), "ulozit")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(o.zaznamy.size(), 6, 10000);
+        QCOMPARE(o.zaznamy[5].nazev_okna, "Export seznamu");
+        QCOMPARE(o.zaznamy[5].text, "Nepodařilo se exportovat seznam. Přejete si to zkusit znovu?");
+        QCOMPARE(o.zaznamy[5].typ, Typ_zpravy::chyba);
     }
 
     // Closing "Další údaje" makes the page again with the fragment, and keeps the fragment.
