@@ -7,12 +7,12 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-translations-l10n
-  qtkeychain-qt6-dev qt6-charts-dev
+  qtkeychain-qt6-dev qt6-charts-dev qt6-webengine-dev qt6-pdf-dev
   libfreexl-dev libgsf-1-dev zlib1g-dev libicu-dev
   libmediainfo0v5 xdg-utils
   famfamfam-flag-png
-  fonts-dejavu-core fonts-crosextra-carlito
-  python3 python3-xlrd python3-xlwt openssl
+  fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2
+  python3 python3-xlrd python3-xlwt openssl poppler-utils
   libbenchmark-dev
   desktop-file-utils appstream dpkg-dev file
   xvfb xauth

@@ -37,6 +37,7 @@ class Ignorovane_neexistujici_f;
 class Zmenit_umisteni_souboru_f;
 class Ohodnoceni_f;
 class Media_f;
+class Tisk_f;
 class Aktualizace_programu;
 class Nova_verze_f;
 class O_programu_f;
@@ -135,6 +136,7 @@ public:
     Synchronizace_f* Dialog_synchronizace() const { return synchronizace_f; }
     Ohodnoceni_f* Dialog_ohodnoceni() const { return ohodnoceni_f; }
     Media_f* Dialog_media() const { return media_f; }
+    Tisk_f* Dialog_tisk() const { return tisk_f; }
     Aktualizace_programu* Aktualizace() const { return aktualizace; }
     Nova_verze_f* Okno_nova_verze() const { return nova_verze_f; }
     O_programu_f* Dialog_o_programu() const { return o_programu_f; }
@@ -217,6 +219,11 @@ private:
     bool Mys_nad_plochou(QObject* o, QEvent* e) const;
     // The program's own update, the portable copy, the wizard, the about box and the first run.
     void Propojit_aktualizaci();
+    // "Export / Tisk": the dialog over the marked films, or the shown ones when none is marked.
+    void Propojit_tisk();
+    void Export_tisk();
+    // The shown rows of the table in the grid's order.
+    std::vector<int> Zobrazene_radky() const;
     void Vytvorit_prenosnou_verzi();
 
     Spravce_nastaveni& spravce_nastaveni;
@@ -266,6 +273,7 @@ private:
     int prehrany_radek = -1;  // the table row played last in this run
     Ohodnoceni_f* ohodnoceni_f = nullptr;
     Media_f* media_f = nullptr;
+    Tisk_f* tisk_f = nullptr;
     Aktualizace_programu* aktualizace = nullptr;
     Nova_verze_f* nova_verze_f = nullptr;
     O_programu_f* o_programu_f = nullptr;

@@ -26,12 +26,7 @@ void Hlavni_okno::Propojit_kopirovani()
 
 void Hlavni_okno::Kopirovat()
 {
-    // The shown rows in the grid's order.
-    std::vector<int> zobrazene;
-    zobrazene.reserve(size_t(filtr->rowCount()));
-    for (int i = 0; i < filtr->rowCount(); ++i)
-        zobrazene.push_back(filtr->mapToSource(filtr->index(i, 0)).row());
-    const std::vector<int> radky = Radky_ke_kopirovani(seznam.tabulka, zobrazene);
+    const std::vector<int> radky = Radky_ke_kopirovani(seznam.tabulka, Zobrazene_radky());
     if (radky.empty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -43,4 +38,13 @@ void Hlavni_okno::Kopirovat()
     data->setText(obsah.text);
     QApplication::clipboard()->setMimeData(data);
     QApplication::restoreOverrideCursor();
+}
+
+std::vector<int> Hlavni_okno::Zobrazene_radky() const
+{
+    std::vector<int> zobrazene;
+    zobrazene.reserve(size_t(filtr->rowCount()));
+    for (int i = 0; i < filtr->rowCount(); ++i)
+        zobrazene.push_back(filtr->mapToSource(filtr->index(i, 0)).row());
+    return zobrazene;
 }

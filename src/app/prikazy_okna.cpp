@@ -121,6 +121,7 @@ const std::vector<std::pair<Prikaz, QList<QKeySequence>>>& Klavesy()
         {Prikaz::ulozit, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {Prikaz::zalohy, {QKeySequence(Qt::CTRL | Qt::Key_L)}},
         {Prikaz::media_filmu, {QKeySequence(Qt::CTRL | Qt::Key_I)}},
+        {Prikaz::export_tisk, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         // On a Czech layout the keys 1 and 2 give "+" and "ě".
         {Prikaz::prohledat_slozky, {QKeySequence(Qt::CTRL | Qt::Key_1), QKeySequence(Qt::CTRL | Qt::Key_Plus)}},
         {Prikaz::odebrat_chybejici, {QKeySequence(Qt::CTRL | Qt::Key_2), QKeySequence(Qt::CTRL | Qt::Key(0x011A))}},

@@ -26,6 +26,8 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::prehrat:
     case Prikaz::kopirovat:
     case Prikaz::statistika:
+    case Prikaz::export_tisk:
+    case Prikaz::export_tisk_z_mrizky:
     case Prikaz::odebrat: return s.filmy_zobrazeny;
     // Unmarking the last film switches it off until the film controls are switched on again.
     case Prikaz::odebrat_a_smazat: return s.filmy_zobrazeny && !s.oznaceni_zruseno;
@@ -43,8 +45,6 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::odeslat_hodnoceni_z_mrizky: return false;
     // Not available yet.
     case Prikaz::prejmenovat_soubory:
-    case Prikaz::export_tisk:
-    case Prikaz::export_tisk_z_mrizky:
     case Prikaz::pocet: return false;
     }
     return false;

@@ -4,29 +4,6 @@
 
 #include <QRegularExpression>
 
-std::vector<Herec> Herci_z_bunky(const QString& bunka)
-{
-    std::vector<Herec> herci;
-    if (bunka.isEmpty())
-        return herci;
-    // One row per comma, as the cell is written; the blank after a comma is not part of a name.
-    for (QString polozka : bunka.split(QLatin1Char(','))) {
-        while (polozka.startsWith(QLatin1Char(' ')))
-            polozka.remove(0, 1);
-        Herec h;
-        const qsizetype zavorka = polozka.indexOf(QLatin1String(" ("));
-        if (zavorka < 0) {
-            h.jmeno = polozka;
-        } else {
-            h.jmeno = polozka.left(zavorka);
-            const qsizetype konec = polozka.indexOf(QLatin1Char(')'), zavorka + 2);
-            h.klic = konec < 0 ? polozka.mid(zavorka + 2) : polozka.mid(zavorka + 2, konec - zavorka - 2);
-        }
-        herci.push_back(std::move(h));
-    }
-    return herci;
-}
-
 QString Cislo_tvurce(const QString& klic)
 {
     const qsizetype pomlcka = klic.indexOf(QLatin1Char('-'));

@@ -4,19 +4,11 @@
 // film and of an actor. The file box's items are a rule of the film files (files/soubory_filmu.h).
 
 #include "browse/filtr.h"
+#include "list/herci.h"
 
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-// One item of column 15, "name (creator key)".
-struct Herec {
-    QString jmeno;
-    QString klic;
-};
-
-// Items of column 15 separated by ","; an empty cell has none.
-std::vector<Herec> Herci_z_bunky(const QString& bunka);
 
 // The creator's number: the key's part before the first "-". Photos are stored under it.
 QString Cislo_tvurce(const QString& klic);

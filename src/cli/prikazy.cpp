@@ -4,6 +4,7 @@
 #include "cli/otevreni_seznamu.h"
 #include "cli/prikazy_souboru.h"
 #include "cli/prikazy_stahovani.h"
+#include "cli/prikaz_export.h"
 #include "cli/prikaz_statistika.h"
 #include "cli/prikazy_synchronizace.h"
 #include "cli/volby_filtru.h"
@@ -52,6 +53,11 @@ const char* const napoveda =
     "  kopirovat SEZNAM.xls [VOLBY filtru] [--sablona NÁZEV] [--format text|html|rtf]\n"
     "                               vypíše, co Ctrl+C vloží do schránky pro filmy, které projdou\n"
     "                               filtry, podle šablony datové složky (bez volby podle nastavení)\n"
+    "  export SEZNAM.xls VYSTUP.htm [VOLBY filtru] [--bez-obrazku] [--bez-hercu] [--bez-obsahu]\n"
+    "         [--bez-strankovani] [--originalni-nazev] [--pdf VYSTUP.pdf]\n"
+    "                               zapíše stránku tisku filmů, které projdou filtry, v pořadí\n"
+    "                               seznamu podle tiskové šablony datové složky; s --pdf ji i vytiskne\n"
+    "                               do PDF se záhlavím (název seznamu) a zápatím (strana / stran)\n"
     "  csfd-film STRÁNKA.html [--prihlasen]\n"
     "                               přečte uloženou stránku filmu z ČSFD a vypíše buňky jako JSON\n"
     "  csfd-hledat STRÁNKA.html \"NÁZEV\"\n"
@@ -310,6 +316,8 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
         return Kopirovat(a, out, err);
     if (a[0] == u"statistika")
         return Statistika_seznamu(a, out, err);
+    if (a[0] == u"export")
+        return Exportovat(a, out, err);
     if (a[0] == u"csfd-film" && a.size() == 2)
         return Csfd_film(a[1], false, out, err);
     if (a[0] == u"csfd-film" && a.size() == 3 && a[2] == u"--prihlasen")

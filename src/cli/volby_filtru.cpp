@@ -33,7 +33,7 @@ bool Cist_rozsah(const QString& text, int& od, int& do_)
 
 }  // namespace
 
-std::optional<Volby_filtru> Cist_volby_filtru(const QStringList& a, const QStringList& vlastni, QString& chyba)
+std::optional<Volby_filtru> Cist_volby_filtru(const QStringList& a, const Vlastni_volby& vlastni, QString& chyba)
 {
     static const std::pair<const char16_t*, QString Podminky_filtru::*> texty[] = {
         {u"--nazev", &Podminky_filtru::nazev},       {u"--rezie", &Podminky_filtru::rezie},
@@ -78,20 +78,27 @@ std::optional<Volby_filtru> Cist_volby_filtru(const QStringList& a, const QStrin
     for (const auto& t : tri_stavy)
         s_hodnotou << QString::fromUtf16(t.first);
 
-    s_hodnotou << vlastni;
+    s_hodnotou << vlastni.s_hodnotou;
 
     Volby_filtru v;
     Podminky_filtru& p = v.podminky;
     for (qsizetype i = 1; i < a.size(); ++i) {
         const QString& volba = a[i];
         if (!volba.startsWith(u"--")) {
-            if (!v.cesta.isEmpty())
+            if (v.cesta.isEmpty())
+                v.cesta = volba;
+            else if (v.dalsi.size() < vlastni.argumentu)
+                v.dalsi << volba;
+            else
                 return spatne(QStringLiteral("nadbytečný argument ") + volba);
-            v.cesta = volba;
             continue;
         }
         if (volba == u"--imdb") {
             v.imdb = true;
+            continue;
+        }
+        if (vlastni.prepinace.contains(volba)) {
+            v.vlastni[volba] = QString();
             continue;
         }
         if (!s_hodnotou.contains(volba))
@@ -101,7 +108,7 @@ std::optional<Volby_filtru> Cist_volby_filtru(const QStringList& a, const QStrin
         const QString& hodnota = a[++i];
         const auto je = [&volba](const char16_t* nazev) { return volba == QStringView(nazev); };
         const QString spatna = QStringLiteral("špatná hodnota volby %1: %2").arg(volba, hodnota);
-        if (vlastni.contains(volba))
+        if (vlastni.s_hodnotou.contains(volba))
             v.vlastni[volba] = hodnota;
         if (volba == u"--zanry" || volba == u"--zeme") {
             (volba == u"--zanry" ? p.zanry : p.zeme) = nazvy(hodnota);
@@ -126,6 +133,8 @@ std::optional<Volby_filtru> Cist_volby_filtru(const QStringList& a, const QStrin
     }
     if (v.cesta.isEmpty())
         return spatne(QStringLiteral("chybí seznam"));
+    if (v.dalsi.size() < vlastni.argumentu)
+        return spatne(QStringLiteral("chybí argument"));
     return v;
 }
 
@@ -141,11 +150,11 @@ std::vector<int> Radky_po_filtru(const Seznam& seznam, const Volby_filtru& v, co
     return Radky_ktere_projdou(seznam.tabulka.Radky(), Pripraveny_filtr(p));
 }
 
-Vybrane_filmy Otevrit_vybrane(const QStringList& a, QTextStream& err)
+Vybrane_filmy Otevrit_vybrane(const QStringList& a, QTextStream& err, const Vlastni_volby& vlastni)
 {
     Vybrane_filmy v;
     QString chyba;
-    auto volby = Cist_volby_filtru(a, {}, chyba);
+    auto volby = Cist_volby_filtru(a, vlastni, chyba);
     if (!volby) {
         v.kod = Spatne_argumenty(a[0], chyba, err);
         return v;

@@ -17,12 +17,20 @@ struct Volby_filtru {
     Podminky_filtru podminky;
     std::optional<Rezim_vyberu> zanry_rezim, zeme_rezim;
     bool imdb = false;
-    QMap<QString, QString> vlastni;  // the verb's own options given, with their values
+    QMap<QString, QString> vlastni;  // the verb's own options given, with their values ("" for a switch)
+    QStringList dalsi;               // the verb's own arguments after the list
 };
 
-// The list and the filter options of a verb's arguments (a[0] is the verb); `vlastni` names the
-// verb's own options, each taking a value. None, with the reason in `chyba`, for wrong arguments.
-std::optional<Volby_filtru> Cist_volby_filtru(const QStringList& a, const QStringList& vlastni, QString& chyba);
+// The verb's own options besides the filter options.
+struct Vlastni_volby {
+    QStringList s_hodnotou;  // each taking a value
+    QStringList prepinace;   // switches without one
+    int argumentu = 0;       // arguments after the list, all required
+};
+
+// The list and the filter options of a verb's arguments (a[0] is the verb). None, with the
+// reason in `chyba`, for wrong arguments.
+std::optional<Volby_filtru> Cist_volby_filtru(const QStringList& a, const Vlastni_volby& vlastni, QString& chyba);
 
 // The rows of the open list that pass, in the list's order: an option not given is its control
 // untouched; the rating source and the dialogs' modes come from the settings unless given.
@@ -38,4 +46,4 @@ struct Vybrane_filmy {
     std::unique_ptr<Seznam> seznam;
     std::vector<int> radky;
 };
-Vybrane_filmy Otevrit_vybrane(const QStringList& a, QTextStream& err);
+Vybrane_filmy Otevrit_vybrane(const QStringList& a, QTextStream& err, const Vlastni_volby& vlastni = {});

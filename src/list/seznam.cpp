@@ -198,20 +198,8 @@ QString Seznam::Zvolit_cil(bool s_dialogem)
         vychozi = nikdy_neulozeny ? info.absolutePath() + u'/'
                                   : info.absolutePath() + u'/' + info.fileName().left(qMax(0, info.fileName().size() - 4));
     }
-    for (;;) {
-        QString nazev = otazky().Soubor_k_ulozeni(vychozi, filtr);
-        if (nazev.isEmpty())
-            return {};
-        if (nazev.endsWith(pripona))
-            nazev.chop(pripona.size());
-        nazev += pripona;
-        if (!QFileInfo::exists(nazev))
-            return nazev;
-        if (otazky().Zeptat_se(QStringLiteral("Přepis seznamu"), QStringLiteral("Chcete seznam přepsat?"),
-                               Typ_zpravy::varovani, Tlacitka::ano_ne) == Odpoved::ano)
-            return nazev;
-        vychozi = nazev;
-    }
+    return Zvolit_soubor_k_ulozeni(vychozi, filtr, pripona, QStringLiteral("Přepis seznamu"),
+                                   QStringLiteral("Chcete seznam přepsat?"));
 }
 
 Snimek_seznamu Seznam::Snimek_k_zapisu()

@@ -1,6 +1,7 @@
 #include "output/dokument_sablony.h"
 
-#include <QFontDatabase>
+#include "output/mereni_textu.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -38,12 +39,7 @@ QTextCharFormat Format_editoru(const Format_znaku& z)
 
 QFont Pismo_sablony()
 {
-    const QString calibri = QStringLiteral("Calibri");
-    if (!QFontDatabase::hasFamily(calibri))
-        QFont::insertSubstitution(calibri, QStringLiteral("Carlito"));
-    QFont f(calibri);
-    f.setPointSize(11);
-    return f;
+    return Pismo_s_nahradou(QStringLiteral("Calibri"), QStringLiteral("Carlito"), 11);
 }
 
 void Nastavit_dokument(QTextDocument* d, const Formatovany_text& t)

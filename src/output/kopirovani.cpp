@@ -126,6 +126,11 @@ std::vector<int> Radky_ke_kopirovani(const Tabulka_filmu& t, const std::vector<i
 {
     if (zobrazene.empty() || t.Bunka(zobrazene.front(), Sloupec::title).isEmpty())
         return {};
+    return Oznacene_nebo_zobrazene(t, zobrazene);
+}
+
+std::vector<int> Oznacene_nebo_zobrazene(const Tabulka_filmu& t, const std::vector<int>& zobrazene)
+{
     const int vybranych = t.Pocet_vybranych();
     if (vybranych <= 0)
         return zobrazene;

@@ -24,9 +24,11 @@ QStringList Zastupne_symboly();
 // in a fixed order, so a value holding a later placeholder's word is replaced again.
 Formatovany_text Vyplnit_sablonu(const Formatovany_text& sablona, const Radek_filmu& film);
 
-// The rows to copy out of `zobrazene` (the shown rows in the grid's order): the marked ones while
-// any row is marked (at most as many as are marked), else all. None when there is no shown row or
-// the first one has no title.
+// The films that copying and printing output, out of `zobrazene` (the shown rows in the grid's
+// order): the marked ones while any row is marked (at most as many as are marked), else all.
+std::vector<int> Oznacene_nebo_zobrazene(const Tabulka_filmu& t, const std::vector<int>& zobrazene);
+// The rows to copy: as Oznacene_nebo_zobrazene, but none when there is no shown row or the first
+// one has no title.
 std::vector<int> Radky_ke_kopirovani(const Tabulka_filmu& t, const std::vector<int>& zobrazene);
 
 // The films' filled-in templates one after another, with the separator between two (when the

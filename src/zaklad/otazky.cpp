@@ -1,5 +1,6 @@
 #include "zaklad/otazky.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 #include <atomic>
 
@@ -55,3 +56,20 @@ Odpoved Vzdavajici_otazky::Zeptat_se(const QString& nazev_okna, const QString& t
 QString Vzdavajici_otazky::Soubor_k_otevreni(const QString&, const QString&) { return {}; }
 QString Vzdavajici_otazky::Soubor_k_ulozeni(const QString&, const QString&) { return {}; }
 QString Vzdavajici_otazky::Slozka_k_vyberu(const QString&, const QString&, const QString&) { return {}; }
+
+QString Zvolit_soubor_k_ulozeni(QString vychozi, const QString& filtr, const QString& pripona,
+                                const QString& nazev_okna, const QString& otazka)
+{
+    for (;;) {
+        QString nazev = otazky().Soubor_k_ulozeni(vychozi, filtr);
+        if (nazev.isEmpty())
+            return {};
+        if (nazev.endsWith(pripona))
+            nazev.chop(pripona.size());
+        nazev += pripona;
+        if (!QFileInfo::exists(nazev)
+            || otazky().Zeptat_se(nazev_okna, otazka, Typ_zpravy::varovani, Tlacitka::ano_ne) == Odpoved::ano)
+            return nazev;
+        vychozi = nazev;
+    }
+}

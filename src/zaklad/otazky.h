@@ -41,6 +41,12 @@ bool Zkusit_znovu(const QString& nazev_okna, const QString& text);
 // An information or error box with OK.
 void Oznamit(const QString& nazev_okna, const QString& text, Typ_zpravy typ);
 
+// The save dialog until a name is settled: the name gets `pripona` (typed with it, it keeps it
+// once); an existing file is taken only when the warning question `nazev_okna`/`otazka` is
+// answered Yes, No opens the dialog again on that name. "" when the dialog is cancelled.
+QString Zvolit_soubor_k_ulozeni(QString vychozi, const QString& filtr, const QString& pripona,
+                                const QString& nazev_okna, const QString& otazka);
+
 // Answers every question with its giving-up choice (No, Cancel, the default button, no file)
 // and prints the text to stderr; used by kinotrax-cli and as the fallback before anything is set.
 class Vzdavajici_otazky : public Otazky {

@@ -21,7 +21,8 @@ const Prikazy_v_seznamu s_filmy = vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam, 
                                                             Prikaz::odebrat_a_smazat, Prikaz::pridat_soubor,
                                                             Prikaz::prehrat, Prikaz::kopirovat, Prikaz::odebrat_chybejici,
                                                             Prikaz::zmenit_nazev, Prikaz::zmenit_originalni_nazev,
-                                                            Prikaz::zmenit_umisteni, Prikaz::statistika};
+                                                            Prikaz::zmenit_umisteni, Prikaz::statistika, Prikaz::export_tisk,
+                                                            Prikaz::export_tisk_z_mrizky};
 
 Prikazy_v_seznamu Bez(Prikazy_v_seznamu prikazy, const Prikazy_v_seznamu& bez)
 {

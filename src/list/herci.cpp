@@ -1,0 +1,26 @@
+#include "list/herci.h"
+
+std::vector<Herec> Herci_z_bunky(const QString& bunka, int nejvic)
+{
+    std::vector<Herec> herci;
+    if (bunka.isEmpty())
+        return herci;
+    // One row per comma, as the cell is written; the blank after a comma is not part of a name.
+    for (QStringView polozka : QStringView(bunka).tokenize(QLatin1Char(','))) {
+        if (nejvic >= 0 && int(herci.size()) >= nejvic)
+            break;
+        while (polozka.startsWith(QLatin1Char(' ')))
+            polozka = polozka.mid(1);
+        Herec h;
+        const qsizetype zavorka = polozka.indexOf(QLatin1String(" ("));
+        if (zavorka < 0) {
+            h.jmeno = polozka.toString();
+        } else {
+            h.jmeno = polozka.left(zavorka).toString();
+            const qsizetype konec = polozka.indexOf(QLatin1Char(')'), zavorka + 2);
+            h.klic = (konec < 0 ? polozka.mid(zavorka + 2) : polozka.mid(zavorka + 2, konec - zavorka - 2)).toString();
+        }
+        herci.push_back(std::move(h));
+    }
+    return herci;
+}

@@ -1,0 +1,125 @@
+#include "output/tisk_pdf.h"
+
+#include "output/mereni_textu.h"
+
+#include <QBuffer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfWriter>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The header and footer stand this far from the paper's edge, within the page's margins.
+constexpr qreal okraj_textu_mm = 6;
+constexpr qreal nejvic_dpi = 300;
+
+void Napsat_radek(QPainter& p, const QRectF& pruh, const QString (&texty)[3], int strana, int stran)
+{
+    const Qt::Alignment zarovnani[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    for (int i = 0; i < 3; ++i)
+        p.drawText(pruh, int(zarovnani[i] | Qt::AlignVCenter), Text_se_stranou(texty[i], strana, stran));
+}
+
+}  // namespace
+
+Zahlavi_zapati Vychozi_zahlavi_zapati(const QString& seznam)
+{
+    Zahlavi_zapati z;
+    z.zahlavi[1] = QFileInfo(seznam).completeBaseName();
+    z.zapati[1] = QStringLiteral("&p / &P");
+    return z;
+}
+
+QString Text_se_stranou(const QString& text, int strana, int stran)
+{
+    QString t;
+    t.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size() && (text[i + 1] == u'p' || text[i + 1] == u'P')) {
+            t += QString::number(text[i + 1] == u'p' ? strana : stran);
+            ++i;
+        } else {
+            t += text[i];
+        }
+    }
+    return t;
+}
+
+QPageLayout Rozvrzeni_tisku()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 15, 10, 15), QPageLayout::Millimeter);
+}
+
+bool Vytisknout_pdf(const QByteArray& pdf, QPagedPaintDevice& cil, const Zahlavi_zapati& texty)
+{
+    QByteArray data = pdf;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument dokument;
+    dokument.load(&buffer);
+    const int stran = dokument.pageCount();
+    if (dokument.status() != QPdfDocument::Status::Ready || stran == 0)
+        return false;
+    QPainter p;
+    if (!p.begin(&cil))
+        return false;
+    const qreal dpi = std::min<qreal>(cil.logicalDpiX(), nejvic_dpi);
+    const QRectF papir(QPointF(0, 0), QSizeF(cil.width(), cil.height()));
+    const qreal na_mm = cil.logicalDpiY() / 25.4;
+    QFont pismo = Pismo_tisku();
+    pismo.setPointSizeF(8);
+    p.setFont(QFont(pismo, &cil));
+    const qreal vyska_radku = p.fontMetrics().height();
+    const QRectF zahlavi(papir.left() + okraj_textu_mm * 2 * na_mm, okraj_textu_mm * na_mm,
+                         papir.width() - okraj_textu_mm * 4 * na_mm, vyska_radku);
+    const QRectF zapati(zahlavi.left(), papir.height() - okraj_textu_mm * na_mm - vyska_radku, zahlavi.width(), vyska_radku);
+    for (int i = 0; i < stran; ++i) {
+        if (i > 0 && !cil.newPage())
+            return false;
+        const QSizeF body = dokument.pagePointSize(i);
+        const QSize velikost(int(std::lround(body.width() / 72 * dpi)), int(std::lround(body.height() / 72 * dpi)));
+        p.drawImage(papir, dokument.render(i, velikost));
+        Napsat_radek(p, zahlavi, texty.zahlavi, i + 1, stran);
+        Napsat_radek(p, zapati, texty.zapati, i + 1, stran);
+    }
+    return p.end();
+}
+
+QByteArray Stranka_do_pdf(const QString& htm, const QPageLayout& rozvrzeni)
+{
+    QWebEnginePage stranka;
+    QEventLoop smycka;
+    QByteArray pdf;
+    QObject::connect(&stranka, &QWebEnginePage::loadFinished, &smycka, [&](bool ok) {
+        if (!ok) {
+            smycka.quit();
+            return;
+        }
+        stranka.printToPdf(
+            [&](const QByteArray& vysledek) {
+                pdf = vysledek;
+                smycka.quit();
+            },
+            rozvrzeni);
+    });
+    stranka.load(QUrl::fromLocalFile(QFileInfo(htm).absoluteFilePath()));
+    smycka.exec();
+    return pdf;
+}
+
+bool Ulozit_pdf(const QString& htm, const QString& pdf, const Zahlavi_zapati& texty)
+{
+    const QByteArray stranka = Stranka_do_pdf(htm);
+    if (stranka.isEmpty())
+        return false;
+    QPdfWriter zapis(pdf);
+    zapis.setResolution(int(nejvic_dpi));
+    zapis.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    return Vytisknout_pdf(stranka, zapis, texty);
+}
