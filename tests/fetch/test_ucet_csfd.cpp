@@ -133,12 +133,13 @@ private slots:
         QCOMPARE(odmitnuto.size(), 1);
         QCOMPARE(odmitnuto[0][0].toBool(), znovu);
         if (znovu) {
-            // The new run asked for the login data, logged in and read the film; the refused run
-            // read none (the new run starts 1 ms after it, so only the sum can be counted).
+            // The new run asked for the login data, logged in and read the film's page for a
+            // logged-in user; the refused run read none (the new run starts 1 ms after it, so
+            // only the sum of both can be counted).
             QVERIFY(Dokoncit());
             QCOMPARE(dotazu, 1);
             QCOMPARE(Formulare().size(), 2);
-            QCOMPARE(server.Pocet("/film/1"), 1);
+            QCOMPARE(server.Pocet_zacinajicich("/film/"), 1);
             QCOMPARE(server.Pocet("/film/1/recenze/?name=ratingAndFanclub&do=modalWindow"), 1);
         } else {
             QCOMPARE(dotazu, 0);
