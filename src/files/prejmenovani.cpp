@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 const QStringList titulkove_koncovky = {QStringLiteral("ass"), QStringLiteral("idx"), QStringLiteral("sbt"),
@@ -143,6 +144,7 @@ public:
             }
             hotovo[i] = true;
         }
+        vysledek.hotovo = std::find(hotovo.begin(), hotovo.end(), true) != hotovo.end();
         return std::move(vysledek);
     }
 
@@ -192,8 +194,11 @@ private:
         const QString z_kmen = z.chopped(koncovka.size()) + u'.';
         const QString novy_kmen = novy_nazev.chopped(koncovka.size()) + u'.';
         for (const QString& t : titulkove_koncovky)
-            if (disk.Je_soubor(z_kmen + t))
-                Presunout(z_kmen + t, novy_kmen + t, false);
+            if (disk.Je_soubor(z_kmen + t) && Presunout(z_kmen + t, novy_kmen + t, false))
+                // Subtitles kept as an entry of their own follow there too.
+                for (Zaznam_souboru& titulky : vysledek.zaznamy)
+                    if (titulky.cesta == z_kmen + t)
+                        titulky.cesta = vysledek.presuny.last().na;
     }
 
     // An ordinary file, alone or with its siblings; false when it was left for later.

@@ -58,6 +58,7 @@ struct Presun {
 struct Prejmenovani_filmu {
     std::vector<Zaznam_souboru> zaznamy;  // the entries as they are on disk now
     bool zmeneno = false;                 // some entry got a new path
+    bool hotovo = false;                  // some entry was dealt with (renamed or already right)
     QList<Presun> presuny;                // every move tried, in order
     bool prerusit = false;                // "Přerušit" in "Výběr části názvu"
 };

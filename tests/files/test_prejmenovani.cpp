@@ -88,6 +88,9 @@ private slots:
             << QStringList{"Alien - Director's Cut.ass<-film.ass", "Alien - Director's Cut.mkv<-film.mkv",
                            "Alien - Director's Cut.srt<-film.srt", "film.cz.srt<-film.cz.srt"}
             << QStringList{"Alien - Director's Cut.mkv"};
+        QTest::newRow("titulky vedené jako záznam")
+            << "Nový" << "" << false << QStringList{"film.avi", "film.srt"} << QStringList{"film.avi", "film.srt"}
+            << QStringList{"Nový.avi<-film.avi", "Nový.srt<-film.srt"} << QStringList{"Nový.avi", "Nový.srt"};
         QTest::newRow("přípona z údajů filmu")
             << "Nový" << "(%rok, %CSFD)" << false << QStringList{"a.avi"} << QStringList{"a.avi"}
             << QStringList{"Nový (2001, 80%).avi<-a.avi"} << QStringList{"Nový (2001, 80%).avi"};
