@@ -94,10 +94,11 @@ int Prejmenovat(const QStringList& a, QTextStream& out, QTextStream& err)
                 err << "kinotrax-cli prejmenovat: nelze přejmenovat " << p.z << " → " << p.na << Qt::endl;
             selhalo = selhalo || !p.povedl;
         }
-        if (!arg.nasucho)
-            zmeneno = Zapsat_film(*seznam, radek, v) || zmeneno;
+        // The dry run keeps the list in step too, so that later films are looked for where the
+        // pretended moves put them; it is never saved.
+        zmeneno = Zapsat_film(*seznam, radek, v) || zmeneno;
     }
-    if (zmeneno && !Ulozit(*seznam, err))
+    if (zmeneno && !arg.nasucho && !Ulozit(*seznam, err))
         return 1;
     return selhalo ? 1 : 0;
 }

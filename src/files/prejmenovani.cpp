@@ -162,7 +162,7 @@ private:
         const QString na = Spojit(Rodic(z), nazev);
         const bool povedl = Platny_nazev_souboru(nazev) &&
                             (slozka ? disk.Presunout_slozku(z, na) : disk.Presunout_soubor(z, na));
-        vysledek.presuny.append({z, na, povedl});
+        vysledek.presuny.append({z, na, povedl, slozka});
         return povedl;
     }
 
@@ -173,10 +173,7 @@ private:
         const QString nova = Spojit(Rodic(slozka), zaklad);
         if (nova == slozka || disk.Je_koren(slozka) || !Presunout(slozka, zaklad, true))
             return;
-        for (Zaznam_souboru& z : vysledek.zaznamy)
-            if (Pod(z.cesta, slozka))
-                z.cesta = nova + z.cesta.mid(slozka.size());
-        vysledek.zmeneno = true;
+        vysledek.zmeneno = Presunout_zaznamy(vysledek.zaznamy, slozka, nova) || vysledek.zmeneno;
     }
 
     // A video file gets `novy_nazev` in its folder, and its subtitles follow.
@@ -258,6 +255,17 @@ private:
 
 std::unique_ptr<Disk_prejmenovani> Skutecny_disk() { return std::make_unique<Skutecny>(); }
 std::unique_ptr<Disk_prejmenovani> Disk_nanecisto() { return std::make_unique<Nanecisto>(); }
+
+bool Presunout_zaznamy(std::vector<Zaznam_souboru>& zaznamy, const QString& z, const QString& na)
+{
+    bool presunuto = false;
+    for (Zaznam_souboru& zaznam : zaznamy)
+        if (Pod(zaznam.cesta, z)) {
+            zaznam.cesta = na + zaznam.cesta.mid(z.size());
+            presunuto = true;
+        }
+    return presunuto;
+}
 
 Volba_casti Prijmout_navrh(const QStringList&, const QString& spolecna)
 {

@@ -52,6 +52,7 @@ Volba_casti Prijmout_navrh(const QStringList& nazvy, const QString& spolecna);
 struct Presun {
     QString z, na;
     bool povedl = false;
+    bool slozka = false;
     bool operator==(const Presun&) const = default;
 };
 
@@ -67,6 +68,10 @@ struct Prejmenovani_filmu {
 // alone.
 Prejmenovani_filmu Prejmenovat_film(const Film_k_prejmenovani& film, const Volby_prejmenovani& volby,
                                     Disk_prejmenovani& disk, const Vyber_casti& vyber);
+
+// Entries at or below the folder `z` moved to `na`, as after renaming the folder; true when one
+// moved.
+bool Presunout_zaznamy(std::vector<Zaznam_souboru>& zaznamy, const QString& z, const QString& na);
 
 // The subtitle extensions that follow a video file, in the order they are looked for.
 extern const QStringList titulkove_koncovky;

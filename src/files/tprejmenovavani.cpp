@@ -29,15 +29,33 @@ Film_k_prejmenovani Vzit_film(const Seznam& seznam, int radek)
     return f;
 }
 
+namespace {
+
+void Zapsat_zaznamy(Seznam& seznam, int radek, const std::vector<Zaznam_souboru>& zaznamy)
+{
+    QString bunka;
+    for (const Zaznam_souboru& z : zaznamy)
+        bunka += Text_zaznamu(z.cesta, z.velikost) + u'|';
+    seznam.tabulka.Nastavit_bunku(radek, Sloupec::files, bunka);
+    seznam.Prepnout_zmeneno(true, radek);
+}
+
+}  // namespace
+
 bool Zapsat_film(Seznam& seznam, int radek, const Prejmenovani_filmu& vysledek)
 {
     if (!vysledek.zmeneno)
         return false;
-    QString bunka;
-    for (const Zaznam_souboru& z : vysledek.zaznamy)
-        bunka += Text_zaznamu(z.cesta, z.velikost) + u'|';
-    seznam.tabulka.Nastavit_bunku(radek, Sloupec::files, bunka);
-    seznam.Prepnout_zmeneno(true, radek);
+    Zapsat_zaznamy(seznam, radek, vysledek.zaznamy);
+    for (const Presun& p : vysledek.presuny) {
+        if (!p.slozka || !p.povedl)
+            continue;
+        for (int r = 0; r < seznam.Pocet_filmu(); ++r) {
+            std::vector<Zaznam_souboru> zaznamy = Zaznamy_souboru(seznam.tabulka.Bunka(r, Sloupec::files));
+            if (r != radek && Presunout_zaznamy(zaznamy, p.z, p.na))
+                Zapsat_zaznamy(seznam, r, zaznamy);
+        }
+    }
     return true;
 }
 

@@ -21,7 +21,8 @@ std::vector<int> Filmy_k_prejmenovani(const Seznam& seznam);
 // each with whether it is on the ignored or the ignored-missing list.
 Film_k_prejmenovani Vzit_film(const Seznam& seznam, int radek);
 // Writes the film's entries back to column 19 (sizes as they were) and stamps the row, when some
-// entry got a new path; true then.
+// entry got a new path; the entries of other films in a folder it renamed follow too. True when
+// the list changed.
 bool Zapsat_film(Seznam& seznam, int radek, const Prejmenovani_filmu& vysledek);
 // The options as the settings keep them; the separator of kept texts is not stored.
 Volby_prejmenovani Volby_z_nastaveni(const Nastaveni_programu& nastaveni, const QString& oddelovac = QStringLiteral(" "));
