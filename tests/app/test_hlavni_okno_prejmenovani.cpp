@@ -180,6 +180,35 @@ private slots:
         QCOMPARE(okno.focusWidget(), static_cast<QWidget*>(okno.Mrizka_filmu()));
     }
 
+    // The dialog shows the settings' values, the chosen title column's button focused.
+    void dialog_z_nastaveni()
+    {
+        Skriptovane_otazky o;
+        nastaveni.Zmenit(Oblast::chovani, [](Nastaveni_programu& n) {
+            n.prejmenovat_podle_nazvu = 1;
+            n.nahradit_dvojtecku = "_";
+            n.nahradit_lomitko = "+";
+            n.prejmenovat_slozku = true;
+            n.prejmenovani_udaje = "(%HD)";
+            n.prejmenovani_ponechat = "..tit";
+        });
+        Hlavni_okno okno(nastaveni, false, Seznam_s({{"Nový", {"a.avi"}}}));
+        Otevrit(okno);
+        okno.Polozka_kontextoveho_menu("Pře&jmenovat soubory")->trigger();
+        Prejmenovat_soubory_f* d = okno.Dialog_prejmenovat();
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->windowTitle(), "Přejmenovat soubory");
+        QVERIFY(d->Podle_originalniho()->isChecked());
+        QTRY_VERIFY(d->Podle_originalniho()->hasFocus());
+        QCOMPARE(d->Dvojtecka()->text(), "_");
+        QCOMPARE(d->Lomitko()->text(), "+");
+        QVERIFY(d->Slozka()->isChecked());
+        QCOMPARE(d->Udaje()->text(), "(%HD)");
+        QCOMPARE(d->Ponechat()->text(), "..tit");
+        QCOMPARE(d->Oddelovac()->text(), " ");
+        QCOMPARE(d->Oddelovac()->maxLength(), 2);
+    }
+
     // Two marked films of three: only they are renamed, by the options of the dialog, which the
     // settings keep; the progress texts count the films, "Přerušit" is off for the last one.
     void oznacene_filmy()
@@ -317,8 +346,11 @@ private slots:
         Zapsat_soubor(C("Nový.avi"), 2);
         Otevrit(okno);
         okno.Polozka_menu("Pře&jmenovat soubory")->trigger();
+        QSignalSpy texty(&okno.Prejmenovavani()->Beh(), &Beh_ulohy::stavZmenen);
         QTest::keyClick(okno.Dialog_prejmenovat(), Qt::Key_Return);
         Pockat_na_konec(okno);
+        QCOMPARE(texty.size(), 1);
+        QCOMPARE(texty[0][0].toString(), "Probíhá přejmenovávání souborů");
         QCOMPARE(Soubory(okno, "Nový"), QStringList{"a.avi"});
         QCOMPARE(Precist_soubor(C("Nový.avi")).size(), 2);
         QCOMPARE(o.zaznamy.size(), 1);
