@@ -207,6 +207,7 @@ private:
     void Pridat_soubory_z_jineho_okna(const QStringList& soubory);
     void Po_uloze(Druh_ulohy druh, const QString& adresa);
     void Po_uloze_se_seznamem(Druh_ulohy druh, const QString& adresa);
+    void Po_odeslani_hodnoceni();
     // "Změnit &název" / "Změnit originální náze&v" of the selected film, and their dialog's "OK".
     void Zmenit_nazev(Sloupec cil);
     void Zmenit_nazev_filmu(Sloupec cil, const std::optional<QString>& novy);

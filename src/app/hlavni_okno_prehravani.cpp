@@ -45,6 +45,7 @@ void Hlavni_okno::Propojit_prehravani()
     ohodnoceni_f = new Ohodnoceni_f(seznam, *mrizka, this);
     connect(ohodnoceni_f, &Ohodnoceni_f::zobrazeno, this, [this] { Povolit_okno(false); });
     connect(ohodnoceni_f, &Ohodnoceni_f::zavreno, this, [this] { Povolit_okno(true); });
+    connect(ohodnoceni_f, &Ohodnoceni_f::odeslatHodnoceni, this, [this](int radek) { uloha->Spustit_odeslani_hodnoceni(radek); });
 
     media_f = new Media_f(this);
     connect(prikazy.media_filmu, &QAction::triggered, this, &Hlavni_okno::Media_filmu);

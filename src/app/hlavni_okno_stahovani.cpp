@@ -124,7 +124,9 @@ void Hlavni_okno::Po_uloze(Druh_ulohy druh, const QString& adresa)
         return;
     Aktualizovat_titulek();
     // A search fills the add dialog; the list is only touched by the other jobs.
-    if (druh != Druh_ulohy::hledani_davka && druh != Druh_ulohy::hledani_jedno)
+    if (druh == Druh_ulohy::odeslani_hodnoceni)
+        Po_odeslani_hodnoceni();
+    else if (druh != Druh_ulohy::hledani_davka && druh != Druh_ulohy::hledani_jedno)
         Po_uloze_se_seznamem(druh, adresa);
     if (!pridat_f->isVisible()) {
         Povolit_okno(true);
@@ -165,6 +167,17 @@ void Hlavni_okno::Po_uloze_se_seznamem(Druh_ulohy druh, const QString& adresa)
     }
     mrizka->setColumnHidden(+Sloupec::zaskrtnuto, true);
     casovac_viditelnost.start();
+}
+
+void Hlavni_okno::Po_odeslani_hodnoceni()
+{
+    // Sending changes no film: the film selected last stays selected and the job has taken the
+    // marks away. A rating given after playing a film was the end of watching it.
+    Zapamatovat_film();
+    Oznacit_sledovany_za_zhlednuty();
+    Povolit_filtry();
+    mrizka->setColumnHidden(+Sloupec::zaskrtnuto, true);
+    detail->Obnovit_detail(mrizka->Aktualni_radek());
 }
 
 void Hlavni_okno::Zmenit_nazev(Sloupec cil)

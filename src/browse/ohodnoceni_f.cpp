@@ -19,6 +19,15 @@ Ohodnoceni_f::Ohodnoceni_f(Seznam& s, Mrizka& m, QWidget* rodic) : QDialog(rodic
     ulozit->setGeometry(5, 24, 106, 24);
     ulozit->installEventFilter(this);
     connect(ulozit, &QPushButton::clicked, this, &Ohodnoceni_f::Ulozit_hodnoceni);
+    odeslat = new QPushButton(QStringLiteral("Odeslat"), this);
+    odeslat->setObjectName(QStringLiteral("odeslat"));
+    odeslat->hide();
+    connect(odeslat, &QPushButton::clicked, this, [this] {
+        const int r = radek;
+        Ulozit_hodnoceni();
+        if (r >= 0 && r < seznam.Pocet_filmu())
+            emit odeslatHodnoceni(r);
+    });
     casovac_prekresleni.setInterval(10);
     connect(&casovac_prekresleni, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }

@@ -18,10 +18,13 @@ public:
     void Zobrazit(int radek_tabulky);
     QString Zvolena_hodnota() const { return zvolena; }
     QPushButton* Ulozit() const { return ulozit; }
+    // Hidden while ČSFD does not take ratings this way; it saves and sends the rating.
+    QPushButton* Odeslat() const { return odeslat; }
 
 signals:
     void zobrazeno();  // the main window disables itself
     void zavreno();    // the main window enables itself
+    void odeslatHodnoceni(int radek_tabulky);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -37,6 +40,7 @@ private:
     Seznam& seznam;
     Mrizka& mrizka;
     QPushButton* ulozit;
+    QPushButton* odeslat;
     QTimer casovac_prekresleni;  // 10 ms while shown
     int radek = -1;
     QString zvolena;  // empty or one digit "0"-"5"

@@ -9,12 +9,14 @@
 
 namespace {
 
+const QString nazev_okna_stahovani = QStringLiteral("Načítání dat");
+
 Volby_behu Volby_stahovani()
 {
     Volby_behu v;
     v.polozek_v_behu = Uloha_stahovani::filmu_v_behu;
     v.cekani_ms = cekani_na_csfd_ms;
-    v.nazev_okna = QStringLiteral("Načítání dat");
+    v.nazev_okna = nazev_okna_stahovani;
     return v;
 }
 
@@ -139,5 +141,6 @@ bool Uloha_stahovani::Spustit(std::unique_ptr<Druh_stahovani> prace, Druh_ulohy 
     stav.login = stav.nastaveni.login;
     stav.heslo = stav.nastaveni.heslo;
     stav.prihlaseni_odmitnuto = stav.prihlasit_znovu = false;
+    beh.Nastavit_nazev_okna(d == Druh_ulohy::odeslani_hodnoceni ? QStringLiteral("Odesílání dat") : nazev_okna_stahovani);
     return beh.Spustit(std::move(prace), celkem);
 }

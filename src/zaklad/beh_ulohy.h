@@ -76,6 +76,8 @@ public:
     bool Ceka() const { return casovac_cekani.isActive(); }
     bool Pozastaveni_pozadovano() const { return pozastavit; }
     const Volby_behu& Volby() const { return volby; }
+    // For the next start: one job runner may serve kinds with different window titles.
+    void Nastavit_nazev_okna(const QString& nazev) { volby.nazev_okna = nazev; }
 
     // GUI thread, from a kind's step: one more item is done (items a step settles together
     // with its own, e.g. duplicates).

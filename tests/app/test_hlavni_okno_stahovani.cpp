@@ -1,8 +1,11 @@
 // The main window around the download job, against the fake ČSFD server: pasting addresses adds
 // films and leaves the window usable with the new film selected; F5 updates the marked films and
-// clears the marks; the window is disabled while a job runs.
+// clears the marks; the window is disabled while a job runs; a rating sent from the rating dialog
+// after playing leaves the film selected and watched and the marks cleared.
 #include "app/hlavni_okno.h"
 #include "browse/mrizka.h"
+#include "browse/ohodnoceni_f.h"
+#include "files/soubory_filmu.h"
 #include "fetch/http_klient.h"
 #include "fetch/nacitani_dat_f.h"
 #include "fetch/pridat_f.h"
@@ -15,6 +18,8 @@
 #include "support/sesit.h"
 #include "support/skriptovane_otazky.h"
 #include "support/slozky.h"
+#include "support/soubory.h"
+#include "support/ucet_csfd.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -85,7 +90,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(server.Spustit(), qPrintable(server.chyba));
-        server.Obsluhovat_sluzby();
+        server.Obsluhovat_sluzby(true);
         server.Pravidla({Stranky_filmu()});
     }
     void init()
@@ -243,6 +248,62 @@ private slots:
             QCOMPARE(okno.seznam.tabulka.Bunka(r, Sloupec::vybrano), QStringLiteral("0"));
         QVERIFY(okno.Povoleno());
         QVERIFY(otazky.zaznamy.isEmpty());
+    }
+
+    // The hidden "Odeslat" of the rating dialog: the rating is kept and sent; at the end the
+    // played film is still selected, counts as watched, and the marks are gone.
+    void hodnoceni_odeslane_po_prehrani()
+    {
+        Skriptovane_otazky otazky;
+        nastaveni.Zmenit(Spravce_nastaveni::Oblast::ucty, [](Nastaveni_programu& n) {
+            n.login = QStringLiteral("divak");
+            n.heslo = heslo_uctu_csfd;
+        });
+        nastaveni.Zmenit(Spravce_nastaveni::Oblast::chovani, [](Nastaveni_programu& n) { n.vyzvat_k_ohodnoceni = true; });
+        Hlavni_okno okno(nastaveni, false, {});
+        Otevrit(okno, Seznam(3));
+        server.Reset();
+        server.Pravidla({QJsonObject{{"cesta", "/film/*"}, {"telo", Stranka_hodnoceni()}}});
+        QStringList prehrano;
+        okno.prehravac.otevrit = [&](const QString& s) { prehrano << s; };
+        const QString soubor = slozky->slozka.filePath(QStringLiteral("Film 2.mkv"));
+        Zapsat_soubor(soubor, 3);
+        Mrizka* mrizka = okno.Mrizka_filmu();
+        const int radek = 1;
+        okno.seznam.tabulka.Nastavit_bunku(radek, Sloupec::files, Text_zaznamu(soubor, 3) + u'|');
+        for (int r : {0, 2})
+            mrizka->Prepnout_oznaceni(r);
+        mrizka->Nastavit_aktualni_radek(radek);
+        okno.Tlacitko("Přehrát")->click();
+        QCOMPARE(prehrano, QStringList{soubor});
+        okno.casovac_zhlednuti.start(0);
+        Ohodnoceni_f* dialog = okno.Dialog_ohodnoceni();
+        QTRY_VERIFY(dialog->isVisible());
+        QVERIFY(!dialog->Odeslat()->isVisible());
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(55, 10));  // three stars
+        QCOMPARE(dialog->Zvolena_hodnota(), QStringLiteral("3"));
+
+        dialog->Odeslat()->click();
+        QVERIFY(okno.Uloha()->Bezi());
+        QCOMPARE(okno.Okno_nacitani()->windowTitle(), QStringLiteral("Odesílání dat"));
+        QVERIFY(Pockat_na_konec(okno));
+
+        const auto formulare = Formulare_csfd(server);
+        QCOMPARE(formulare.size(), 2);
+        QVERIFY(formulare[0].first.startsWith("/login?service="));
+        QCOMPARE(formulare[1].first, QStringLiteral("/film/2/recenze/"));
+        QCOMPARE(formulare[1].second["_value_"].toString(), QStringLiteral("h60"));
+        const int vybrany = mrizka->Aktualni_radek();
+        QCOMPARE(okno.seznam.tabulka.Bunka(vybrany, Sloupec::url), Film(2));
+        QCOMPARE(okno.seznam.tabulka.Bunka(vybrany, Sloupec::userRating), QStringLiteral("3"));
+        QCOMPARE(okno.seznam.tabulka.Bunka(vybrany, Sloupec::watched), QDate::currentDate().toString(QStringLiteral("yyyyMM")));
+        QCOMPARE(okno.seznam.tabulka.Pocet_vybranych(), 0);
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(okno.seznam.tabulka.Bunka(r, Sloupec::vybrano), QStringLiteral("0"));
+        QTRY_VERIFY(okno.Povoleno());
+        QTRY_COMPARE(okno.focusWidget(), static_cast<QWidget*>(mrizka));
+        QVERIFY(otazky.zaznamy.isEmpty());
+        server.Pravidla({Stranky_filmu()});
     }
 
     // "Změnit &název" with an own name: the film moves to its new place in the sorted list, stays

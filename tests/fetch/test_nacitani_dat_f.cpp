@@ -8,6 +8,7 @@
 #include "support/nastaveni_testu.h"
 #include "support/cas.h"
 #include "support/falesny_server.h"
+#include "support/okoli_ulohy.h"
 #include "support/slozky.h"
 #include "zaklad/prubeh_f.h"
 
@@ -20,15 +21,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class Test_nacitani_dat_f : public QObject {
+class Test_nacitani_dat_f : public QObject, Okoli_ulohy {
     Q_OBJECT
 
     Falesny_server server;
     Docasna_datova_slozka data;
     Zkraceny_cas cas{0.01};
-    Spravce_nastaveni nastaveni;
-    std::unique_ptr<Seznam> seznam;
-    std::unique_ptr<Uloha_stahovani> uloha;
     std::unique_ptr<QWidget> hlavni;
     Nacitani_dat_f* okno = nullptr;
 
@@ -49,17 +47,14 @@ private slots:
     }
     void init()
     {
-        seznam = std::make_unique<Seznam>(nastaveni);
-        uloha = std::make_unique<Uloha_stahovani>(*seznam, *nastaveni, nullptr);
-        uloha->Beh().casovac_dokonceni.setInterval(1);
+        Vytvorit_ulohu();
         hlavni = std::make_unique<QWidget>();
         okno = new Nacitani_dat_f(uloha->Beh(), hlavni.get());
     }
     void cleanup()
     {
         hlavni.reset();
-        uloha.reset();
-        seznam.reset();
+        Zrusit_ulohu();
     }
 
     void pozastavit_a_pokracovat()

@@ -10,6 +10,7 @@
 #include "support/nastaveni_testu.h"
 #include "support/cas.h"
 #include "support/falesny_server.h"
+#include "support/okoli_ulohy.h"
 #include "support/skriptovane_otazky.h"
 #include "support/slozky.h"
 #include "support/soubory.h"
@@ -23,17 +24,13 @@
 #include <QTest>
 
 
-class Test_pridani_filmu : public QObject {
+class Test_pridani_filmu : public QObject, Okoli_ulohy {
     Q_OBJECT
 
     Falesny_server server;
     Zkraceny_cas cas{0.01};
     std::unique_ptr<Docasna_datova_slozka> data;
     std::unique_ptr<QTemporaryDir> filmy;
-    Spravce_nastaveni nastaveni;
-    std::unique_ptr<Seznam> seznam;
-    std::unique_ptr<Pridavani> pridavani;
-    std::unique_ptr<Uloha_stahovani> uloha;
 
     QString Film(const QString& cislo) const { return server.Koren() + QStringLiteral("/film/") + cislo; }
 
@@ -89,16 +86,11 @@ private slots:
         server.Pravidla({QJsonObject{{"cesta", "/hledat/*"}, {"soubor", "csfd/hledat-matrix-2026.html"}},
                          QJsonObject{{"cesta", "/film/*"}, {"telo", QString(3000, u' ') + QStringLiteral("<h1>Ze stránky</h1>")}}});
         Vychozi_nastaveni(nastaveni);
-        seznam = std::make_unique<Seznam>(nastaveni);
-        pridavani = std::make_unique<Pridavani>(*seznam, *nastaveni);
-        uloha = std::make_unique<Uloha_stahovani>(*seznam, *nastaveni, pridavani.get());
-        uloha->Beh().casovac_dokonceni.setInterval(1);
+        Vytvorit_ulohu(true);
     }
     void cleanup()
     {
-        uloha.reset();
-        pridavani.reset();
-        seznam.reset();
+        Zrusit_ulohu();
     }
 
     void soubory_vybranych_filmu()

@@ -7,6 +7,7 @@
 #include "support/falesny_server.h"
 #include "support/skriptovane_otazky.h"
 #include "support/slozky.h"
+#include "support/ucet_csfd.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,7 +19,6 @@ Q_DECLARE_METATYPE(Prihlasuje)
 
 namespace {
 
-const QString dobre_heslo = QStringLiteral("tajné heslo");
 const QString text_odmitnuti = QStringLiteral("Nepodařilo se přihlásit na ČSFD. Přejete si to zkusit znovu?");
 
 }  // namespace
@@ -70,7 +70,7 @@ private slots:
 
         const QString text_odeslani = QStringLiteral("Nepodařilo se odeslat data na ČSFD. Přejete si to zkusit znovu?");
         const QJsonArray post_selze{QJsonObject{{"cesta", "/login"}, {"selhat", "503"}, {"kolikrat", 1}}};
-        QTest::newRow("přijato") << dobre_heslo << QJsonArray{} << Prihlasuje::stahovani << QVariantList{}
+        QTest::newRow("přijato") << heslo_uctu_csfd << QJsonArray{} << Prihlasuje::stahovani << QVariantList{}
                                  << QStringList{} << Vysledek_prihlaseni::prihlasen << 1;
         QTest::newRow("odmítnuto, znovu") << "špatné" << QJsonArray{} << Prihlasuje::stahovani
                                           << QVariantList{QVariant::fromValue(Odpoved::ano)} << QStringList{text_odmitnuti}
@@ -78,15 +78,15 @@ private slots:
         QTest::newRow("odmítnuto, bez přihlášení") << "špatné" << QJsonArray{} << Prihlasuje::odesilani
                                                    << QVariantList{QVariant::fromValue(Odpoved::ne)} << QStringList{text_odmitnuti}
                                                    << Vysledek_prihlaseni::odmitnuto << 1;
-        QTest::newRow("odeslání selže, znovu") << dobre_heslo << post_selze << Prihlasuje::stahovani
+        QTest::newRow("odeslání selže, znovu") << heslo_uctu_csfd << post_selze << Prihlasuje::stahovani
                                                << QVariantList{QVariant::fromValue(Odpoved::ano)} << QStringList{text_odeslani}
                                                << Vysledek_prihlaseni::prihlasen << 1;
         QTest::newRow("odeslání selže při odesílání hodnocení, vzdát")
-            << dobre_heslo << post_selze << Prihlasuje::odesilani << QVariantList{QVariant::fromValue(Odpoved::ne)}
+            << heslo_uctu_csfd << post_selze << Prihlasuje::odesilani << QVariantList{QVariant::fromValue(Odpoved::ne)}
             << QStringList{QStringLiteral("Nepodařilo se odeslat přihlašovací data na ČSFD. Přejete si to zkusit znovu?")}
             << Vysledek_prihlaseni::neprihlasen << 0;
         QTest::newRow("přihlašovací stránka selže, ignorovat")
-            << dobre_heslo << QJsonArray{QJsonObject{{"cesta", "/prihlaseni/"}, {"selhat", "503"}}} << Prihlasuje::stahovani
+            << heslo_uctu_csfd << QJsonArray{QJsonObject{{"cesta", "/prihlaseni/"}, {"selhat", "503"}}} << Prihlasuje::stahovani
             << QVariantList{tlacitko_ignorovat}
             << QStringList{QStringLiteral("Nepodařilo se stáhnout data z ČSFD. Přejete si to zkusit znovu?")}
             << Vysledek_prihlaseni::neprihlasen << 0;

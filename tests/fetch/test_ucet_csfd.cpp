@@ -7,42 +7,21 @@
 #include "support/cas.h"
 #include "support/falesny_server.h"
 #include "support/nastaveni_testu.h"
+#include "support/okoli_ulohy.h"
 #include "support/skriptovane_otazky.h"
 #include "support/slozky.h"
+#include "support/ucet_csfd.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
-
-const QString dobre_heslo = QStringLiteral("tajné heslo");
-
-// A rating page as the upload reads it: the add form's token, a star link per value, the remove
-// form's token. It serves as the film page too, for the logged-in variant after its longer head.
-QString Stranka_hodnoceni()
-{
-    QString s = QString(12000, u' ') + QStringLiteral("<h1>Film</h1>")
-              + QStringLiteral("<form id=\"frm-starRating-addRating-form\"><input type=\"hidden\" name=\"_token_\" value=\"pridat\"></form>");
-    for (int v = 0; v <= 100; v += 20)
-        s += QStringLiteral("<a data-rating=\"%1\" class=\"star-rating-star\" title=\"hodnocení\" "
-                            "href=\"?starRating-addRating-form=h%1\">*</a>").arg(v);
-    return s + QStringLiteral("<form id=\"frm-starRating-removeRating-form\"><input type=\"hidden\" name=\"_token_\" value=\"smazat\"></form>");
-}
-
-}  // namespace
-
-class Test_ucet_csfd : public QObject {
+class Test_ucet_csfd : public QObject, Okoli_ulohy {
     Q_OBJECT
 
     Falesny_server server;
     Zkraceny_cas cas{0.01};
     std::unique_ptr<Docasna_datova_slozka> data;
-    Spravce_nastaveni nastaveni;
-    std::unique_ptr<Seznam> seznam;
-    std::unique_ptr<Uloha_stahovani> uloha;
 
     void Film(int cislo, const QString& moje_hodnoceni = {})
     {
@@ -65,14 +44,7 @@ class Test_ucet_csfd : public QObject {
         QSignalSpy konec(uloha.get(), &Uloha_stahovani::dokonceno);
         return konec.wait(60000);
     }
-    // The forms posted: the path and the fields.
-    QList<std::pair<QString, QJsonObject>> Formulare()
-    {
-        QList<std::pair<QString, QJsonObject>> f;
-        for (const QJsonValue& v : QJsonDocument::fromJson(server.Ovladani("/_ovladani/csfd/formulare")).array())
-            f.append({v[0].toString(), v[1].toObject()});
-        return f;
-    }
+    QList<std::pair<QString, QJsonObject>> Formulare() { return Formulare_csfd(server); }
 
 private slots:
     void initTestCase()
@@ -87,14 +59,11 @@ private slots:
         server.Pravidla({QJsonObject{{"cesta", "/film/3/recenze/"}, {"telo", QString(3000, u' ') + "<h1>Bez formulářů</h1>"}},
                          QJsonObject{{"cesta", "/film/*"}, {"telo", Stranka_hodnoceni()}}});
         Vychozi_nastaveni(nastaveni);
-        seznam = std::make_unique<Seznam>(nastaveni);
-        uloha = std::make_unique<Uloha_stahovani>(*seznam, *nastaveni, nullptr);
-        uloha->Beh().casovac_dokonceni.setInterval(1);
+        Vytvorit_ulohu();
     }
     void cleanup()
     {
-        uloha.reset();
-        seznam.reset();
+        Zrusit_ulohu();
     }
 
     void formular_hodnoceni_data()
@@ -122,7 +91,7 @@ private slots:
     void stahovani_s_prihlasenim()
     {
         Skriptovane_otazky otazky;
-        Ucet(true, dobre_heslo);
+        Ucet(true, heslo_uctu_csfd);
         Film(1);
         QVERIFY(uloha->Spustit_aktualizaci());
         QVERIFY(Dokoncit());
@@ -150,7 +119,7 @@ private slots:
         int dotazu = 0;
         uloha->pred_prihlasenim = [&] {
             ++dotazu;
-            Ucet(true, dobre_heslo);
+            Ucet(true, heslo_uctu_csfd);
         };
         // What the main window does with the answer.
         QSignalSpy odmitnuto(uloha.get(), &Uloha_stahovani::prihlaseniOdmitnuto);
@@ -195,12 +164,14 @@ private slots:
     void odeslani_hodnoceni()
     {
         Skriptovane_otazky otazky;
-        Ucet(false, dobre_heslo);
+        Ucet(false, heslo_uctu_csfd);
         Film(1, QStringLiteral("3"));
         Film(2);
         Film(3, QStringLiteral("4"));
+        QSignalSpy nazvy_okna(&uloha->Beh(), &Beh_ulohy::nazevOknaZmenen);
         QVERIFY(uloha->Spustit_odeslani_hodnoceni(-1));
         QVERIFY(Dokoncit());
+        QCOMPARE(nazvy_okna.value(0).value(0).toString(), QStringLiteral("Odesílání dat"));
         QVERIFY(otazky.zaznamy.isEmpty());
         const auto formulare = Formulare();
         QCOMPARE(formulare.size(), 3);
@@ -211,6 +182,12 @@ private slots:
                                               QJsonObject{{"_token_", "smazat"}, {"_do", "starRating-removeRating-form-submit"}}));
         // The third film's page has no form: it was read, nothing was posted.
         QCOMPARE(server.Pocet("/film/3/recenze/"), 1);
+
+        // The same runner downloads under its own title again.
+        nazvy_okna.clear();
+        QVERIFY(uloha->Spustit_aktualizaci());
+        QVERIFY(Dokoncit());
+        QCOMPARE(nazvy_okna.value(0).value(0).toString(), QStringLiteral("Načítání dat"));
     }
 
     void odeslani_bez_prihlaseni_data()

@@ -7,6 +7,7 @@
 #include "support/nastaveni_testu.h"
 #include "support/falesny_server.h"
 #include "support/cas.h"
+#include "support/okoli_ulohy.h"
 #include "support/skriptovane_otazky.h"
 #include "support/slozky.h"
 
@@ -24,16 +25,13 @@ using Vysledek = Vysledek_adresy;
 
 }  // namespace
 
-class Test_uloha_stahovani : public QObject {
+class Test_uloha_stahovani : public QObject, Okoli_ulohy {
     Q_OBJECT
 
     Falesny_server server;
     Pevne_hodiny hodiny{QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))};
     Zkraceny_cas cas{0.01};
     std::unique_ptr<Docasna_datova_slozka> data;
-    Spravce_nastaveni nastaveni;
-    std::unique_ptr<Seznam> seznam;
-    std::unique_ptr<Uloha_stahovani> uloha;
 
     QString Film(int cislo) const { return server.Adresa(QStringLiteral("/film/%1").arg(cislo)); }
 
@@ -63,14 +61,11 @@ private slots:
         server.Reset();
         server.Pravidla({QJsonObject{{"cesta", "/film/*"}, {"telo", Stranka_filmu(QStringLiteral("Film ze stránky"))}}});
         Vychozi_nastaveni(nastaveni);
-        seznam = std::make_unique<Seznam>(nastaveni);
-        uloha = std::make_unique<Uloha_stahovani>(*seznam, *nastaveni, nullptr);
-        uloha->Beh().casovac_dokonceni.setInterval(1);
+        Vytvorit_ulohu();
     }
     void cleanup()
     {
-        uloha.reset();
-        seznam.reset();
+        Zrusit_ulohu();
     }
 
     void pridani_z_adres()

@@ -8,6 +8,7 @@
 #include "support/cas.h"
 #include "support/falesny_server.h"
 #include "support/nastaveni_testu.h"
+#include "support/okoli_ulohy.h"
 #include "support/skriptovane_otazky.h"
 #include "support/slozky.h"
 
@@ -24,15 +25,12 @@
 using Zmena = std::optional<QString>;
 Q_DECLARE_METATYPE(Zmena)
 
-class Test_zmenit_nazev_f : public QObject {
+class Test_zmenit_nazev_f : public QObject, Okoli_ulohy {
     Q_OBJECT
 
     Falesny_server server;
     Docasna_datova_slozka data;
     Zkraceny_cas cas{0.01};
-    Spravce_nastaveni nastaveni;
-    std::unique_ptr<Seznam> seznam;
-    std::unique_ptr<Uloha_stahovani> uloha;
     std::unique_ptr<QWidget> hlavni;
     Zmenit_nazev_f* dialog = nullptr;
     Nacitani_dat_f* nacitani = nullptr;
@@ -69,9 +67,7 @@ private slots:
         server.Reset();
         server.Pravidla({QJsonObject{{"cesta", "/film/1*"}, {"soubor", "csfd/film-na-spatne-strane-2026.html"}},
                          QJsonObject{{"cesta", "/film/2*"}, {"selhat", "503"}}});
-        seznam = std::make_unique<Seznam>(nastaveni);
-        uloha = std::make_unique<Uloha_stahovani>(*seznam, *nastaveni, nullptr);
-        uloha->Beh().casovac_dokonceni.setInterval(1);
+        Vytvorit_ulohu();
         hlavni = std::make_unique<QWidget>();
         nacitani = new Nacitani_dat_f(uloha->Beh(), hlavni.get());
         dialog = new Zmenit_nazev_f(*uloha, hlavni.get());
@@ -79,8 +75,7 @@ private slots:
     void cleanup()
     {
         hlavni.reset();
-        uloha.reset();
-        seznam.reset();
+        Zrusit_ulohu();
     }
 
     void nazvy_s_vlajkami_data()
