@@ -130,10 +130,11 @@ public:
                 if (Nazev(slozka) == u"VIDEO_TS")
                     slozka = Rodic(slozka);
                 Prejmenovat_slozku(slozka);
-            } else if (Nazev(cesta).startsWith(QLatin1String("BDMV"))) {
+            } else if (Vzit_nazev_ze_slozky(cesta).startsWith(QLatin1String("BDMV"))) {
                 if (!disk.Je_slozka(cesta))
                     continue;
-                Prejmenovat_slozku(Rodic(cesta));
+                // The folder holding BDMV, also when the entry ends with a separator.
+                Prejmenovat_slozku(Rodic(cesta.endsWith(Oddelovac_cesty()) ? cesta.chopped(1) : cesta));
             } else {
                 if (!disk.Je_soubor(cesta))
                     continue;

@@ -143,6 +143,9 @@ private slots:
         QTest::newRow("Blu-ray")
             << "Nový" << "%rok" << false << QStringList{"X/Old/BDMV/index.bdmv"} << QStringList{"X/Old/BDMV"}
             << QStringList{"X/Nový/BDMV/index.bdmv<-X/Old/BDMV/index.bdmv"} << QStringList{"X/Nový/BDMV"};
+        QTest::newRow("Blu-ray s oddělovačem na konci")
+            << "Nový" << "" << false << QStringList{"X/Old/BDMV/index.bdmv"} << QStringList{"X/Old/BDMV/"}
+            << QStringList{"X/Nový/BDMV/index.bdmv<-X/Old/BDMV/index.bdmv"} << QStringList{"X/Nový/BDMV"};
         QTest::newRow("seriál ve složce: díly se společnou částí")
             << "Přátelé" << "" << true
             << QStringList{"Serial/S01E01.mkv", "Serial/S01E02.mkv", "Serial/S01E01.srt"}
