@@ -1,9 +1,12 @@
-// The scan of watched folders against `find TREE -type f`, and the file check of a big list
-// against a plain stat of its paths, side by side on the same tree with a warm cache. The tree
-// has 50 000 files in 5 000 folders (4 video files and 6 others in each); 30 000 of its files
+// The scan of watched folders and the search for files moved to a new place against
+// `find TREE -type f`, and the file check of a big list against a plain stat of its paths, side
+// by side on the same tree with a warm cache. The tree has 50 000 files in 5 000 folders (4 video
+// files and 6 others in each, every name carrying its folder's number); 30 000 of its files
 // belong to 20 000 films (10 000 with two files, 10 000 with one), the list the scan and the
-// check are given, so the scan finds the other 10 000 video files.
+// check are given, so the scan finds the other 10 000 video files. For the search the same films
+// have their files in a folder that no longer exists, and all 30 000 are looked for in the tree.
 #include "files/kontrola_souboru.h"
+#include "files/nova_umisteni.h"
 #include "files/prohledani.h"
 #include "files/soubory_filmu.h"
 #include "list/seznam.h"
@@ -28,6 +31,7 @@ struct Strom {
     QTemporaryDir koren;
     QStringList soubory_filmu;  // 30 000 paths
     std::vector<Radek_filmu> filmy;
+    std::vector<Radek_filmu> presunute;  // the same films with their files elsewhere before
 
     Strom()
     {
@@ -37,7 +41,8 @@ struct Strom {
             const QString slozka = koren.filePath(QStringLiteral("skupina%1/film%2").arg(s / 100).arg(s));
             QDir().mkpath(slozka);
             for (const char* n : nazvy) {
-                const QString cesta = slozka + u'/' + QString::fromLatin1(n);
+                QString nazev = QString::fromLatin1(n);
+                const QString cesta = slozka + u'/' + nazev.insert(nazev.indexOf(u'.'), QString::number(s));
                 QFile f(cesta);
                 if (!f.open(QIODevice::WriteOnly))
                     qFatal("nelze vytvořit strom");
@@ -55,6 +60,8 @@ struct Strom {
             for (int k = 0; k < pocet; ++k)
                 r[Sloupec::files] += Text_zaznamu(soubory_filmu[i++], 0) + u'|';
             filmy.push_back(r);
+            r[Sloupec::files].replace(koren.path(), koren.path() + QStringLiteral("-stare"));
+            presunute.push_back(r);
         }
     }
 };
@@ -121,10 +128,31 @@ void Kontrola_seznamu(benchmark::State& stav)
         stav.SkipWithError("kontrola něco změnila");
 }
 
+void Nova_umisteni(benchmark::State& stav)
+{
+    Strom& strom = Strom_testu();
+    Spravce_nastaveni nastaveni;
+    Seznam seznam(nastaveni);
+    seznam.tabulka.Nahradit_radky(strom.presunute);
+    qsizetype nalezeno = 0;
+    for (auto _ : stav) {
+        // As the dialog and kinotrax-cli umisteni do it: the rows of all films, then one search.
+        QStringList polozky;
+        for (const Radek_umisteni& r : Radky_umisteni(seznam, Filmy_k_umisteni(seznam)))
+            polozky << r.polozka;
+        const auto umisteni = Najit_umisteni(strom.koren.path(), polozky);
+        nalezeno = umisteni ? polozky.size() - umisteni->count(QString()) : 0;
+    }
+    stav.counters["nalezeno"] = double(nalezeno);
+    if (nalezeno != strom.soubory_filmu.size())
+        stav.SkipWithError("hledání nenašlo všechny soubory");
+}
+
 }  // namespace
 
 BENCHMARK(Find)->Unit(benchmark::kMillisecond);
 BENCHMARK(Prohledani_sledovanych)->Unit(benchmark::kMillisecond);
+BENCHMARK(Nova_umisteni)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stat)->Unit(benchmark::kMillisecond);
 BENCHMARK(Kontrola_seznamu)->Unit(benchmark::kMillisecond);
 

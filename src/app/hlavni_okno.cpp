@@ -84,6 +84,7 @@ Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, Q
     Propojit_statistiku();
     Propojit_synchronizaci();
     Propojit_slozky();
+    Propojit_umisteni();
     Propojit_prehravani();
     Propojit_aktualizaci();
     Propojit_prejmenovani();

@@ -34,6 +34,7 @@ class Sledovane_slozky_f;
 class Nalezene_soubory_f;
 class Soubor_neexistuje_f;
 class Ignorovane_neexistujici_f;
+class Zmenit_umisteni_souboru_f;
 class Ohodnoceni_f;
 class Media_f;
 class Aktualizace_programu;
@@ -198,6 +199,8 @@ private:
     void Propojit_statistiku();
     // Watched folders, found files and missing files: their dialogs and commands.
     void Propojit_slozky();
+    // "Změnit &umístění souborů" and its dialog.
+    void Propojit_umisteni();
 
     // The download job: the update and add commands, pasting, the window around a job.
     void Propojit_stahovani();
@@ -266,6 +269,7 @@ private:
     Nalezene_soubory_f* nalezene_f = nullptr;
     Soubor_neexistuje_f* soubor_neexistuje_f = nullptr;
     Ignorovane_neexistujici_f* ignorovane_neexistujici_f = nullptr;
+    Zmenit_umisteni_souboru_f* zmenit_umisteni_f = nullptr;
     int horni_radek_pred_ulohou = 0;
     QString adresa_pred_ulohou;       // the film selected when an update began
     bool novy_seznam_pred_ulohou = false;  // an add job began on a list without films

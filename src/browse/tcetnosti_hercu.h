@@ -4,26 +4,25 @@
 // again during a count makes it count again over the rows shown then; closing them aborts it.
 
 #include "browse/cetnosti.h"
-#include "zaklad/beh_ulohy.h"
+#include "zaklad/opakovatelna_uloha.h"
 
 #include <QObject>
 
 class Tcetnosti_hercu : public QObject {
     Q_OBJECT
 public:
-    enum class Pozadavek { zadny, prerusit, znovu };
+    using Pozadavek = Opakovatelna_uloha::Pozadavek;
 
     // `bunky_hercu` gives, on the GUI thread, the actor cells of the rows shown at that moment.
     explicit Tcetnosti_hercu(std::function<QStringList()> bunky_hercu, QObject* rodic = nullptr);
-    ~Tcetnosti_hercu() override;
 
     // Opening the statistics: a count starts, or the running one is asked to count again.
-    void Spustit();
+    void Spustit() { uloha.Spustit(); }
     // Closing them: a running count with no request is asked to abort.
     void Prerusit();
 
-    bool Pocita() const { return pocita; }
-    Pozadavek Pozadavek_pocitani() const { return pozadavek; }
+    bool Pocita() const { return uloha.Bezi(); }
+    Pozadavek Pozadavek_pocitani() const { return uloha.Pozadavek_ulohy(); }
 
 signals:
     // A count ended with no request set: its actors in the default order.
@@ -32,15 +31,9 @@ signals:
     void skonceno();
 
 private:
-    class Prace;
-
-    void Spustit_beh();
-
     std::function<QStringList()> bunky_hercu;
-    bool pocita = false;
-    std::atomic<Pozadavek> pozadavek{Pozadavek::zadny};
-    bool spustit_po_konci = false;  // opened while the last worker was ending
-    std::atomic<bool> preruseni{false};
-    // Last, so it is gone (its worker joined) before what the worker reads.
-    Beh_ulohy beh;
+    QStringList bunky;
+    Cetnosti herci;
+    // Last, so its worker is joined before what the worker reads is gone.
+    Opakovatelna_uloha uloha;
 };

@@ -78,6 +78,10 @@ const char* const napoveda =
     "                               zkontroluje soubory filmů (0 neodebírat, 2 odebrat soubor,\n"
     "                               3 odebrat i film; --disk: jen na připojeném disku), vypíše\n"
     "                               výsledek jako JSON a změněný seznam uloží\n"
+    "  umisteni SEZNAM.xls NOVA_SLOZKA [--nasucho]\n"
+    "                               najde chybějící soubory filmů ve stromu složky NOVA_SLOZKA, vypíše\n"
+    "                               řádky \"stará cesta → nová cesta\", záznamy přepíše a seznam uloží;\n"
+    "                               s --nasucho jen vypíše, co by změnil\n"
     "  media SOUBOR [--json]        vypíše úplnou zprávu knihovny MediaInfo o souboru; s --json\n"
     "                               JSON {sirka, vyska, zvuk: [{format, profil, kanaly, jazyk}]}\n"
     "  prejmenovat SEZNAM.xls --sablona \"ÚDAJE\" [--podle originalniho] [--slozky] [--ponechat REGEX]\n"
@@ -338,6 +342,8 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
         return Nova_verze(out, err);
     if (a[0] == u"kontrola")
         return Kontrola(a.mid(1), out, err);
+    if (a[0] == u"umisteni")
+        return Umisteni(a.mid(1), out, err);
     if (a[0] == u"media")
         return Media(a.mid(1), out, err);
     if (a[0] == u"prejmenovat")

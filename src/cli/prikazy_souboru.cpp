@@ -5,6 +5,7 @@
 #include "files/kontrola_souboru.h"
 #include "files/media.h"
 #include "files/mediainfo.h"
+#include "files/nova_umisteni.h"
 #include "files/prohledani.h"
 #include "nastaveni/spravce_nastaveni.h"
 #include "platforma/pripojna_mista.h"
@@ -100,6 +101,37 @@ int Kontrola(const QStringList& a, QTextStream& out, QTextStream& err)
                                      {"obnovene_velikosti", v.obnovene_velikosti}}),
            out);
     return 0;
+}
+
+int Umisteni(const QStringList& a, QTextStream& out, QTextStream& err)
+{
+    const bool nasucho = a.size() == 3 && a[2] == u"--nasucho";
+    if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && !nasucho) || a[0].startsWith(u"--") || a[1].startsWith(u"--"))
+        return Spatne_argumenty(QStringLiteral("umisteni"), QStringLiteral("očekává SEZNAM.xls NOVA_SLOZKA [--nasucho]"), err);
+    const QString koren = Koren_hledani(a[1]);
+    if (!QFileInfo(koren).isDir()) {
+        err << "kinotrax-cli umisteni: složka " << a[1] << " neexistuje" << Qt::endl;
+        return 1;
+    }
+    Spravce_nastaveni nastaveni(Nacist_nastaveni_programu());
+    const auto seznam = Otevrit(a[0], nastaveni, err);
+    if (!seznam)
+        return 1;
+    // Only the missing files of all films are looked for.
+    std::vector<Radek_umisteni> radky = Radky_umisteni(*seznam, Filmy_k_umisteni(*seznam));
+    std::erase_if(radky, [](const Radek_umisteni& r) { return r.existuje; });
+    QStringList polozky;
+    for (const Radek_umisteni& r : radky)
+        polozky << r.polozka;
+    const QStringList nalezene = *Najit_umisteni(koren, polozky);
+    for (size_t i = 0; i < radky.size(); ++i)
+        radky[i].nove_umisteni = nalezene[qsizetype(i)];
+    // A dry run changes the list in memory only, so it prints exactly what a real run does.
+    seznam->Prepnout_zmeneno(false, -1);
+    for (const Zmena_umisteni& z : Zmenit_umisteni(*seznam, radky, {true, false, QString()}))
+        out << z.stara_cesta << " → " << z.nova_cesta << '\n';
+    out.flush();
+    return nasucho || Ulozit(*seznam, err) ? 0 : 1;
 }
 
 int Media(const QStringList& a, QTextStream& out, QTextStream& err)

@@ -1,7 +1,8 @@
 // The main window's watched folders and missing files driven offscreen: the file check right
 // after opening (an answer of "Soubor neexistuje" that removes a film), the scan after opening
-// that shows "Nalezené soubory" and hands its files to "Přidat", Ctrl+1 with nothing new, and
-// Ctrl+2 removing the films whose files are gone, down to none.
+// that shows "Nalezené soubory" and hands its files to "Přidat", Ctrl+1 with nothing new,
+// Ctrl+2 removing the films whose files are gone, down to none, and "Změnit umístění souborů" on
+// the marked films.
 #include "app/hlavni_okno.h"
 #include "browse/mrizka.h"
 #include "fetch/pridat_f.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -193,6 +195,46 @@ private slots:
         QCOMPARE(okno.seznam.Pocet_filmu(), 0);
         QVERIFY(!okno.Mrizka_filmu()->isEnabled());
         QVERIFY(!okno.Polozka_menu("Ode&brat soubory/filmy chybějící na disku (Control + ě (2))")->isEnabled());
+    }
+
+    void zmenit_umisteni()
+    {
+        Skriptovane_otazky o;
+        Zapsat_soubor(C("Novy/2020/a.mkv"), 1);
+        Hlavni_okno okno(nastaveni, false,
+                         Seznam_s({{"A", Text_zaznamu(C("Stare/a.mkv"), 4) + "|"}, {"B", ""}, {"C", Text_zaznamu(C("Stare/c.mkv"), 1) + "|"}}));
+        Zobrazit_a_otevrit(okno);
+        QAction* prikaz = okno.Polozka_menu("Změnit &umístění souborů");
+        QVERIFY(prikaz->isEnabled());
+        // Only the marked films count, and B has no file.
+        okno.Mrizka_filmu()->Prepnout_oznaceni(1);
+        prikaz->trigger();
+        QCOMPARE(o.Texty(), QStringList{"Filmy neobsahují soubory."});
+        QCOMPARE(o.zaznamy[0].nazev_okna, QStringLiteral("Změna umístění souborů"));
+        QCOMPARE(o.zaznamy[0].typ, Typ_zpravy::chyba);
+
+        okno.Mrizka_filmu()->Prepnout_oznaceni(0);
+        QStringList soubory;
+        Na_dialog([&](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Změnit umístění souborů"));
+            QVERIFY(!okno.Povoleno());
+            for (int r = 0; r < d->findChild<QTableWidget*>("mrizka")->rowCount(); ++r)
+                soubory << d->findChild<QTableWidget*>("mrizka")->item(r, 1)->text();
+            d->findChild<QLineEdit*>("nove")->setText(C("Novy"));
+            QTest::keyClick(d->findChild<QLineEdit*>("nove"), Qt::Key_Return);
+            QPushButton* zmenit = nullptr;
+            for (QPushButton* t : d->findChildren<QPushButton*>())
+                if (t->text() == u"Změnit a zavřít")
+                    zmenit = t;
+            QTRY_VERIFY(zmenit->isEnabled());
+            zmenit->click();
+        });
+        prikaz->trigger();
+        QCOMPARE(soubory, QStringList{"a.mkv"});
+        QVERIFY(okno.Povoleno());
+        QCOMPARE(okno.seznam.tabulka.Bunka(0, Sloupec::files), Text_zaznamu(C("Novy/2020/a.mkv"), 4) + "|");
+        QCOMPARE(okno.seznam.tabulka.Pocet_vybranych(), 0);
+        QVERIFY(okno.seznam.zmeneno);
     }
 };
 

@@ -21,7 +21,8 @@ const Prikazy_v_seznamu s_filmy = vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam, 
                                                             Prikaz::odebrat_a_smazat, Prikaz::pridat_soubor,
                                                             Prikaz::prehrat, Prikaz::kopirovat, Prikaz::odebrat_chybejici,
                                                             Prikaz::zmenit_nazev, Prikaz::zmenit_originalni_nazev,
-                                                            Prikaz::statistika, Prikaz::prejmenovat_soubory};
+                                                            Prikaz::zmenit_umisteni, Prikaz::statistika,
+                                                            Prikaz::prejmenovat_soubory};
 
 Prikazy_v_seznamu Bez(Prikazy_v_seznamu prikazy, const Prikazy_v_seznamu& bez)
 {
@@ -87,7 +88,7 @@ private slots:
         // What a running download switches off.
         const Prikazy_v_seznamu pri_uloze{Prikaz::pridat,       Prikaz::synchronizovat, Prikaz::aktualizovat,
                                           Prikaz::nahodny_film, Prikaz::vlozit,         Prikaz::odebrat_chybejici,
-                                          Prikaz::zmenit_nazev, Prikaz::zmenit_originalni_nazev,
+                                          Prikaz::zmenit_nazev, Prikaz::zmenit_originalni_nazev, Prikaz::zmenit_umisteni,
                                           Prikaz::prejmenovat_soubory};
         QTest::newRow("aktualizace běží")
             << aktualizace << Bez(s_filmy, pri_uloze) + Prikazy_v_seznamu{Prikaz::ulozit, Prikaz::odebrat_oznacene};

@@ -1,6 +1,7 @@
-// kinotrax-cli prohledat and kontrola on a list with real files: what the scan prints, what the
-// check removes, keeps and refreshes under each mode, that only a changed list is saved (with its
-// backup), and the arguments it refuses.
+// kinotrax-cli prohledat, kontrola and umisteni on a list with real files: what the scan prints,
+// what the check removes, keeps and refreshes under each mode, where the search finds moved files
+// and what it rewrites, that only a changed list is saved (with its backup) and a dry run saves
+// nothing, and the arguments they refuse.
 #include "list/vedlejsi_soubory.h"
 #include "platforma/datova_slozka.h"
 #include "support/sesit.h"
@@ -131,6 +132,64 @@ private slots:
             QVERIFY(!v.err.isEmpty());
         }
         QVERIFY(Spustit({"kontrola", seznam, "--rezim", "1"}).err.contains("zeptat se"));
+    }
+
+    void umisteni_data()
+    {
+        QTest::addColumn<bool>("nasucho");
+        QTest::newRow("změnit") << false;
+        QTest::newRow("nanečisto") << true;
+    }
+    void umisteni()
+    {
+        QFETCH(bool, nasucho);
+        // A and the DVD of D were moved; B is still in its place though a copy is in the new tree;
+        // C is nowhere.
+        for (const char* s : {"Novy/2020/leto/A.mkv", "Novy/x/Film/VIDEO_TS/VIDEO_TS.IFO", "B.mkv", "Novy/B.mkv"})
+            Zapsat_soubor(C(s), 1);
+        const QString seznam = Seznam({{"D", C("Stare/Film/VIDEO_TS/VIDEO_TS.IFO") + " (9)|"},
+                                       {"A", C("Stare/A.mkv") + " (1500)|" + C("Stare/C.mkv") + " (2)|"},
+                                       {"B", C("B.mkv") + " (3)|"}});
+        const QByteArray pred = Precist_soubor(seznam);
+        const Vysledek_cli v = Spustit(QStringList{"umisteni", seznam, C("Novy/")} + (nasucho ? QStringList{"--nasucho"} : QStringList{}));
+        QCOMPARE(v.kod, 0);
+        QCOMPARE(QString::fromUtf8(v.out),
+                 C("Stare/A.mkv") + " → " + C("Novy/2020/leto/A.mkv") + "\n" + C("Stare/Film/VIDEO_TS/VIDEO_TS.IFO") +
+                     " → " + C("Novy/x/Film/VIDEO_TS/VIDEO_TS.IFO") + "\n");
+        const QString zalohy = xdg->path() + "/Kinotrax/zálohy";
+        if (nasucho) {
+            QCOMPARE(Precist_soubor(seznam), pred);
+            QVERIFY(!QDir(zalohy).exists());
+            return;
+        }
+        QStringList soubory;
+        for (const QJsonValue& f : QJsonDocument::fromJson(Spustit({"vypis", seznam}).out).array())
+            soubory << f.toArray()[0].toString() + u'=' + f.toArray()[19].toString();
+        QCOMPARE(soubory, (QStringList{"A=" + C("Novy/2020/leto/A.mkv") + " (1500)|" + C("Stare/C.mkv") + " (2)|",
+                                       "B=" + C("B.mkv") + " (3)|",
+                                       "D=" + C("Novy/x/Film/VIDEO_TS/VIDEO_TS.IFO") + " (9)|"}));
+        QCOMPARE(QDir(zalohy).entryList({"*.xls"}, QDir::Files).size(), 1);
+        // Nothing left to find: nothing printed, the list not saved again.
+        const QByteArray po = Precist_soubor(seznam);
+        const Vysledek_cli znovu = Spustit({"umisteni", seznam, C("Novy")});
+        QCOMPARE(znovu.kod, 0);
+        QCOMPARE(znovu.out, QByteArray());
+        QCOMPARE(Precist_soubor(seznam), po);
+    }
+
+    void spatne_argumenty_umisteni()
+    {
+        const QString seznam = Seznam({{"A", ""}});
+        QDir().mkpath(C("Novy"));
+        for (const QStringList& a : {QStringList{}, QStringList{seznam}, QStringList{seznam, C("Novy"), "--jine"},
+                                     QStringList{seznam, C("Novy"), "--nasucho", "x"}, QStringList{"--nasucho", seznam}}) {
+            const Vysledek_cli v = Spustit(QStringList{"umisteni"} + a);
+            QCOMPARE(v.kod, 2);
+            QVERIFY(v.err.contains("NOVA_SLOZKA"));
+        }
+        const Vysledek_cli v = Spustit({"umisteni", seznam, C("Neni")});
+        QCOMPARE(v.kod, 1);
+        QVERIFY(v.err.contains("neexistuje"));
     }
 };
 
