@@ -133,11 +133,12 @@ private slots:
         QCOMPARE(odmitnuto.size(), 1);
         QCOMPARE(odmitnuto[0][0].toBool(), znovu);
         if (znovu) {
-            // No film of the refused run; the new run asked for the login data and logged in.
-            QCOMPARE(server.Pocet_zacinajicich("/film/"), 0);
+            // The new run asked for the login data, logged in and read the film; the refused run
+            // read none (the new run starts 1 ms after it, so only the sum can be counted).
             QVERIFY(Dokoncit());
             QCOMPARE(dotazu, 1);
             QCOMPARE(Formulare().size(), 2);
+            QCOMPARE(server.Pocet("/film/1"), 1);
             QCOMPARE(server.Pocet("/film/1/recenze/?name=ratingAndFanclub&do=modalWindow"), 1);
         } else {
             QCOMPARE(dotazu, 0);
