@@ -43,7 +43,7 @@ void Hlavni_okno::Propojit_prejmenovani()
 
 void Hlavni_okno::Prejmenovat_soubory()
 {
-    if (!Obsahuji_soubory(seznam, Filmy_k_prejmenovani(seznam))) {
+    if (!Obsahuji_soubory(seznam, Oznacene_nebo_vsechny_filmy(seznam))) {
         Oznamit(nazev_zprav, QStringLiteral("Filmy neobsahují soubory."), Typ_zpravy::chyba);
         return;
     }

@@ -3,6 +3,7 @@
 #include "cli/otevreni_seznamu.h"
 #include "cli/prikazy.h"
 #include "files/mediainfo.h"
+#include "files/operace_souboru.h"
 #include "files/tprejmenovavani.h"
 #include "nastaveni/spravce_nastaveni.h"
 
@@ -85,7 +86,7 @@ int Prejmenovat(const QStringList& a, QTextStream& out, QTextStream& err)
     seznam->Prepnout_zmeneno(false, -1);
     const std::unique_ptr<Disk_prejmenovani> disk = arg.nasucho ? Disk_nanecisto() : Skutecny_disk();
     bool zmeneno = false, selhalo = false;
-    for (const int radek : Filmy_k_prejmenovani(*seznam)) {
+    for (const int radek : Oznacene_nebo_vsechny_filmy(*seznam)) {
         const Prejmenovani_filmu v = Prejmenovat_film(Vzit_film(*seznam, radek), volby, *disk, Prijmout_navrh);
         for (const Presun& p : v.presuny) {
             if (p.povedl)

@@ -5,17 +5,6 @@
 #include "nastaveni/nastaveni_programu.h"
 #include "zaklad/na_gui.h"
 
-std::vector<int> Filmy_k_prejmenovani(const Seznam& seznam)
-{
-    std::vector<int> oznacene, vsechny;
-    for (int r = 0; r < seznam.Pocet_filmu(); ++r) {
-        vsechny.push_back(r);
-        if (seznam.tabulka.Oznaceny(r))
-            oznacene.push_back(r);
-    }
-    return oznacene.empty() ? vsechny : oznacene;
-}
-
 Film_k_prejmenovani Vzit_film(const Seznam& seznam, int radek)
 {
     const auto bunka = [&](Sloupec s) { return seznam.tabulka.Bunka(radek, s); };
@@ -75,7 +64,7 @@ Volby_prejmenovani Volby_z_nastaveni(const Nastaveni_programu& n, const QString&
 // One film is one item.
 class Tprejmenovavani::Prace : public Prace_ulohy {
 public:
-    Prace(Tprejmenovavani& t, const Volby_prejmenovani& v) : t(t), volby(v), filmy(Filmy_k_prejmenovani(t.seznam)) {}
+    Prace(Tprejmenovavani& t, const Volby_prejmenovani& v) : t(t), volby(v), filmy(Oznacene_nebo_vsechny_filmy(t.seznam)) {}
 
     Dalsi Vzit_dalsi() override
     {

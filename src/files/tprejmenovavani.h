@@ -15,8 +15,6 @@
 class Seznam;
 struct Nastaveni_programu;
 
-// The films a renaming acts on: the marked ones in row order, or all when none is marked.
-std::vector<int> Filmy_k_prejmenovani(const Seznam& seznam);
 // The row as the worker needs it: the title columns, the placeholders' columns and the entries,
 // each with whether it is on the ignored or the ignored-missing list.
 Film_k_prejmenovani Vzit_film(const Seznam& seznam, int radek);
@@ -34,7 +32,7 @@ public:
     Tprejmenovavani(Seznam& seznam, Vyber_casti vyber, QObject* rodic = nullptr);
     ~Tprejmenovavani() override;
 
-    // Starts on the films of Filmy_k_prejmenovani; false when a run is under way or there are none.
+    // Starts on the films of Oznacene_nebo_vsechny_filmy; false when a run is under way or there are none.
     bool Spustit(const Volby_prejmenovani& volby);
     Beh_ulohy& Beh() { return beh; }
 
