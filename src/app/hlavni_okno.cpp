@@ -16,6 +16,7 @@
 #include "browse/vlastni_sloupec_f.h"
 #include "files/operace_souboru.h"
 #include "files/soubory_filmu.h"
+#include "files/tprejmenovavani.h"
 #include "list/vedlejsi_soubory.h"
 #include "nastaveni/spravce_nastaveni.h"
 #include "platforma/datova_slozka.h"
@@ -87,6 +88,7 @@ Hlavni_okno::Hlavni_okno(Spravce_nastaveni& n, bool prvni, const QString& arg, Q
     Propojit_prehravani();
     Propojit_aktualizaci();
     Propojit_tisk();
+    Propojit_prejmenovani();
     // The editors the grid opens by the right button on the watched and custom columns.
     auto* datum_f = new Datum_zhlednuti_f(seznam, *mrizka, this);
     auto* vlastni_f = new Vlastni_sloupec_f(seznam, *mrizka, nastaveni, this);
@@ -830,6 +832,14 @@ void Hlavni_okno::closeEvent(QCloseEvent* e)
     if (synchronizace->Bezi()) {
         zavrit_po_synchronizaci = true;
         hide();
+        e->ignore();
+        return;
+    }
+    // A running renaming ends after its current film, so every entry matches the disk; then the
+    // window closes.
+    if (prejmenovavani->Beh().Bezi()) {
+        zavrit_po_prejmenovani = true;
+        prejmenovavani->Beh().Prerusit();
         e->ignore();
         return;
     }

@@ -44,6 +44,10 @@ class O_programu_f;
 class Pruvodce_f;
 class Zmenit_nazev_f;
 class Prihlaseni_f;
+class Prejmenovat_soubory_f;
+class Prejmenovavani_f;
+class Vyber_casti_nazvu_f;
+class Tprejmenovavani;
 
 class Hlavni_okno : public QMainWindow {
     Q_OBJECT
@@ -108,6 +112,9 @@ public:
     void Oznacit_sledovany_za_zhlednuty();
     // "&Média tohoto filmu (Control + I)": MediaInfo's reports on the selected film's files.
     void Media_filmu();
+    // "Pře&jmenovat soubory": the dialog "Přejmenovat soubory" for the marked films (or all),
+    // unless they have no files or the MediaInfo library cannot be had.
+    void Prejmenovat_soubory();
 
     // The window counts as disabled while a dialog or the opening of a list is under way.
     bool Povoleno() const;
@@ -141,6 +148,10 @@ public:
     Nova_verze_f* Okno_nova_verze() const { return nova_verze_f; }
     O_programu_f* Dialog_o_programu() const { return o_programu_f; }
     Pruvodce_f* Dialog_pruvodce() const { return pruvodce_f; }
+    Prejmenovat_soubory_f* Dialog_prejmenovat() const { return prejmenovat_f; }
+    Prejmenovavani_f* Okno_prejmenovavani() const { return prejmenovavani_f; }
+    Vyber_casti_nazvu_f* Dialog_vyber_casti() const { return vyber_casti_f; }
+    Tprejmenovavani* Prejmenovavani() const { return prejmenovavani; }
     QTimer casovac_otevrit;         // 1 ms: opens the list to open
     QTimer casovac_otevrit_dialog;  // 250 ms: "Otevřít seznam"
     QTimer casovac_druha_faze;      // 1900 ms
@@ -224,6 +235,9 @@ private:
     void Export_tisk();
     // The shown rows of the table in the grid's order.
     std::vector<int> Zobrazene_radky() const;
+    // Renaming files by the template: the command, its dialogs and the worker.
+    void Propojit_prejmenovani();
+    void Po_prejmenovani();
     void Vytvorit_prenosnou_verzi();
 
     Spravce_nastaveni& spravce_nastaveni;
@@ -278,6 +292,11 @@ private:
     Nova_verze_f* nova_verze_f = nullptr;
     O_programu_f* o_programu_f = nullptr;
     Pruvodce_f* pruvodce_f = nullptr;
+    Prejmenovat_soubory_f* prejmenovat_f = nullptr;
+    Prejmenovavani_f* prejmenovavani_f = nullptr;
+    Vyber_casti_nazvu_f* vyber_casti_f = nullptr;
+    Tprejmenovavani* prejmenovavani = nullptr;
+    bool zavrit_po_prejmenovani = false;  // the window closes once the renaming has stopped
     // Changed while the settings dialog was open; the films follow when it closes.
     bool zmena_hd = false;
     bool zmena_poradi = false;

@@ -37,14 +37,15 @@ bool Povoleno(Prikaz p, const Stav_okna& s)
     case Prikaz::odebrat_chybejici:
     case Prikaz::zmenit_nazev:
     case Prikaz::zmenit_originalni_nazev:
+    // Renaming and new locations rewrite the files of films the download job may be writing.
+    case Prikaz::prejmenovat_soubory:
     case Prikaz::zmenit_umisteni:
     case Prikaz::vlozit: return stahovani;
     case Prikaz::media_filmu: return stahovani && s.aktualni_se_soubory;
     // ČSFD changed its rating form: sending ratings stays off.
     case Prikaz::odeslat_hodnoceni:
     case Prikaz::odeslat_hodnoceni_z_mrizky: return false;
-    // Not available yet.
-    case Prikaz::prejmenovat_soubory:
+    // Not a command: the number of them.
     case Prikaz::pocet: return false;
     }
     return false;

@@ -5,6 +5,7 @@
 #include "cli/prikazy_souboru.h"
 #include "cli/prikazy_stahovani.h"
 #include "cli/prikaz_export.h"
+#include "cli/prikaz_prejmenovat.h"
 #include "cli/prikaz_statistika.h"
 #include "cli/prikazy_synchronizace.h"
 #include "cli/volby_filtru.h"
@@ -89,10 +90,17 @@ const char* const napoveda =
     "                               s --nasucho jen vypíše, co by změnil\n"
     "  media SOUBOR [--json]        vypíše úplnou zprávu knihovny MediaInfo o souboru; s --json\n"
     "                               JSON {sirka, vyska, zvuk: [{format, profil, kanaly, jazyk}]}\n"
+    "  prejmenovat SEZNAM.xls --sablona \"ÚDAJE\" [--podle originalniho] [--slozky] [--ponechat REGEX]\n"
+    "              [--nasucho]      přejmenuje soubory všech filmů podle názvu (nebo originálního\n"
+    "                               názvu) s údaji podle šablony (%HD, %audio_format, %rok ...);\n"
+    "                               --slozky přejmenuje i složky, --ponechat nechá v názvu shody\n"
+    "                               výrazu (%ponechane); vypíše řádky \"stará cesta → nová cesta\"\n"
+    "                               a změněný seznam uloží; s --nasucho jen vypíše, co by udělal\n"
     "  nova-verze                   zjistí verzi na aktualizačním serveru (KINOTRAX_UPDATE_URLS) a vypíše\n"
     "                               JSON {verze, na_serveru, novejsi}\n"
     "Příkazy pridat a aktualizovat skončí kódem 1, když se některý film nepodařilo načíst,\n"
-    "synchronizovat, když se synchronizace nezdařila.\n";
+    "synchronizovat, když se synchronizace nezdařila, prejmenovat, když některý soubor nešlo\n"
+    "přejmenovat (cílový název už existuje).\n";
 
 int Spatne_argumenty(QTextStream& err)
 {
@@ -346,6 +354,8 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
         return Umisteni(a.mid(1), out, err);
     if (a[0] == u"media")
         return Media(a.mid(1), out, err);
+    if (a[0] == u"prejmenovat")
+        return Prejmenovat(a.mid(1), out, err);
     if (a[0] == u"aktualizovat" && a.size() == 2)
         return Aktualizovat_vse(a[1], out, err);
     if (a[0] == u"synchronizovat" && a.size() == 2)

@@ -46,27 +46,12 @@ Cekani_f::Cekani_f(Beh_ulohy& b, QWidget* rodic) : QDialog(rodic), beh(b)
 
 void Cekani_f::reject() { beh.Necekat(); }
 
-Nacitani_dat_f::Nacitani_dat_f(Beh_ulohy& b, QWidget* rodic) : QDialog(rodic), beh(b)
+Nacitani_dat_f::Nacitani_dat_f(Beh_ulohy& b, QWidget* rodic) : Okno_ulohy_f(b, QStringLiteral("Načítání dat"), rodic)
 {
-    setWindowTitle(QStringLiteral("Načítání dat"));
-    auto* vrstva = new QVBoxLayout(this);
-    stav = new QLabel(this);
-    vrstva->addWidget(stav);
-    pruh = new QProgressBar(this);
-    pruh->setRange(0, 100);
-    vrstva->addWidget(pruh);
-    auto* tlacitka = new QHBoxLayout;
-    tl_prerusit = Tlacitko_dialogu(QStringLiteral("Přerušit"), this);
     tl_pozastavit = Tlacitko_dialogu(QStringLiteral("Pozastavit"), this);
-    tlacitka->addStretch();
-    tlacitka->addWidget(tl_pozastavit);
-    tlacitka->addWidget(tl_prerusit);
-    vrstva->addLayout(tlacitka);
-    setMinimumWidth(360);
+    Pridat_tlacitko(tl_pozastavit);
     cekani = new Cekani_f(beh, rodic);
-    dokoncovani = new Prubeh_f(QStringLiteral("Dokončování"), QStringLiteral("Probíhá dokončování operace..."), rodic);
 
-    connect(tl_prerusit, &QPushButton::clicked, this, &Nacitani_dat_f::reject);
     connect(tl_pozastavit, &QPushButton::clicked, this, [this] {
         if (tl_pozastavit->text() == QLatin1String("Pozastavit")) {
             tl_pozastavit->setText(QStringLiteral("Pokračovat"));
@@ -88,8 +73,6 @@ Nacitani_dat_f::Nacitani_dat_f(Beh_ulohy& b, QWidget* rodic) : QDialog(rodic), b
         if (tl_prerusit->isEnabled())
             tl_prerusit->setFocus();
     });
-    connect(&beh, &Beh_ulohy::stavZmenen, stav, &QLabel::setText);
-    connect(&beh, &Beh_ulohy::prubehZmenen, pruh, &QProgressBar::setValue);
     connect(&beh, &Beh_ulohy::stavPrubehu, this, &Nacitani_dat_f::Nastavit_stav_prubehu);
     connect(&beh, &Beh_ulohy::nazevOknaZmenen, this, &QWidget::setWindowTitle);
     connect(&beh, &Beh_ulohy::tlacitkaPovolena, this, [this](bool povolena) {
@@ -99,14 +82,6 @@ Nacitani_dat_f::Nacitani_dat_f(Beh_ulohy& b, QWidget* rodic) : QDialog(rodic), b
     // The progress window stays disabled while the wait window is up, so nothing can pause then.
     connect(&beh, &Beh_ulohy::cekaniZacalo, this, [this] { setEnabled(false); });
     connect(&beh, &Beh_ulohy::cekaniSkoncilo, this, [this] { setEnabled(true); });
-    connect(&beh, &Beh_ulohy::dokoncovani, this, [this] {
-        hide();
-        dokoncovani->show();
-    });
-    connect(&beh, &Beh_ulohy::dokonceno, this, [this] {
-        Zavrit_prubeh(dokoncovani);
-        hide();
-    });
 }
 
 void Nacitani_dat_f::Nastavit_stav_prubehu(int s)
@@ -116,20 +91,4 @@ void Nacitani_dat_f::Nastavit_stav_prubehu(int s)
     QPalette paleta = pruh->palette();
     paleta.setColor(QPalette::Highlight, s == 0 ? palette().color(QPalette::Highlight) : barvy[s]);
     pruh->setPalette(paleta);
-}
-
-void Nacitani_dat_f::changeEvent(QEvent* e)
-{
-    QDialog::changeEvent(e);
-    // The main window stays disabled: the job still refers to its rows by their places.
-    if (e->type() == QEvent::WindowStateChange && isMinimized() && parentWidget())
-        parentWidget()->window()->showMinimized();
-}
-
-void Nacitani_dat_f::reject()
-{
-    if (beh.Bezi())
-        beh.Prerusit();
-    else
-        hide();
 }

@@ -1,5 +1,6 @@
 #include "files/nova_umisteni.h"
 
+#include "files/operace_souboru.h"
 #include "files/soubory_filmu.h"
 #include "files/strom_nazvu.h"
 #include "list/seznam.h"
@@ -48,16 +49,7 @@ QString Radek_umisteni::Cesta() const { return Spojit_cestu(umisteni, polozka); 
 
 QString Radek_umisteni::Nova_cesta() const { return Spojit_cestu(nove_umisteni, polozka); }
 
-std::vector<int> Filmy_k_umisteni(const Seznam& seznam)
-{
-    std::vector<int> oznacene, vsechny;
-    for (int r = 0; r < seznam.Pocet_filmu(); ++r) {
-        vsechny.push_back(r);
-        if (seznam.tabulka.Oznaceny(r))
-            oznacene.push_back(r);
-    }
-    return oznacene.empty() ? vsechny : oznacene;
-}
+std::vector<int> Filmy_k_umisteni(const Seznam& seznam) { return Oznacene_nebo_vsechny_filmy(seznam); }
 
 std::vector<Radek_umisteni> Radky_umisteni(const Seznam& seznam, const std::vector<int>& filmy)
 {

@@ -118,6 +118,17 @@ std::vector<int> Radky_k_odebrani(const Seznam& seznam, int aktualni)
     return radky;
 }
 
+std::vector<int> Oznacene_nebo_vsechny_filmy(const Seznam& seznam)
+{
+    std::vector<int> oznacene, vsechny;
+    for (int r = 0; r < seznam.Pocet_filmu(); ++r) {
+        vsechny.push_back(r);
+        if (seznam.tabulka.Oznaceny(r))
+            oznacene.push_back(r);
+    }
+    return oznacene.empty() ? vsechny : oznacene;
+}
+
 bool Obsahuji_soubory(const Seznam& seznam, const std::vector<int>& radky)
 {
     for (int r : radky)

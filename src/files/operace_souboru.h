@@ -26,6 +26,10 @@ void Vymazat_soubor(Seznam& seznam, const Nastaveni_programu& nastaveni, int rad
 // (none when it is -1).
 std::vector<int> Radky_k_odebrani(const Seznam& seznam, int aktualni);
 
+// The films a bulk operation on files acts on: the marked ones in row order, or all when none is
+// marked.
+std::vector<int> Oznacene_nebo_vsechny_filmy(const Seznam& seznam);
+
 // Some of the rows own at least one file entry.
 bool Obsahuji_soubory(const Seznam& seznam, const std::vector<int>& radky);
 // Removes the rows; their entries' paths leave the ignored-missing list and, with `smazat_soubory`,

@@ -22,7 +22,7 @@ const Prikazy_v_seznamu s_filmy = vzdy + Prikazy_v_seznamu{Prikaz::novy_seznam, 
                                                             Prikaz::prehrat, Prikaz::kopirovat, Prikaz::odebrat_chybejici,
                                                             Prikaz::zmenit_nazev, Prikaz::zmenit_originalni_nazev,
                                                             Prikaz::zmenit_umisteni, Prikaz::statistika, Prikaz::export_tisk,
-                                                            Prikaz::export_tisk_z_mrizky};
+                                                            Prikaz::export_tisk_z_mrizky, Prikaz::prejmenovat_soubory};
 
 Prikazy_v_seznamu Bez(Prikazy_v_seznamu prikazy, const Prikazy_v_seznamu& bez)
 {
@@ -88,7 +88,8 @@ private slots:
         // What a running download switches off.
         const Prikazy_v_seznamu pri_uloze{Prikaz::pridat,       Prikaz::synchronizovat, Prikaz::aktualizovat,
                                           Prikaz::nahodny_film, Prikaz::vlozit,         Prikaz::odebrat_chybejici,
-                                          Prikaz::zmenit_nazev, Prikaz::zmenit_originalni_nazev, Prikaz::zmenit_umisteni};
+                                          Prikaz::zmenit_nazev, Prikaz::zmenit_originalni_nazev, Prikaz::zmenit_umisteni,
+                                          Prikaz::prejmenovat_soubory};
         QTest::newRow("aktualizace běží")
             << aktualizace << Bez(s_filmy, pri_uloze) + Prikazy_v_seznamu{Prikaz::ulozit, Prikaz::odebrat_oznacene};
         // "Média" needs files of the selected film, and no download writing to the list.
