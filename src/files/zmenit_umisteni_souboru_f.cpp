@@ -1,5 +1,6 @@
 #include "files/zmenit_umisteni_souboru_f.h"
 
+#include "zaklad/citelna_barva.h"
 #include "zaklad/otazky.h"
 #include "zaklad/tlacitko_f.h"
 
@@ -133,8 +134,11 @@ void Zmenit_umisteni_souboru_f::Naplnit()
         for (int c = 0; c < sloupcu; ++c) {
             auto* i = new QTableWidgetItem(texty[c]);
             i->setToolTip(texty[c]);
-            if (radek.existuje)
+            if (radek.existuje) {
                 i->setBackground(limetkova);
+                // A dark style's light text would vanish on lime.
+                i->setForeground(Citelna(mrizka->palette().color(QPalette::Text), limetkova));
+            }
             mrizka->setItem(r, c, i);
         }
     }

@@ -8,7 +8,9 @@
 #include "support/okna.h"
 #include "support/skriptovane_otazky.h"
 #include "support/soubory.h"
+#include "zaklad/barva.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -73,6 +75,28 @@ private slots:
     {
         seznam.reset();
         koren.reset();
+    }
+
+    // Under a dark style the text of a lime row stays readable.
+    void text_na_limetkove()
+    {
+        const QPalette puvodni = QApplication::palette();
+        QPalette tmava = puvodni;
+        tmava.setColor(QPalette::Text, Qt::white);
+        QApplication::setPalette(tmava);
+        Zmenit_umisteni_souboru_f d(*seznam);
+        Na_dialog([&](QWidget* w) {
+            auto* m = Prvek<QTableWidget>(w, "mrizka");
+            const QColor pozadi = m->item(1, 0)->background().color();
+            QCOMPARE(pozadi, QColor(0x00, 0xFF, 0x00));
+            // Without a colour of its own the cell is drawn in the style's text colour.
+            const QVariant vlastni = m->item(1, 0)->data(Qt::ForegroundRole);
+            const QColor text = vlastni.isValid() ? vlastni.value<QBrush>().color() : m->palette().color(QPalette::Text);
+            QVERIFY(Kontrast(text.rgb(), pozadi.rgb()) >= kontrast_textu);
+            Tlacitko(w, "Zavřít")->click();
+        });
+        d.Zobrazit();
+        QApplication::setPalette(puvodni);
     }
 
     void prohledat_a_zmenit()
