@@ -1,5 +1,7 @@
 #include "files/nazev_podle_sablony.h"
 
+#include "files/technicke_hodnoty.h"
+
 #include <algorithm>
 
 const QString zakazane_znaky_nazvu = QStringLiteral("\"*/:<>?\\|");
@@ -60,8 +62,7 @@ void Nahradit_prvni(QString& text, const QString& co, const QString& cim,
 QString Kanaly(const QString& kanaly)
 {
     const auto cislice = std::find_if(kanaly.begin(), kanaly.end(), [](QChar z) { return z.isDigit(); });
-    const int c = cislice == kanaly.end() ? 0 : cislice->digitValue();
-    return c < 6 ? QStringLiteral("%1.0").arg(c) : QStringLiteral("%1.1").arg(c - 1);
+    return Rozlozeni_kanalu(cislice == kanaly.end() ? 0 : cislice->digitValue());
 }
 
 QString Format_stopy(const Zvukova_stopa& s)
@@ -84,23 +85,7 @@ QString Audio_format(const QList<Zvukova_stopa>& zvuk)
     QStringList formaty;
     for (const Zvukova_stopa& s : zvuk)
         formaty << Format_stopy(s);
-    for (const char* prednostni : {"DTS-HDMA", "TrueHD", "DTS"})
-        if (formaty.contains(QLatin1String(prednostni)))
-            return QLatin1String(prednostni);
-    return formaty.value(0);
-}
-
-QString HD(int sirka, int vyska)
-{
-    if (sirka == 1920)
-        return QStringLiteral("1080p");
-    if (sirka == 1280)
-        return QStringLiteral("720p");
-    if (vyska == 1080)
-        return QStringLiteral("1080p");
-    if (vyska == 720)
-        return QStringLiteral("720p");
-    return {};
+    return Prednostni_format(formaty);
 }
 
 QString Ponechane(const QString& cesta, const Volby_prejmenovani& volby)
@@ -161,7 +146,7 @@ QString Pripona_nazvu(const Udaje_filmu& film, const Udaje_media& media, const Q
         Nahradit_prvni(t, QStringLiteral("%jazyky"), jazyky.join(u' '));
         Nahradit_prvni(t, QStringLiteral("%CZ_SK"), cz_sk.join(u' '), Qt::CaseInsensitive);
     }
-    Nahradit_prvni(t, QStringLiteral("%HD"), HD(sirka, vyska), Qt::CaseInsensitive);
+    Nahradit_prvni(t, QStringLiteral("%HD"), Oznaceni_HD(sirka, vyska), Qt::CaseInsensitive);
     Nahradit_prvni(t, QStringLiteral("%sirka"), QString::number(sirka));
     Nahradit_prvni(t, QStringLiteral("%vyska"), QString::number(vyska));
     Nahradit_prvni(t, QStringLiteral("%zanr"), film.zanr);

@@ -1,6 +1,7 @@
 #include "output/technicke_udaje.h"
 
 #include "files/soubory_filmu.h"
+#include "files/technicke_hodnoty.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -23,11 +24,6 @@ QString Format_stopy(const Zvukova_stopa& s)
 int Pocet_kanalu(const Zvukova_stopa& s)
 {
     return s.kanaly.isEmpty() ? 0 : s.kanaly.left(1).toInt();
-}
-
-QString Rozlozeni(int kanalu)
-{
-    return kanalu < 6 ? QStringLiteral("%1.0").arg(kanalu) : QStringLiteral("%1.1").arg(kanalu - 1);
 }
 
 QString Jazyk_stopy(const Zvukova_stopa& s)
@@ -77,13 +73,7 @@ QList<Udaje_media> Udaje_media_filmu(const QString& soubory)
 
 QString Oznaceni_HD(const QList<Udaje_media>& udaje)
 {
-    const int sirka = Nejvetsi(udaje, &Udaje_media::sirka), vyska = Nejvetsi(udaje, &Udaje_media::vyska);
-    const int podle = sirka == 1920 ? 1080 : sirka == 1280 ? 720 : vyska;
-    if (podle == 1080)
-        return QStringLiteral("1080p");
-    if (podle == 720)
-        return QStringLiteral("720p");
-    return {};
+    return Oznaceni_HD(Nejvetsi(udaje, &Udaje_media::sirka), Nejvetsi(udaje, &Udaje_media::vyska));
 }
 
 QString Nejvetsi_sirka(const QList<Udaje_media>& udaje)
@@ -102,10 +92,7 @@ QString Format_zvuku(const QList<Udaje_media>& udaje)
     for (const Udaje_media& u : udaje)
         for (const Zvukova_stopa& s : u.zvuk)
             formaty << Format_stopy(s);
-    for (const char* prednostni : {"DTS-HDMA", "TrueHD", "DTS"})
-        if (formaty.contains(QLatin1String(prednostni)))
-            return QLatin1String(prednostni);
-    return formaty.value(0);
+    return Prednostni_format(formaty);
 }
 
 QString Kanaly_zvuku(const QList<Udaje_media>& udaje)
@@ -114,19 +101,20 @@ QString Kanaly_zvuku(const QList<Udaje_media>& udaje)
     for (const Udaje_media& u : udaje)
         if (!u.zvuk.isEmpty())
             kanalu = std::max(kanalu, Pocet_kanalu(u.zvuk.front()));
-    return kanalu < 0 ? QString() : Rozlozeni(kanalu);
+    return kanalu < 0 ? QString() : Rozlozeni_kanalu(kanalu);
 }
 
 QString Jazyky_kanaly_formaty(const QList<Udaje_media>& udaje)
 {
     return Polozky_stop(udaje, [](const Zvukova_stopa& s) {
-        return Jazyk_stopy(s) + Rozlozeni(Pocet_kanalu(s)) + Format_stopy(s);
+        return Jazyk_stopy(s) + Rozlozeni_kanalu(Pocet_kanalu(s)) + Format_stopy(s);
     });
 }
 
 QString Jazyky_kanaly(const QList<Udaje_media>& udaje)
 {
-    return Polozky_stop(udaje, [](const Zvukova_stopa& s) { return Jazyk_stopy(s) + Rozlozeni(Pocet_kanalu(s)); });
+    return Polozky_stop(udaje,
+                        [](const Zvukova_stopa& s) { return Jazyk_stopy(s) + Rozlozeni_kanalu(Pocet_kanalu(s)); });
 }
 
 QString Jazyky(const QList<Udaje_media>& udaje)
