@@ -1,7 +1,9 @@
 // Generating the printed page of 20 000 films (without posters, with actors, plot and page
 // breaks), against writing the same amount of text with a plain string builder: the template's
 // pieces and the values appended one after another. The page should stay within a small
-// multiple of that; quadratic string handling or a text layout per block would not.
+// multiple of that; quadratic string handling or a text layout per block would not. The films
+// and values are made before the clock runs; every generation measures its words afresh, as a
+// user's does.
 #include "list/herci.h"
 #include "output/stranka_tisku.h"
 
@@ -48,9 +50,10 @@ const std::vector<Radek_filmu>& Filmy()
 void Stranka(benchmark::State& stav)
 {
     const Sablona_tisku s = Rozdelit_sablonu_tisku(Vestavena_sablona_tisku());
+    const std::vector<Radek_filmu>& filmy = Filmy();
     qsizetype delka = 0;
     for (auto _ : stav) {
-        const QString stranka = Vytvorit_stranku_tisku(s, QString(), Volby_tisku(), Filmy());
+        const QString stranka = Vytvorit_stranku_tisku(s, QString(), Volby_tisku(), filmy);
         delka = stranka.size();
         benchmark::DoNotOptimize(stranka.constData());
     }
@@ -82,10 +85,11 @@ void Prosty_text(benchmark::State& stav)
 {
     const Sablona_tisku s = Rozdelit_sablonu_tisku(Vestavena_sablona_tisku());
     const QStringList kusy = s.film.split(QStringLiteral("\">"));
+    const std::vector<QStringList>& hodnoty = Hodnoty();
     qsizetype delka = 0;
     for (auto _ : stav) {
         QString text = s.hlavicka.join(u'\n');
-        for (const QStringList& h : Hodnoty()) {
+        for (const QStringList& h : hodnoty) {
             for (qsizetype i = 0; i < kusy.size(); ++i) {
                 text += kusy[i];
                 if (i < h.size())

@@ -45,22 +45,24 @@ qreal Mereni_textu::Sirka_slova(QStringView slovo) const
     return *sirky.insert(s, metriky.horizontalAdvance(s));
 }
 
-int Mereni_textu::Vyska(QStringView text, qreal sirka) const
+int Mereni_textu::Vyska(QStringView text, qreal sirka, QStringView predpona) const
 {
     int radku = 0;
     qreal radek = 0;  // the width of the line being filled
     bool prazdny = true;
-    for (QStringView slovo : text.tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const qreal s = Sirka_slova(slovo);
-        if (!prazdny && radek + mezera + s <= sirka) {
-            radek += mezera + s;
-            continue;
+    for (QStringView cast : {predpona, text}) {
+        for (QStringView slovo : cast.tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const qreal s = Sirka_slova(slovo);
+            if (!prazdny && radek + mezera + s <= sirka) {
+                radek += mezera + s;
+                continue;
+            }
+            // The word starts a line; one too wide for any line runs over as many as it fills.
+            const int celych = s > sirka ? int(std::ceil(s / sirka)) : 1;
+            radku += celych;
+            radek = s - (celych - 1) * sirka;
+            prazdny = false;
         }
-        // The word starts a line; one too wide for any line runs over as many as it fills.
-        const int celych = s > sirka ? int(std::ceil(s / sirka)) : 1;
-        radku += celych;
-        radek = s - (celych - 1) * sirka;
-        prazdny = false;
     }
     return int(std::ceil(radku * metriky.height()));
 }

@@ -18,9 +18,10 @@ class Mereni_textu {
 public:
     Mereni_textu();
 
-    // The height in px of `text` broken into lines at blanks so that no line is wider than
-    // `sirka` px (a single word wider than that takes as many lines as it needs); 0 for no text.
-    int Vyska(QStringView text, qreal sirka) const;
+    // The height in px of `predpona` followed by `text` broken into lines at blanks so that no
+    // line is wider than `sirka` px (a single word wider than that takes as many lines as it
+    // needs); 0 for no text. A prefix ends between words.
+    int Vyska(QStringView text, qreal sirka, QStringView predpona = {}) const;
     // The height of one line.
     qreal Vyska_radku() const { return metriky.height(); }
 

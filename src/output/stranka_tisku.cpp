@@ -33,9 +33,32 @@ constexpr Znacka znacky[] = {
     {"obrazek\">", obrazek}, {"h1>", nazev},        {"zanr\">", zanr}, {"zeme\">", zeme}, {"rok\">", rok},
     {"delka\">", delka},     {"rezie\">", rezie}, {"csfd\">", csfd}, {"imdb\">", imdb}};
 
-QString Html(const QString& hodnota)
+// `hodnota` HTML-escaped at the end of `cil`, as QString::toHtmlEscaped does it, but in runs: a
+// long list has few characters to escape and many values to append.
+void Pridat_html(QString& cil, QStringView hodnota)
 {
-    return hodnota.toHtmlEscaped();
+    qsizetype od = 0;
+    for (qsizetype i = 0; i < hodnota.size(); ++i) {
+        QLatin1String nahrada;
+        switch (hodnota[i].unicode()) {
+        case u'<': nahrada = QLatin1String("&lt;"); break;
+        case u'>': nahrada = QLatin1String("&gt;"); break;
+        case u'&': nahrada = QLatin1String("&amp;"); break;
+        case u'"': nahrada = QLatin1String("&quot;"); break;
+        default: continue;
+        }
+        cil += hodnota.mid(od, i - od);
+        cil += nahrada;
+        od = i + 1;
+    }
+    cil += hodnota.mid(od);
+}
+
+QString Html(QStringView hodnota)
+{
+    QString h;
+    Pridat_html(h, hodnota);
+    return h;
 }
 
 // The poster as an image element with its bytes, when it is wanted and its file exists.
@@ -158,8 +181,9 @@ bool Vyplnit_odstavec(QString& text, QLatin1String znacka, bool vlozit, const QS
 
 QString Herci_k_tisku(const QString& bunka)
 {
-    const std::vector<Herec> herci = Herci_z_bunky(bunka, nejvic_hercu + 1);
+    const std::vector<Polozka_herce> herci = Polozky_hercu(bunka, nejvic_hercu + 1);
     QString jmena;
+    jmena.reserve(bunka.size());
     for (size_t i = 0; i < herci.size() && i < size_t(nejvic_hercu); ++i) {
         if (i > 0)
             jmena += QLatin1String(", ");
@@ -294,9 +318,9 @@ Stranka_tisku::Blok Stranka_tisku::Vyplnit(const Radek_filmu& film) const
     if (volby.strankovani) {
         b.vyska = s_herci && s_obsahem ? zaklad_oba : s_herci ? zaklad_herci : s_obsahem ? zaklad_obsah : zaklad_zadny;
         if (s_herci)
-            b.vyska += mereni.Vyska(QString(QStringLiteral("Hrají: ") + herci), sirka_stranky);
+            b.vyska += mereni.Vyska(herci, sirka_stranky, u"Hrají: ");
         if (s_obsahem)
-            b.vyska += mereni.Vyska(QString(QStringLiteral("Obsah: ") + obsah), sirka_stranky);
+            b.vyska += mereni.Vyska(obsah, sirka_stranky, u"Obsah: ");
     }
     return b;
 }

@@ -325,8 +325,12 @@ private slots:
         QFETCH(qreal, sirka);
         const Mereni_textu m;
         const int radku = Radku_podle_qt(text, sirka);
-        QCOMPARE(m.Vyska(text, sirka), int(std::ceil((text.isEmpty() ? 0 : radku) * m.Vyska_radku())));
+        const int vyska = int(std::ceil((text.isEmpty() ? 0 : radku) * m.Vyska_radku()));
+        QCOMPARE(m.Vyska(text, sirka), vyska);
         QVERIFY(m.Vyska_radku() > 5);
+        // The first word given apart as a prefix wraps the same.
+        const qsizetype mezera = text.indexOf(u' ') + 1;
+        QCOMPARE(m.Vyska(QStringView(text).mid(mezera), sirka, QStringView(text).left(mezera)), vyska);
     }
 
     // Blocks without paragraphs take 107 px: nine fit a sheet of 1067 px, the ninth then gets
