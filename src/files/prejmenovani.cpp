@@ -48,9 +48,12 @@ public:
             disky.emplace();
         return QFileInfo(slozka).isRoot() || disky->Koren_disku(slozka) == slozka;
     }
-    // QFile::rename refuses a taken name, and tells a change of letter case on a file system
-    // that ignores it from a taken name by the files' identities.
-    bool Presunout_soubor(const QString& z, const QString& na) override { return QFile::rename(z, na); }
+    // QFile::rename refuses a taken name; a change of letter case on a file system that ignores
+    // it takes a way of its own.
+    bool Presunout_soubor(const QString& z, const QString& na) override
+    {
+        return Ta_sama_polozka(z, na) ? Zmenit_zapis_nazvu(z, na) : QFile::rename(z, na);
+    }
     bool Presunout_slozku(const QString& z, const QString& na) override { return ::Presunout_slozku(z, na); }
 
 private:
@@ -92,8 +95,9 @@ private:
     }
     bool Predstirat(const QString& z, const QString& na, bool slozka)
     {
-        const auto cil = Skutecna(na);
-        const bool volno = !cil || !QFileInfo::exists(*cil);
+        const auto cil = Skutecna(na), zdroj = Skutecna(z);
+        // A change of letter case on a file system that ignores it finds the item itself there.
+        const bool volno = !cil || !QFileInfo::exists(*cil) || (zdroj && Ta_sama_polozka(*zdroj, *cil));
         if (!volno || !(slozka ? Je_slozka(z) : Je_soubor(z)))
             return false;
         presuny.push_back({z, na, true});

@@ -1,9 +1,13 @@
 #include "platforma/presun_slozky.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -56,9 +60,36 @@ bool Kopirovat_a_smazat_slozku(const QString& zdroj, const QString& cil)
     return QDir(zdroj).removeRecursively();
 }
 
+bool Ta_sama_polozka(const QString& a, const QString& b)
+{
+    struct stat sa {}, sb {};
+    return ::lstat(QFile::encodeName(a).constData(), &sa) == 0 && ::lstat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool Zmenit_zapis_nazvu(const QString& zdroj, const QString& cil)
+{
+    if (!Ta_sama_polozka(zdroj, cil))
+        return false;
+    const QString slozka = QFileInfo(zdroj).absolutePath() + u'/';
+    QString docasny;
+    for (int i = 0; docasny.isEmpty() || QFileInfo(docasny).exists() || QFileInfo(docasny).isSymLink(); ++i)
+        docasny = slozka + QStringLiteral(".kinotrax-%1-%2").arg(QCoreApplication::applicationPid()).arg(i);
+    const QByteArray z = QFile::encodeName(zdroj), d = QFile::encodeName(docasny), c = QFile::encodeName(cil);
+    if (std::rename(z.constData(), d.constData()) != 0)
+        return false;
+    if (std::rename(d.constData(), c.constData()) == 0)
+        return true;
+    std::rename(d.constData(), z.constData());
+    return false;
+}
+
 bool Presunout_slozku(const QString& zdroj, const QString& cil)
 {
-    if (!QFileInfo(zdroj).isDir() || QFileInfo::exists(cil))
+    if (!QFileInfo(zdroj).isDir())
         return false;
+    // A copy onto the folder itself would lose it.
+    if (QFileInfo::exists(cil))
+        return Zmenit_zapis_nazvu(zdroj, cil);
     return QDir().rename(zdroj, cil) || Kopirovat_a_smazat_slozku(zdroj, cil);
 }

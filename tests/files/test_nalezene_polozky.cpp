@@ -101,6 +101,16 @@ private slots:
         QVERIFY(QFileInfo::exists(C("Y/a.mkv")));
         QVERIFY(!Presunout_slozku(C("Y"), C("K")));  // not over a folder that exists
         QVERIFY(QFileInfo::exists(C("Y/a.mkv")));
+
+        // The folder itself under another spelling (as letter case is on a file system that
+        // ignores it) is only renamed, never copied onto itself; a link to it is another item.
+        QVERIFY(Presunout_slozku(C("Y"), C("./Y")));
+        QVERIFY(QFileInfo::exists(C("Y/a.mkv")));
+        QCOMPARE(QDir(C(".")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"Cil", "K", "Y"}));  // no temporary name left
+        QVERIFY(QFile::link(C("Y"), C("odkaz")));
+        QVERIFY(!Presunout_slozku(C("Y"), C("odkaz")));
+        QVERIFY(QFileInfo::exists(C("Y/a.mkv")));
     }
 };
 
