@@ -4,7 +4,6 @@
 #include "cli/otevreni_seznamu.h"
 #include "cli/prikazy_souboru.h"
 #include "cli/prikazy_stahovani.h"
-#include "cli/prikaz_export.h"
 #include "cli/prikaz_prejmenovat.h"
 #include "cli/prikaz_statistika.h"
 #include "cli/prikazy_synchronizace.h"
@@ -324,8 +323,6 @@ int Spustit_prikaz(const QStringList& a, QTextStream& out, QTextStream& err)
         return Kopirovat(a, out, err);
     if (a[0] == u"statistika")
         return Statistika_seznamu(a, out, err);
-    if (a[0] == u"export")
-        return Exportovat(a, out, err);
     if (a[0] == u"csfd-film" && a.size() == 2)
         return Csfd_film(a[1], false, out, err);
     if (a[0] == u"csfd-film" && a.size() == 3 && a[2] == u"--prihlasen")

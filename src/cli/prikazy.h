@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+// Every verb but "export", which runs in a module of its own (cli/nacteni_exportu.h).
 int Spustit_prikaz(const QStringList& argumenty, QTextStream& out, QTextStream& err);
 
 // A verb's wrong arguments: the reason and the usage on `err`; gives exit code 2.

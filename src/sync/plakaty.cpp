@@ -6,7 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QMimeDatabase>
 #include <QSaveFile>
 
 namespace {
@@ -14,10 +14,13 @@ namespace {
 const QStringList pripony_obrazku = {QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("gif"),
                                      QStringLiteral("bmp"), QStringLiteral("webp")};
 
+// Told by the content's signature, as the MIME database knows it: only Qt Core is needed, so the
+// command line loads no image library.
 bool Cte_se_jako_obrazek(QIODevice* zarizeni)
 {
-    QImageReader ctecka(zarizeni);
-    return ctecka.canRead() && ctecka.size().isValid();
+    static const QStringList typy = {QStringLiteral("image/jpeg"), QStringLiteral("image/png"), QStringLiteral("image/gif"),
+                                     QStringLiteral("image/bmp"), QStringLiteral("image/webp")};
+    return typy.contains(QMimeDatabase().mimeTypeForData(zarizeni).name());
 }
 
 }  // namespace

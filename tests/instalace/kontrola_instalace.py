@@ -65,6 +65,11 @@ def instalace(build):
         napoveda = spustit(os.path.join(prefix, "bin/kinotrax-cli"), "--help")
         if "kinotrax-cli" not in napoveda:
             chyba("kinotrax-cli --help nevypsal nápovědu:\n" + napoveda)
+        # The export runs in its module, found where it was installed: without a list it only
+        # asks for one.
+        export = subprocess.run([os.path.join(prefix, "bin/kinotrax-cli"), "export"], capture_output=True, text=True)
+        if export.returncode != 2 or "chybí seznam" not in export.stderr:
+            chyba(f"kinotrax-cli export skončil s {export.returncode}:\n{export.stderr}")
 
 
 def balicek(build):
@@ -77,6 +82,8 @@ def balicek(build):
         deb = os.path.join(cil, baliky[0])
         obsah = spustit(dpkg_deb, "--contents", deb)
         chybi = [s for s in SOUBORY if "./usr/" + s not in obsah]
+        if "/kinotrax/libkinotrax_export.so" not in obsah:
+            chybi.append("libkinotrax_export.so")
         if chybi:
             chyba("v balíčku chybí: " + ", ".join(chybi))
         zavislosti = [z.strip().split(" ")[0] for z in spustit(dpkg_deb, "--field", deb, "Depends").split(",")]

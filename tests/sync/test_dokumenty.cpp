@@ -205,10 +205,29 @@ private slots:
         QCOMPARE(Nazev_stazeneho_plakatu(cislo, typ), nazev);
     }
 
+    // Told by the content: the formats a poster may have, not a page or text that starts alike.
+    void plakat_podle_obsahu_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("obrazek");
+        QTest::newRow("png") << Png() << true;
+        QTest::newRow("jpeg") << Obrazek_ve_formatu("JPG") << true;
+        QTest::newRow("bmp") << Obrazek_ve_formatu("BMP") << true;
+        QTest::newRow("gif") << QByteArray("GIF89a\x04\x00\x04\x00\x80\x00\x00", 13) << true;
+        QTest::newRow("webp") << QByteArray("RIFF\x24\x00\x00\x00WEBPVP8 ", 16) << true;
+        QTest::newRow("stránka") << QByteArray("<html>not a picture</html>") << false;
+        QTest::newRow("text") << QByteArray("BMW a GIF jsou slova") << false;
+        QTest::newRow("prázdný") << QByteArray() << false;
+    }
+    void plakat_podle_obsahu()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, obrazek);
+        QCOMPARE(Je_plakat(data), obrazek);
+    }
+
     void plakat_je_obrazek_rozumne_velikosti()
     {
-        QVERIFY(Je_plakat(Png()));
-        QVERIFY(!Je_plakat("<html>not a picture</html>"));
         QByteArray velky = Png();
         velky.append(QByteArray(nejvetsi_plakat, '\0'));
         QVERIFY(!Je_plakat(velky));
