@@ -78,7 +78,10 @@ bool Zmenit_zapis_nazvu(const QString& zdroj, const QString& cil)
     const QByteArray z = QFile::encodeName(zdroj), d = QFile::encodeName(docasny), c = QFile::encodeName(cil);
     if (std::rename(z.constData(), d.constData()) != 0)
         return false;
-    if (std::rename(d.constData(), c.constData()) == 0)
+    // A temporary name still there means `cil` was another hard link to the same file, which a
+    // rename leaves alone: then the item gets its old name back.
+    struct stat st {};
+    if (std::rename(d.constData(), c.constData()) == 0 && ::lstat(d.constData(), &st) != 0)
         return true;
     std::rename(d.constData(), z.constData());
     return false;

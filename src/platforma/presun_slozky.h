@@ -12,7 +12,8 @@ bool Presunout_slozku(const QString& zdroj, const QString& cil);
 bool Ta_sama_polozka(const QString& a, const QString& b);
 // `cil` names `zdroj` itself under another spelling, as a change of letter case does on a file
 // system that ignores it. A rename does nothing there, so the item goes through a free temporary
-// name in its folder. False when it keeps its old spelling.
+// name in its folder. False when it keeps its old spelling, also when `cil` is another hard link
+// to the same file.
 bool Zmenit_zapis_nazvu(const QString& zdroj, const QString& cil);
 // The copy-then-delete way alone, as a move to another file system takes it.
 bool Kopirovat_a_smazat_slozku(const QString& zdroj, const QString& cil);

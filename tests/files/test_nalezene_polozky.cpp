@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 class Test_nalezene_polozky : public QObject {
     Q_OBJECT
@@ -111,6 +112,10 @@ private slots:
         QVERIFY(QFile::link(C("Y"), C("odkaz")));
         QVERIFY(!Presunout_slozku(C("Y"), C("odkaz")));
         QVERIFY(QFileInfo::exists(C("Y/a.mkv")));
+        // Another hard link to the same file is no other spelling of its name.
+        QVERIFY(::link(QFile::encodeName(C("Y/a.mkv")).constData(), QFile::encodeName(C("Y/b.mkv")).constData()) == 0);
+        QVERIFY(!Zmenit_zapis_nazvu(C("Y/a.mkv"), C("Y/b.mkv")));
+        QCOMPARE(QDir(C("Y")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"a.mkv", "b.mkv"}));
     }
 };
 
