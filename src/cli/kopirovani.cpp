@@ -10,7 +10,7 @@ int Kopirovat(const QStringList& a, QTextStream& out, QTextStream& err)
 {
     const QString sablona_volba = QStringLiteral("--sablona"), format_volba = QStringLiteral("--format");
     QString chyba;
-    const auto volby = Cist_volby_filtru(a, {.s_hodnotou = {sablona_volba, format_volba}}, chyba);
+    const auto volby = Cist_volby_filtru(a, {.s_hodnotou = {sablona_volba, format_volba}, .prepinace = {}}, chyba);
     if (!volby)
         return Spatne_argumenty(a[0], chyba, err);
     const QString format = volby->vlastni.value(format_volba, QStringLiteral("text"));

@@ -287,7 +287,6 @@ private slots:
     {
         QTest::addColumn<QList<Udaje_media>>("udaje");
         QTest::addColumn<QStringList>("hodnoty");  // %HD, %sirka, %vyska, %audio_format, %audio_kanaly, %jazyky_kanaly_formaty
-        using Z = Zvukova_stopa;
         QTest::newRow("nic") << QList<Udaje_media>{} << QStringList{"", "", "", "", "", ""};
         QTest::newRow("720 podle šířky") << QList<Udaje_media>{{1280, 1080, {{"TrueHD", "", "8", "cs"}, {"DTS", "", "6", "en"}}}}
                                          << QStringList{"720p", "1280", "1080", "TrueHD", "7.1", "CZ7.1TrueHD EN5.1DTS"};
