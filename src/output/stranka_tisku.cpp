@@ -14,7 +14,6 @@ namespace {
 
 // The page's width and a sheet's height in px, and what a block takes besides its paragraphs.
 constexpr qreal sirka_stranky = 660;
-constexpr int vyska_listu_max = 1067;
 constexpr int zaklad_oba = 85, zaklad_herci = 103, zaklad_obsah = 90, zaklad_zadny = 107;
 constexpr int nejvic_hercu = 20;
 
@@ -328,7 +327,7 @@ Stranka_tisku::Blok Stranka_tisku::Vyplnit(const Radek_filmu& film) const
 void Stranka_tisku::Pridat(const Radek_filmu& film)
 {
     const Blok b = Vyplnit(film);
-    if (volby.strankovani && posledni >= 0 && vyska_listu + b.vyska > vyska_listu_max)
+    if (volby.strankovani && posledni >= 0 && vyska_listu + b.vyska > vyska_listu_tisku)
         Uzavrit_list();
     // The first block tells roughly how long the page gets.
     if (prvni) {

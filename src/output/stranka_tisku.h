@@ -12,6 +12,9 @@
 
 struct Nastaveni_programu;
 
+// How tall the blocks of one printed sheet may be together, in px of the page.
+constexpr int vyska_listu_tisku = 1067;
+
 struct Volby_tisku {
     bool obrazek = true;           // "Obrázek"
     bool hraji = true;             // "Hrají"

@@ -197,13 +197,11 @@ void Tisk_f::Vytisknout_na(std::shared_ptr<QPrinter> tiskarna, std::function<voi
 {
     // The page is drawn onto the whole sheet; the header and footer go into its margins.
     tiskarna->setFullPage(true);
-    nahled->page()->printToPdf(
-        [this, tiskarna, hotovo](const QByteArray& pdf) {
-            const bool ok = Vytisknout_pdf(pdf, *tiskarna, Texty());
-            if (hotovo)
-                hotovo(ok);
-        },
-        Rozvrzeni_tisku());
+    Stranka_do_pdf(*nahled->page(), [this, tiskarna, hotovo](const QByteArray& pdf) {
+        const bool ok = Vytisknout_pdf(pdf, *tiskarna, Texty());
+        if (hotovo)
+            hotovo(ok);
+    });
 }
 
 void Tisk_f::Ulozit_do(const QString& soubor, std::function<void(bool)> hotovo)

@@ -51,9 +51,15 @@ QString Text_se_stranou(const QString& text, int strana, int stran)
     return t;
 }
 
-QPageLayout Rozvrzeni_tisku()
+QPageLayout Rozvrzeni_tisku(qreal vyska_listu)
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 15, 10, 15), QPageLayout::Millimeter);
+    const QMarginsF okraje(10, 15, 10, 15);
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    // The page's px are 1/96 inch in the engine's print.
+    const qreal list_mm = vyska_listu / 96.0 * 25.4;
+    const qreal zvetseni = std::max<qreal>(1, list_mm / (a4.height() - okraje.top() - okraje.bottom()));
+    return QPageLayout(QPageSize(a4 * zvetseni, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                       QPageLayout::Portrait, okraje * zvetseni, QPageLayout::Millimeter);
 }
 
 bool Vytisknout_pdf(const QByteArray& pdf, QPagedPaintDevice& cil, const Zahlavi_zapati& texty)
@@ -91,7 +97,41 @@ bool Vytisknout_pdf(const QByteArray& pdf, QPagedPaintDevice& cil, const Zahlavi
     return p.end();
 }
 
-QByteArray Stranka_do_pdf(const QString& htm, const QPageLayout& rozvrzeni)
+void Stranka_do_pdf(QWebEnginePage& stranka, const std::function<void(const QByteArray&)>& hotovo)
+{
+    // The sheets end with the blocks of class "film1"; a page without them (no page breaks) is
+    // printed as it flows. The blocks' content is laid out in full for the measuring, and the
+    // body's top margin counts on the first sheet.
+    static const QString vyska_listu = QStringLiteral(R"(
+(function () {
+  var styl = document.createElement("style");
+  styl.textContent = ".film, .film1 { content-visibility: visible !important; }";
+  document.head.appendChild(styl);
+  var bloky = document.querySelectorAll(".film, .film1");
+  var nejvic = 0, zacatek = null, zlomu = 0;
+  for (var i = 0; i < bloky.length; i++) {
+    var horni = Infinity, dolni = -Infinity;
+    for (var j = 0; j < bloky[i].children.length; j++) {
+      var r = bloky[i].children[j].getBoundingClientRect();
+      if (r.height > 0) { horni = Math.min(horni, r.top); dolni = Math.max(dolni, r.bottom); }
+    }
+    if (horni > dolni) continue;
+    if (zacatek === null) zacatek = horni;
+    if (bloky[i].className === "film1") ++zlomu;
+    if (bloky[i].className === "film1" || i === bloky.length - 1) {
+      nejvic = Math.max(nejvic, dolni - zacatek + 8);
+      zacatek = null;
+    }
+  }
+  styl.remove();
+  return zlomu > 0 ? nejvic : 0;
+})())");
+    stranka.runJavaScript(vyska_listu, [&stranka, hotovo](const QVariant& vysledek) {
+        stranka.printToPdf(hotovo, Rozvrzeni_tisku(std::max<qreal>(vyska_listu_tisku, vysledek.toDouble())));
+    });
+}
+
+QByteArray Stranka_do_pdf(const QString& htm)
 {
     QWebEnginePage stranka;
     QEventLoop smycka;
@@ -101,12 +141,10 @@ QByteArray Stranka_do_pdf(const QString& htm, const QPageLayout& rozvrzeni)
             smycka.quit();
             return;
         }
-        stranka.printToPdf(
-            [&](const QByteArray& vysledek) {
-                pdf = vysledek;
-                smycka.quit();
-            },
-            rozvrzeni);
+        Stranka_do_pdf(stranka, [&](const QByteArray& vysledek) {
+            pdf = vysledek;
+            smycka.quit();
+        });
     });
     stranka.load(QUrl::fromLocalFile(QFileInfo(htm).absoluteFilePath()));
     smycka.exec();

@@ -4,11 +4,15 @@
 // printer or PDF writer with the left, centre and right header and footer texts around it, "&p"
 // and "&P" replaced by the page number and the page count.
 
+#include "output/stranka_tisku.h"
+
 #include <QByteArray>
 #include <QPageLayout>
 #include <QString>
+#include <functional>
 
 class QPagedPaintDevice;
+class QWebEnginePage;
 
 struct Zahlavi_zapati {
     QString zahlavi[3];  // left, centre, right
@@ -21,8 +25,14 @@ Zahlavi_zapati Vychozi_zahlavi_zapati(const QString& seznam);
 // "&p" → the page number, "&P" → the page count.
 QString Text_se_stranou(const QString& text, int strana, int stran);
 
-// A4 with room for the header and footer.
-QPageLayout Rozvrzeni_tisku();
+// The page the engine prints onto: A4 with room for the header and footer, enlarged so that a
+// sheet `vyska_listu` px tall fits its printable height (each page is drawn shrunk back onto the
+// paper, as a browser's "shrink to fit" does).
+QPageLayout Rozvrzeni_tisku(qreal vyska_listu = vyska_listu_tisku);
+
+// The loaded page printed to PDF by the engine, each sheet of it on one page: the tallest sheet
+// as the engine lays it out sets the enlargement. `hotovo` gets the PDF, empty on failure.
+void Stranka_do_pdf(QWebEnginePage& stranka, const std::function<void(const QByteArray&)>& hotovo);
 
 // The pages of `pdf` onto `cil` with the texts; false when the PDF cannot be read or `cil`
 // cannot be painted on.
@@ -30,7 +40,7 @@ bool Vytisknout_pdf(const QByteArray& pdf, QPagedPaintDevice& cil, const Zahlavi
 
 // The page in the file `htm` printed to PDF by the web engine (blocks until it is done; needs a
 // Qt application made with shared OpenGL contexts). Empty on failure.
-QByteArray Stranka_do_pdf(const QString& htm, const QPageLayout& rozvrzeni = Rozvrzeni_tisku());
+QByteArray Stranka_do_pdf(const QString& htm);
 
 // The page in `htm` printed to the PDF file `pdf` with the texts.
 bool Ulozit_pdf(const QString& htm, const QString& pdf, const Zahlavi_zapati& texty);

@@ -102,11 +102,18 @@ private slots:
         QVERIFY2(v.kod == 0, v.err.constData());
         const int stran = Pocet_stran_pdf(pdf);
         QVERIFY(stran > 1);
+        // Each sheet of the page on one paper: a sheet the engine lays out taller than the
+        // estimate is shrunk to fit, and no page break is lost.
+        QCOMPARE(stran, QString::fromUtf8(Precist_soubor(Vystup())).count(QStringLiteral("<div class=\"film1\">")) + 1);
         for (int i = 1; i <= stran; ++i) {
             const QString text = Text_strany_pdf(pdf, i);
             QVERIFY2(text.startsWith("Mojefilmy"), qPrintable(text));
             QVERIFY2(text.endsWith(QStringLiteral("%1/%2").arg(i).arg(stran)), qPrintable(text));
         }
+
+        // Without page breaks the page flows at its size over as many papers as it takes.
+        QVERIFY(Spustit({"export", seznam, Vystup(), "--bez-strankovani", "--pdf", pdf}).kod == 0);
+        QVERIFY(Pocet_stran_pdf(pdf) >= stran);
     }
 
     void chyby_data()
