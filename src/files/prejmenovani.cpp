@@ -96,8 +96,10 @@ private:
     bool Predstirat(const QString& z, const QString& na, bool slozka)
     {
         const auto cil = Skutecna(na), zdroj = Skutecna(z);
-        // A change of letter case on a file system that ignores it finds the item itself there.
-        const bool volno = !cil || !QFileInfo::exists(*cil) || (zdroj && Ta_sama_polozka(*zdroj, *cil));
+        // A change of letter case on a file system that ignores it finds the item itself there;
+        // another hard link to it under another name stays a taken name.
+        const bool volno = !cil || !QFileInfo::exists(*cil) ||
+                           (zdroj && Nazev(*zdroj).compare(Nazev(*cil), Qt::CaseInsensitive) == 0 && Ta_sama_polozka(*zdroj, *cil));
         if (!volno || !(slozka ? Je_slozka(z) : Je_soubor(z)))
             return false;
         presuny.push_back({z, na, true});

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(Volba_casti)
 
@@ -190,6 +191,23 @@ private slots:
         QCOMPARE(v.zmeneno, ocekavane_zaznamy != zaznamy.replaceInStrings(QStringLiteral("!"), QString()));
         for (const Presun& p : v.presuny)
             QCOMPARE(p.povedl, QFileInfo::exists(p.na) && !QFileInfo::exists(p.z));
+    }
+
+    // A new name that is another hard link to the file is taken: the file keeps its name, in the
+    // dry run as in the real one.
+    void pevny_odkaz_pod_novym_nazvem()
+    {
+        Vytvorit(Koren(), {"Film.avi"});
+        QVERIFY(::link(QFile::encodeName(Koren() + "/Film.avi").constData(),
+                       QFile::encodeName(Koren() + "/Nový film.avi").constData()) == 0);
+        const Film_k_prejmenovani film = Film("Nový film", Koren(), {"Film.avi"});
+        const Prejmenovani_filmu nanecisto = Prejmenovat_film(film, {}, *Disk_nanecisto(), Prijmout_navrh);
+        const Prejmenovani_filmu v = Prejmenovat_film(film, {}, *Skutecny_disk(), Prijmout_navrh);
+        QCOMPARE(nanecisto.presuny, v.presuny);
+        QCOMPARE(v.presuny.size(), 1);
+        QVERIFY(!v.presuny[0].povedl);
+        QCOMPARE(Obsah(Koren()), QStringList({"Film.avi<-Film.avi", "Nový film.avi<-Film.avi"}));
+        QCOMPARE(Relativni(v.zaznamy, Koren()), QStringList({"Film.avi"}));
     }
 
     void sourozenci_data()
