@@ -126,8 +126,11 @@ void Stranka_do_pdf(QWebEnginePage& stranka, const std::function<void(const QByt
   styl.remove();
   return zlomu > 0 ? nejvic : 0;
 })())");
+    // For print the engine lays a sheet out a little taller than on screen (2 % on a page of
+    // short plots); the room given on top keeps the last lines of a tall sheet on its paper.
+    constexpr qreal rezerva = 1.05;
     stranka.runJavaScript(vyska_listu, [&stranka, hotovo](const QVariant& vysledek) {
-        stranka.printToPdf(hotovo, Rozvrzeni_tisku(std::max<qreal>(vyska_listu_tisku, vysledek.toDouble())));
+        stranka.printToPdf(hotovo, Rozvrzeni_tisku(std::max<qreal>(vyska_listu_tisku, vysledek.toDouble() * rezerva)));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "browse/mrizka.h"
 #include "nastaveni/spravce_nastaveni.h"
 #include "output/tisk_f.h"
+#include "output/ttisk.h"
 #include "support/nastaveni_testu.h"
 #include "support/okna.h"
 #include "support/pdf.h"
@@ -164,6 +165,9 @@ private slots:
         tiskarna.reset();
         const int stran = Pocet_stran_pdf(pdf);
         QVERIFY(stran > 1);
+        // Each sheet on one paper, measured in the preview although it lays out only what is in
+        // view.
+        QCOMPARE(stran, QString::fromUtf8(Precist_soubor(Soubor_tisku())).count(QStringLiteral("<div class=\"film1\">")) + 1);
         for (int i = 1; i <= stran; ++i) {
             const QString text = Text_strany_pdf(pdf, i);
             for (const QString& kus : {QStringLiteral("Vlevo%1").arg(i), QStringLiteral("%1vpravo").arg(stran),
