@@ -1,10 +1,12 @@
 #include "output/tisk_pdf.h"
 
 #include "output/mereni_textu.h"
+#include "output/stranka_tisku.h"
 
 #include <QBuffer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
@@ -24,6 +26,20 @@ void Napsat_radek(QPainter& p, const QRectF& pruh, const QString (&texty)[3], in
     const Qt::Alignment zarovnani[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     for (int i = 0; i < 3; ++i)
         p.drawText(pruh, int(zarovnani[i] | Qt::AlignVCenter), Text_se_stranou(texty[i], strana, stran));
+}
+
+// The page the engine prints onto: A4 with room for the header and footer, enlarged so that a
+// sheet `vyska_listu` px tall fits its printable height (each page is drawn shrunk back onto the
+// paper, as a browser's "shrink to fit" does).
+QPageLayout Rozvrzeni_tisku(qreal vyska_listu)
+{
+    const QMarginsF okraje(10, 15, 10, 15);
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    // The page's px are 1/96 inch in the engine's print.
+    const qreal list_mm = vyska_listu / 96.0 * 25.4;
+    const qreal zvetseni = std::max<qreal>(1, list_mm / (a4.height() - okraje.top() - okraje.bottom()));
+    return QPageLayout(QPageSize(a4 * zvetseni, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                       QPageLayout::Portrait, okraje * zvetseni, QPageLayout::Millimeter);
 }
 
 }  // namespace
@@ -49,17 +65,6 @@ QString Text_se_stranou(const QString& text, int strana, int stran)
         }
     }
     return t;
-}
-
-QPageLayout Rozvrzeni_tisku(qreal vyska_listu)
-{
-    const QMarginsF okraje(10, 15, 10, 15);
-    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    // The page's px are 1/96 inch in the engine's print.
-    const qreal list_mm = vyska_listu / 96.0 * 25.4;
-    const qreal zvetseni = std::max<qreal>(1, list_mm / (a4.height() - okraje.top() - okraje.bottom()));
-    return QPageLayout(QPageSize(a4 * zvetseni, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                       QPageLayout::Portrait, okraje * zvetseni, QPageLayout::Millimeter);
 }
 
 bool Vytisknout_pdf(const QByteArray& pdf, QPagedPaintDevice& cil, const Zahlavi_zapati& texty)

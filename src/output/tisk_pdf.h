@@ -4,10 +4,7 @@
 // printer or PDF writer with the left, centre and right header and footer texts around it, "&p"
 // and "&P" replaced by the page number and the page count.
 
-#include "output/stranka_tisku.h"
-
 #include <QByteArray>
-#include <QPageLayout>
 #include <QString>
 #include <functional>
 
@@ -24,11 +21,6 @@ Zahlavi_zapati Vychozi_zahlavi_zapati(const QString& seznam);
 
 // "&p" → the page number, "&P" → the page count.
 QString Text_se_stranou(const QString& text, int strana, int stran);
-
-// The page the engine prints onto: A4 with room for the header and footer, enlarged so that a
-// sheet `vyska_listu` px tall fits its printable height (each page is drawn shrunk back onto the
-// paper, as a browser's "shrink to fit" does).
-QPageLayout Rozvrzeni_tisku(qreal vyska_listu = vyska_listu_tisku);
 
 // The loaded page printed to PDF by the engine, each sheet of it on one page: the tallest sheet
 // as the engine lays it out sets the enlargement. `hotovo` gets the PDF, empty on failure.
